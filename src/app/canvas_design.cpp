@@ -1,0 +1,434 @@
+// The main window's controls as designed: positions (twips), captions,
+// colours and ranges, the menus, and the wiring of every handler.
+#include "app/frm_canvas.h"
+
+#include <QImage>
+
+using platform::Colour;
+
+namespace {
+constexpr Colour kOutlineNotInUse = 0x808080;
+
+platform::FormSlot<FrmCanvas>& slot()
+{
+    static platform::FormSlot<FrmCanvas> s;
+    return s;
+}
+} // namespace
+
+FrmCanvas& frmCanvas() { return slot().get(); }
+platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return slot(); }
+
+FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
+{
+    setCaption(QStringLiteral(" Brindlewick Pro"));
+    setKeyPreview(true);
+    // The designed size; the start-up gives the window its start size.
+    setWidth(12990);
+    setHeight(9375);
+    designViewport();
+    designPanel();
+    designColourStrip();
+    designPopups();
+    designMenus();
+    wireHandlers();
+}
+
+FrmCanvas::~FrmCanvas() = default;
+
+FrmCanvas::Shape& FrmCanvas::makeOutline(int index, platform::Control& around)
+{
+    // Each outline sits 120 twips right of and below its control's place.
+    Shape& s = Shadow.create(index, around.parent());
+    s.Move(around.Left() + 120, around.Top() + 120, around.Width(), around.Height());
+    s.setBorderColor(kOutlineNotInUse);
+    s.setVisible(around.Visible());
+    return s;
+}
+
+void FrmCanvas::designViewport()
+{
+    fHide.setBorderStyle(0);
+    fHide.Move(0, 20000, 3000, 3000);
+    fHide.setVisible(false);
+    Frame2.Move(0, 0, 2000, 2000);
+    for (PictureBox* p : {&pUn2, &pStash}) {
+        p->setAutoSize(true);
+        p->setVisible(false);
+    }
+    lPic.setVisible(false);
+
+    Shape& outline = Shadow.create(21, *this);
+    outline.Move(1560, 120, 11880, 8640);
+    outline.setBorderColor(0);
+
+    fMax.setBorderStyle(0);
+    fMax.setBackColor(0x808080);
+    fMax.Move(1440, 0, 12000, 8760);
+    for (PictureBox* p : {&PicPaint, &pPix, &PicUndo}) {
+        p->setAutoSize(true);
+        p->Move(0, 0, 12000, 8760);
+        p->setBackColor(0x000000);
+        p->setForeColor(0xFFFFFF);
+    }
+    PicPaint.setFontName(QStringLiteral("Arial"));
+    PicPaint.setAcceptsDrops(true);
+    pPix.setVisible(false);
+    pPix.setScaleMode(PictureBox::Pixels);
+    PicUndo.setVisible(false);
+
+    for (PictureBox* p : {&pSpire, &pTemp}) {
+        p->setVisible(false);
+        p->setBackColor(0x000000);
+    }
+    pTemp.setAutoSize(true);
+    pTemp.setToolTipText(QStringLiteral("Click to set image - Right-click to cancel"));
+    pT1.setVisible(true);
+    pT1.setAutoSize(true);
+    pT1.Move(0, 20000, 0, 0);
+    pPX.setVisible(false);
+    pPX.setBorderStyle(0);
+
+    for (Shape* s : {&DrawShape, &Dshp}) {
+        s->setBorderColor(0xC0C0C0);
+        s->setBorderStyle(3);
+        s->setVisible(false);
+    }
+    shErase.setVisible(false);
+    shErase.Move(0, 0, 120, 120);
+    shErase.setBorderColor(0xFFFFFF);
+
+    // The guide lines and their labels.
+    for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
+        l->setVisible(false);
+        l->setBorderStyle(3);
+    }
+    lnX.setBorderColor(0xFFFFFF);
+    lnPX.setBorderColor(0xFFFFFF);
+    lnY.setBorderColor(0x808080);
+    lnPY.setBorderColor(0x808080);
+    lLnX.setCaption(QStringLiteral("X : 00"));
+    lLnY.setCaption(QStringLiteral("Y : 00"));
+    lLnPX.setCaption(QStringLiteral("X : 0"));
+    lLnPY.setCaption(QStringLiteral("Y : 0"));
+    for (Label* l : {&lLnX, &lLnY, &lLnPX, &lLnPY}) {
+        l->setVisible(false);
+        l->setBackStyle(0);
+        l->Move(0, 0, 1200, 255);
+    }
+
+    vHigh.Move(13500, 0, 255, 8760);
+    vWidth.Move(1440, 8820, 12000, 255);
+    for (ScrollBar* b : {&vHigh, &vWidth}) {
+        b->setMin(0);
+        b->setMax(0);
+        b->setSmallChange(10);
+        b->setLargeChange(100);
+        b->setVisible(false);
+    }
+}
+
+void FrmCanvas::designPanel()
+{
+    fVal.setBorderStyle(0);
+    fVal.Move(0, 0, 1440, 9000);
+    fVal.setBackColor(0x404040);
+
+    struct Twin {
+        Label& plain;
+        Label& twin;
+        int x, y, w, h;
+        int tx, ty, tw, th;
+        Colour colour, twinColour;
+        const char* caption;
+    };
+    const Twin twins[] = {
+        {lMode, lModeB, 15, 0, 1365, 495, 0, 0, 1365, 495, 0xFFC0C0, platform::kSysButtonText, "Mode : "},
+        {lStats, lStatsB, 60, 705, 1335, 375, 45, 690, 1335, 375, 0x80FF80, platform::kSysButtonText, ""},
+        {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, 0xC0C0C0, 0x404040, ""},
+        {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, 0x808080, 0x00FFFF, "X : 000"},
+        {lY, lYb, 735, 465, 615, 255, 720, 450, 615, 255, 0x808080, 0x00FF00, "Y : 000"},
+    };
+    for (const Twin& t : twins) {
+        t.plain.Move(t.x, t.y, t.w, t.h);
+        t.twin.Move(t.tx, t.ty, t.tw, t.th);
+        t.plain.setForeColor(t.colour);
+        t.twin.setForeColor(t.twinColour);
+        for (Label* l : {&t.plain, &t.twin}) {
+            l->setBackStyle(0);
+            l->setCaption(QString::fromLatin1(t.caption));
+        }
+    }
+    lMode.setFont({}, 9.75, true);
+    lModeB.setFont({}, 9.75, true);
+    lTell.Move(60, 3240, 1335, 315);
+    lTell.setBackStyle(0);
+    lTell.setForeColor(0xC0C0FF);
+
+    lOpVals.Move(840, 1080, 615, 2415);
+    lOpVals.setBackStyle(0);
+
+    Label* barLabels[] = {&lVal1, &lVal2, &lVal3, &lVal4, &lVal5};
+    ScrollBar* bars[] = {&vVal1, &vVal2, &vVal3, &vVal4, &vVal5};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 1080 + i * 480;
+        barLabels[i]->Move(840, top, 480, 375);
+        barLabels[i]->setBackStyle(0);
+        barLabels[i]->setBorderStyle(1);
+        bars[i]->Move(1020, top, 255, 375);
+        bars[i]->setVisible(false);
+        barLabels[i]->setVisible(false);
+        makeOutline(i + 1, *bars[i]);
+    }
+
+    ckVal.Move(240, 1080, 375, 375);
+    ckVal2.Move(240, 1560, 375, 375);
+    cCan.Move(120, 2040, 615, 375);
+    opVert.create(0, fVal).Move(240, 2520, 255, 255);
+    opVert.create(1, fVal).Move(720, 2520, 255, 255);
+    ckVert.Move(240, 2520, 255, 255);
+    ckHoriz.Move(720, 2520, 255, 255);
+    ckHide.Move(60, 6720, 1335, 495);
+    ckHide.setCaption(QStringLiteral("Hide Pointer On MouseDown"));
+    ckHide.setToolTipText(QStringLiteral("Click to enable/disable Hide Pointer On MouseDown"));
+    ckHide.setForeColor(0xC0C0C0);
+    for (platform::Control* c : {static_cast<platform::Control*>(&ckVal), static_cast<platform::Control*>(&ckVal2),
+                                 static_cast<platform::Control*>(&cCan), static_cast<platform::Control*>(&ckVert),
+                                 static_cast<platform::Control*>(&ckHoriz)})
+        c->setVisible(false);
+    opVert(0).setVisible(false);
+    opVert(1).setVisible(false);
+    makeOutline(24, ckVal);
+    makeOutline(34, ckVal2);
+    makeOutline(20, cCan);
+    makeOutline(9, ckVert);
+    makeOutline(8, ckHoriz);
+    makeOutline(38, ckHide);
+
+    // The pointer hidden while drawing: a 16 x 16 icon with every pixel transparent.
+    QImage blank(16, 16, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    iPnt.setPicture(blank);
+    iPnt.setVisible(false);
+}
+
+void FrmCanvas::designColourStrip()
+{
+    fColors.setBorderStyle(0);
+    fColors.Move(0, 9000, 13200, 705);
+    fColors.setBackColor(0x404040);
+
+    lBg.Move(60, 60, 495, 495);
+    lBg.setBackColor(0x000000);
+    lBkclr.Move(180, 180, 285, 285);
+    lBkclr.setBackColor(0x808080);
+    lForclr.Move(120, 120, 285, 285);
+    lForclr.setBackColor(0xFFFFFF);
+    for (Label* l : {&lBg, &lBkclr, &lForclr})
+        l->setBorderStyle(1);
+    cSwap.Move(660, 60, 255, 255);
+    cSwap.setCaption(QStringLiteral("<>"));
+    cSwap.setVisible(false);
+    makeOutline(14, cSwap);
+    lColor.Move(660, 360, 255, 255);
+    lColor.setBackColor(platform::RGB(0, 0, 255));
+    lColor.setBorderStyle(1);
+    shErSize.Move(960, 420, 180, 180);
+    shErSize.setFillStyle(0);
+    shErSize.setVisible(false);
+
+    pColor.Move(1200, 60, 720, 455);
+    pR.Move(2040, 60, 135, 540);
+    pG.Move(2220, 60, 135, 540);
+    pB.Move(2400, 60, 135, 540);
+    pR.setBackColor(platform::RGB(255, 0, 0));
+    pG.setBackColor(platform::RGB(0, 192, 0));
+    pB.setBackColor(platform::RGB(0, 0, 255));
+    for (ScrollBar* b : {&vRed, &vGrn, &vBlu}) {
+        b->setMin(0);
+        b->setMax(255);
+        b->setVisible(false);
+    }
+    vBlu.setValue(255);
+
+    fBow.setBorderStyle(1);
+    fBow.Move(2640, 0, 3720, 705);
+    fBow.setBackColor(0x404040);
+    lColMode.Move(60, 120, 840, 495);
+    lColMode.setBackStyle(0);
+    vColmode.Move(300, 180, 375, 375);
+    vColmode.setMin(3);
+    vColmode.setMax(0);
+    makeOutline(10, vColmode);
+    ckDcolz.Move(960, 240, 255, 255);
+    ckDcolz.setVisible(false);
+    lVar.Move(2160, 120, 720, 495);
+    lVar.setBackStyle(0);
+    vVar.Move(2400, 180, 255, 375);
+    vVar.setMin(80);
+    vVar.setMax(4);
+    vVar.setValue(30);
+    makeOutline(36, vVar);
+    lColorVal.Move(2880, 120, 780, 495);
+    lColorVal.setBackStyle(0);
+    vColors.Move(3120, 180, 375, 375);
+    vColors.setMin(6);
+    vColors.setMax(0);
+    vColors.setValue(0);
+    makeOutline(33, vColors);
+
+    fInt.setBorderStyle(1);
+    fInt.Move(6480, 0, 1320, 705);
+    fInt.setBackColor(0x404040);
+    vInt.Move(120, 300, 1080, 255);
+    vInt.setMin(1);
+    vInt.setMax(400);
+    vInt.setSmallChange(1);
+    vInt.setLargeChange(10);
+    fInt.setVisible(false);
+
+    fPencil.setBorderStyle(1);
+    fPencil.Move(7920, 0, 5160, 705);
+    fPencil.setBackColor(0x404040);
+    vPencil.Move(120, 90, 255, 540);
+    vPencil.setMin(160);
+    vPencil.setMax(1);
+    vPencil.setValue(1);
+    vPencil.setSmallChange(1);
+    vPencil.setLargeChange(10);
+    makeOutline(11, vPencil);
+    lPenVal.Move(480, 240, 1680, 255);
+    lPenVal.setBackStyle(0);
+    lPenVal.setForeColor(0xC0C0C0);
+    lPenVal.setCaption(QStringLiteral("Draw Width : 1"));
+    lMax.Move(2280, 60, 1080, 600);
+    lMax.setBackStyle(0);
+    vMax.Move(2520, 150, 255, 375);
+    vMax.setMin(160);
+    vMax.setMax(24);
+    vMax.setValue(24);
+    vMax.setSmallChange(2);
+    vMax.setLargeChange(2);
+    makeOutline(32, vMax);
+    lPenMin.Move(3480, 60, 1080, 600);
+    lPenMin.setBackStyle(0);
+    vMin.Move(3720, 150, 255, 375);
+    vMin.setMin(36);
+    vMin.setMax(1);
+    vMin.setValue(4);
+    makeOutline(35, vMin);
+    ckHold.Move(4680, 210, 255, 255);
+
+    fColCov.setBorderStyle(0);
+    fColCov.Move(0, 9000, 2520, 705);
+    fColCov.setBackColor(0x404040);
+    fColCov.setVisible(false);
+}
+
+void FrmCanvas::designPopups()
+{
+    fHelp.Move(1680, 240, 9615, 5295);
+    fHelp.setVisible(false);
+    fX.Move(2400, 1020, 4800, 4800);
+    fX.setVisible(false);
+    File1.Move(120, 240, 2400, 3000);
+    fCust.Move(1920, 480, 3255, 4335);
+    fCust.setVisible(false);
+    // The custom-size preview's outline, and one outline kept in the parking
+    // frame: the panel reset walks outlines 1 to 9.
+    Shape& preview = Shadow.create(7, fCust);
+    preview.Move(840, 1320, 960, 720);
+    preview.setBorderColor(kOutlineNotInUse);
+    Shadow.create(6, fHide).setVisible(false);
+
+    fText.Move(60, 960, 1335, 4575);
+    fText.setVisible(false);
+    ckFreeTx.Move(120, 120, 255, 255);
+    ckFreeTx.setToolTipText(QStringLiteral("Paint w/Text"));
+    fTcover.setBorderStyle(0);
+    fTcover.Move(60, 480, 1215, 735);
+    ckTx.Move(0, 0, 1215, 375);
+    ckTx.setCaption(QStringLiteral("Random Font Size"));
+    ckTxGrad.Move(0, 375, 1215, 375);
+    ckTxGrad.setCaption(QStringLiteral("Random       Colors"));
+    lstFont.Move(60, 1320, 1215, 1440);
+    Text1.Move(60, 2880, 1215, 735);
+    Text1.setText(QStringLiteral("Brindlewick\r\n"));
+
+    fShad.Move(60, 960, 1335, 4575);
+    fShad.setVisible(false);
+    lstShad.Move(60, 240, 1215, 1800);
+    Text2.Move(60, 2160, 1215, 495);
+    Text2.setText(QStringLiteral("Brindlewick"));
+}
+
+void FrmCanvas::designMenus()
+{
+    // The Open and Paste items come with the explorer and the floating
+    // paste; until then they stay off the menus.
+    mnuOpen.setVisible(false);
+    mnuPaste.setVisible(false);
+    mnuEdit.setVisible(false);
+    mCross.setChecked(true);
+    mArrow.setChecked(false);
+    mLo.setVisible(false);
+}
+
+void FrmCanvas::wireHandlers()
+{
+    Resize = [this] { Form_Resize(); };
+    Unload = [this] { Form_Unload(); };
+    KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
+    KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
+
+    PicPaint.MouseDown = [this](int b, int s, float x, float y) { PicPaint_MouseDown(b, s, x, y); };
+    PicPaint.MouseMove = [this](int b, int s, float x, float y) { PicPaint_MouseMove(b, s, x, y); };
+    PicPaint.MouseUp = [this](int b, int s, float x, float y) { PicPaint_MouseUp(b, s, x, y); };
+
+    vWidth.Change = [this] { vWidth_Change(); };
+    vWidth.Scroll = [this] { vWidth_Scroll(); };
+    vHigh.Change = [this] { vHigh_Change(); };
+    vHigh.Scroll = [this] { vHigh_Scroll(); };
+    vVal1.Change = [this] { vVal1_Change(); };
+    vVal1.Scroll = [this] { vVal1_Scroll(); };
+    vPencil.Change = [this] { vPencil_Change(); };
+    vPencil.Scroll = [this] { vPencil_Scroll(); };
+    vInt.Change = [this] { vInt_Change(); };
+    vColmode.Change = [this] { vColmode_Change(); };
+    ckVal.Click = [this] { ckVal_Click(); };
+    ckVal2.Click = [this] { ckVal2_Click(); };
+    tTemp.Tick = [this] { tTemp_Timer(); };
+    tTemp2.Tick = [this] { tTemp2_Timer(); };
+    lMode.Change = [this] { lMode_Change(); };
+    lStats.Change = [this] { lStats_Change(); };
+    lHelp.Change = [this] { lHelp_Change(); };
+    lX.Change = [this] { lX_Change(); };
+    lY.Change = [this] { lY_Change(); };
+
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    m64x48.Click = [this] { m64x48_Click(); };
+    m768.Click = [this] { m768_Click(); };
+    m8x6.Click = [this] { m8x6_Click(); };
+    mLock.Click = [this] { mLock_Click(); };
+    mCross.Click = [this] { mCross_Click(); };
+    mArrow.Click = [this] { mArrow_Click(); };
+    mCoords.Click = [this] { mCoords_Click(); };
+
+    // The paint-mode items.
+    const std::pair<MenuItem*, std::uint8_t> modeItems[] = {
+        {&mPencil, 0},   {&mShadow, 4},   {&mGpen, 24},  {&mAir, 3},     {&mSpr3, 16},   {&mSaw, 30},
+        {&mCrzyPen, 23}, {&mSingle, 1},   {&mMirLine, 5}, {&mCrazyLn, 10}, {&mSngBox, 2},  {&mMini, 17},
+        {&mCircFx, 11},  {&mBallz, 8},    {&mSpir2, 12}, {&mBrushes, 7}, {&mBubble, 9},  {&mTxBrush, 20},
+        {&mText, 21},    {&mShadTx, 29},  {&mEr, 6},     {&mFF, 15},     {&mtCvShapes, 25},
+    };
+    for (const auto& [item, mode] : modeItems) {
+        const std::uint8_t m = mode;
+        item->Click = [this, m] { ChooseMode(m); };
+    }
+    mPwp.Click = [this] { mPwp_Click(); };
+    mBluScrn.Click = [this] { mBluScrn_Click(); };
+    mSelRect.Click = [this] { mSelRect_Click(); };
+    mSelCpy.Click = [this] { mSelCpy_Click(); };
+    mSelClr.Click = [this] { mSelClr_Click(); };
+    mTrans.Click = [this] { mTrans_Click(); };
+}

@@ -1,0 +1,288 @@
+// Start-up, layout, companion pictures, title, guide lines, pointer style
+// and closing of the main window.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "platform/units.h"
+
+using namespace ModGarvoth;
+using platform::Trap;
+
+void FrmCanvas::Form_Load()
+{
+    // A run-time error in any step ends the start-up; what was done stays.
+    Trap([&] {
+        const QSize screen = platform::services().screenPixels();
+        if (Width() > screen.width() * platform::kTwipsPerPixel) {
+            platform::services().messageBox(QStringLiteral("1024x768 Screen Resolution is recommended"),
+                                            QStringLiteral("Optimize Display..."));
+            m64x48_Click();
+        }
+        TransReady = false;
+        CurForeColor = lForclr.BackColor();
+        CurBackColor = lBkclr.BackColor();
+        ApplyForeColor();
+
+        SquaresIntensity = 2;
+        BaseColorIndex = static_cast<std::uint8_t>(vColors.Value());
+        AutoDrawX = 500;
+        AutoDrawY = 500;
+        AutoDrawSpeed = 4;
+        LinesPerPass = 12;
+        AirSpread = 5;
+        DrawOffset = 40;
+
+        fText.Move(60, 960);
+        fX.Move(2400, 1020);
+        fCust.Move(1920, 480);
+        LoadFontLists();
+        CanvasLocked = false;
+        File1.setPattern(QStringLiteral("*.bmp"));
+        PenWidth = static_cast<std::uint8_t>(vPencil.Value());
+        ApplyForeColor();
+        Text1.setSelStart(0);
+        Text1.setSelLength(static_cast<int>(Text1.Text().size()));
+        PicPaint.setFontName(QStringLiteral("Arial"));
+        pPix.setFontName(QStringLiteral("Arial"));
+        fBow.setBorderStyle(0);
+        fInt.setBorderStyle(0);
+        fPencil.setBorderStyle(0);
+        shErSize.setBorderColor(CurForeColor);
+        shErSize.setFillColor(CurForeColor);
+        FilePath.clear();
+
+        setWidth(13760);
+        setHeight(10545);
+
+        PaintMode = FreehandSpiralz;
+        SetupModePanel();
+        vHigh.setVisible(false);
+        vWidth.setVisible(false);
+        fHide.setTop(Height() + 10000);
+        pT1.setTop(fHide.Top());
+    });
+}
+
+void FrmCanvas::Form_Resize()
+{
+    if (CanvasLocked)
+        return;
+    // Each step on its own: a failing step (a negative size) is skipped.
+    const double W = Width(), H = Height();
+    Trap([&] {
+        fMax.setLeft(1440);
+        fMax.setTop(0);
+        fMax.setWidth(W - 1760);
+        fMax.setHeight(H - 1785);
+    });
+    Trap([&] {
+        vHigh.setLeft(fMax.Left() + fMax.Width() + 60);
+        vHigh.setHeight(fMax.Height());
+        vHigh.setMax(platform::CLng(fMax.Height()));
+    });
+    Trap([&] {
+        vWidth.setTop(fMax.Height() + 60);
+        vWidth.setWidth(fMax.Width());
+    });
+    Trap([&] { fColors.setTop(fMax.Height() + 240); });
+    Trap([&] {
+        if (FilePath.isEmpty()) {
+            PicPaint.setWidth(fMax.Width());
+            PicPaint.setHeight(fMax.Height());
+            vHigh.setVisible(false);
+            vWidth.setVisible(false);
+        }
+    });
+    Trap([&] {
+        Shadow(21).setHeight(fMax.Height() - 120);
+        Shadow(21).setWidth(fMax.Width() - 120);
+    });
+    Trap([&] {
+        const bool wider = PicPaint.Width() > fMax.Width();
+        vWidth.setVisible(wider);
+        mLo.setVisible(wider);
+    });
+    Trap([&] {
+        // This test comes second, so it alone decides the Layout item.
+        const bool taller = PicPaint.Height() > fMax.Height();
+        vHigh.setVisible(taller);
+        mLo.setVisible(taller);
+    });
+    Trap([&] {
+        vWidth.setMax(platform::CLng(PicPaint.Width() - fMax.Width()));
+        vHigh.setMax(platform::CLng(PicPaint.Height() - fMax.Height()));
+    });
+    Trap([&] { fHelp.Move(fMax.Left() + 240, fMax.Top() + 240); });
+    Trap([&] {
+        fVal.setHeight(fColors.Top());
+        fColCov.setTop(fColors.Top());
+    });
+    Trap([&] {
+        PicPaint.setScaleHeight(PicPaint.Height());
+        PicPaint.setScaleWidth(PicPaint.Width());
+    });
+    Trap([&] {
+        for (Label* l : {&lVal1, &lVal2, &lVal3, &lVal4, &lVal5, &lOpVals, &lColorVal, &lColMode, &lVar})
+            l->setBorderStyle(0);
+        lHelp.setCaption(QString());
+    });
+    Trap([&] {
+        SyncCanvasBuffers();
+        FitWindowToCanvas();
+    });
+    Trap([&] {
+        FilePath = lPic.Caption();
+        UpdateWindowTitle();
+    });
+    Trap([&] {
+        if (PicPaint.Width() > fMax.Width()) {
+            CanvasLocked = true;
+            mLock.setChecked(true);
+            mLock.setCaption(QStringLiteral("Unlock Canvas"));
+        }
+    });
+}
+
+void FrmCanvas::SyncCanvasBuffers()
+{
+    PicPaint.commit();
+    pPix.setPicture(PicPaint.Picture());
+    pPix.setWidth(PicPaint.ScaleWidth());
+    pPix.setHeight(PicPaint.ScaleHeight());
+    pPix.Move(PicPaint.Left(), PicPaint.Top());
+    pPix.setBackColor(PicPaint.BackColor());
+    PicUndo.setWidth(PicPaint.Width());
+    PicUndo.setHeight(PicPaint.Height());
+    PicUndo.setBackColor(PicPaint.BackColor());
+    // The guides, centred; each second point copies the first as just stored.
+    lnX.setX1(PicPaint.Width() / 2);
+    lnX.setY1(0);
+    lnX.setX2(lnX.X1());
+    lnX.setY2(PicPaint.Height());
+    lnY.setX1(0);
+    lnY.setY1(PicPaint.Height() / 2);
+    lnY.setX2(PicPaint.Width());
+    lnY.setY2(lnY.Y1());
+    lnPX.setX1(pPix.ScaleWidth() / 2);
+    lnPX.setY1(0);
+    lnPX.setX2(lnPX.X1());
+    lnPX.setY2(pPix.Height());
+    lnPY.setX1(0);
+    lnPY.setY1(pPix.ScaleHeight() / 2);
+    lnPY.setX2(pPix.Width());
+    lnPY.setY2(lnPY.Y1());
+}
+
+void FrmCanvas::FitWindowToCanvas()
+{
+    // Sizes are read afresh at each step: a window change runs a nested layout.
+    Trap([&] {
+        if (PicPaint.Width() < 9600 || PicPaint.Height() < 7200)
+            return;
+        auto followCanvasHeight = [&] {
+            Shadow(21).setHeight(fMax.Height() - 120);
+            Shadow(21).setWidth(fMax.Width() - 120);
+            fColors.setTop(fMax.Height() + 240);
+            fVal.setHeight(fColors.Top());
+        };
+        if (PicPaint.Width() < fMax.Width()) {
+            fMax.setWidth(PicPaint.Width());
+            fMax.setHeight(PicPaint.Height());
+            followCanvasHeight();
+            setWidth(fMax.Width() + 1760);
+            setHeight(fMax.Height() + 1545);
+        } else if (PicPaint.Height() < fMax.Height()) {
+            fMax.setHeight(PicPaint.Height());
+            fMax.setWidth(PicPaint.Width());
+            followCanvasHeight();
+            setHeight(fMax.Height() + 1545);
+        }
+    });
+}
+
+void FrmCanvas::LoadFontLists()
+{
+    Trap([&] {
+        const QStringList fonts = platform::services().screenFonts();
+        // The first screen font is not listed.
+        for (int i = 1; i < fonts.size(); ++i) {
+            lstFont.AddItem(fonts[i]);
+            lstShad.AddItem(fonts[i]);
+        }
+    });
+}
+
+void FrmCanvas::StopPaintActivity()
+{
+    tGrad.setEnabled(false);
+    tSphere.setEnabled(false);
+    lHelp.setForeColor(0xC0C0C0);
+    lTell.setCaption(QString());
+    for (Timer* t : {&tPenUp, &tAir, &tDraw, &tPenDwn, &tPix, &tGrdTx, &tTemp, &tTemp2, &tBrush, &tBrushTime})
+        t->setEnabled(false);
+    PicPaint.setScaleWidth(PicPaint.Width());
+    PicPaint.setScaleHeight(PicPaint.Height());
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
+        c->setVisible(false);
+}
+
+void FrmCanvas::StopWidthTimers()
+{
+    tPenUp.setEnabled(false);
+    tPenDwn.setEnabled(false);
+}
+
+void FrmCanvas::ToggleCoordinateLines()
+{
+    const bool show = !lnX.Visible();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
+        c->setVisible(show);
+}
+
+void FrmCanvas::ApplyGuideColors()
+{
+    lnX.setBorderColor(CurForeColor);
+    lnPX.setBorderColor(CurForeColor);
+    lXb.setForeColor(CurForeColor);
+    lLnX.setForeColor(CurForeColor);
+    lLnPX.setForeColor(CurForeColor);
+    lnY.setBorderColor(CurBackColor);
+    lnPY.setBorderColor(CurBackColor);
+    lYb.setForeColor(CurBackColor);
+    lLnY.setForeColor(CurBackColor);
+    lLnPY.setForeColor(CurBackColor);
+}
+
+void FrmCanvas::mCoords_Click() { ToggleCoordinateLines(); }
+
+void FrmCanvas::setPointerStyle(bool cross)
+{
+    mArrow.setChecked(!cross);
+    mCross.setChecked(cross);
+    CanvasPointer = cross ? 2 : 1;
+    PicPaint.setMousePointer(CanvasPointer);
+    pPix.setMousePointer(CanvasPointer);
+}
+
+// Both items switch between the two styles.
+void FrmCanvas::mCross_Click() { setPointerStyle(!mCross.Checked()); }
+void FrmCanvas::mArrow_Click() { setPointerStyle(!mCross.Checked()); }
+
+void FrmCanvas::Form_Terminate()
+{
+    Trap([&] {
+        SaveUndo();
+        platform::services().clipboardClear();
+        platform::services().clipboardSetImage(PicPaint.Picture());
+    });
+}
+
+void FrmCanvas::Form_Unload()
+{
+    // The canvas stays on the clipboard after the program has ended.
+    Form_Terminate();
+    platform::EndProgram();
+}
+
+void FrmCanvas::mnuExit_Click() { platform::EndProgram(); }

@@ -1,0 +1,348 @@
+#pragma once
+// The main window: canvas, control panel, colour strip and menus. One class
+// over several source files, by subsystem:
+//   app/canvas_design.cpp   controls, menus and their design values
+//   app/canvas_layout.cpp   start-up, layout, title, guides, closing
+//   app/canvas_size.cpp     canvas presets, lock, viewport scrolling
+//   app/undo.cpp            the two undo levels
+//   app/canvas_keys.cpp     keyboard shortcuts
+//   colour/colour_model.cpp fore colour and colour modes
+//   engine/canvas_mouse.cpp the paint-area mouse dispatcher
+//   engine/modes/*.cpp      the paint modes
+//   panel/*.cpp             mode items, panel reset and settings, panel handlers
+#include "app/control_array.h"
+#include "platform/buttons.h"
+#include "platform/form.h"
+#include "platform/forms.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/lists.h"
+#include "platform/menu.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+
+#include <cstdint>
+
+class FrmCanvas : public platform::Form {
+public:
+    using Frame = platform::Frame;
+    using PictureBox = platform::PictureBox;
+    using Label = platform::Label;
+    using ScrollBar = platform::ScrollBar;
+    using CheckBox = platform::CheckBox;
+    using OptionButton = platform::OptionButton;
+    using CommandButton = platform::CommandButton;
+    using Shape = platform::Shape;
+    using LineControl = platform::LineControl;
+    using MenuItem = platform::MenuItem;
+    using Timer = platform::Timer;
+
+    FrmCanvas();
+    ~FrmCanvas() override;
+    void load() override { Form_Load(); }
+
+    // ---- parking frame for what is never meant to be seen
+    Frame fHide{*this, "fHide"};
+    Frame Frame2{fHide, "Frame2"};
+    PictureBox pUn2{fHide, "pUn2"};
+    PictureBox pStash{fHide, "pStash"};
+
+    // ---- viewport and canvas
+    Frame fMax{*this, "fMax"};
+    PictureBox PicPaint{fMax, "PicPaint"};
+    PictureBox pPix{fMax, "pPix"};
+    PictureBox PicUndo{fMax, "PicUndo"};
+    ScrollBar vHigh{*this, "vHigh", ScrollBar::Vertical};
+    ScrollBar vWidth{*this, "vWidth", ScrollBar::Horizontal};
+    PictureBox pT1{*this, "pT1"};
+    // On the canvas
+    PictureBox pSpire{PicPaint, "pSpire"};
+    PictureBox pTemp{PicPaint, "pTemp"};
+    Shape DrawShape{PicPaint, "DrawShape"};
+    Shape shErase{PicPaint, "shErase"};
+    LineControl lnX{PicPaint, "lnX"};
+    LineControl lnY{PicPaint, "lnY"};
+    Label lLnX{PicPaint, "lLnX"};
+    Label lLnY{PicPaint, "lLnY"};
+    // On the second surface
+    PictureBox pPX{pPix, "pPX"};
+    Shape Dshp{pPix, "Dshp"};
+    LineControl lnPX{pPix, "lnPX"};
+    LineControl lnPY{pPix, "lnPY"};
+    Label lLnPX{pPix, "lLnPX"};
+    Label lLnPY{pPix, "lLnPY"};
+
+    // ---- value panel at the left edge
+    Frame fVal{*this, "fVal"};
+    Label lModeB{fVal, "lModeB"};
+    Label lMode{fVal, "lMode"};
+    Label lX{fVal, "lX"};
+    Label lXb{fVal, "lXb"};
+    Label lY{fVal, "lY"};
+    Label lYb{fVal, "lYb"};
+    Label lStats{fVal, "lStats"};
+    Label lStatsB{fVal, "lStatsB"};
+    Label lTell{fVal, "lTell"};
+    Label lHelp{fVal, "lHelp"};
+    Label lHelpb{fVal, "lHelpb"};
+    Label lOpVals{fVal, "lOpVals"};
+    Label lVal1{fVal, "lVal1"};
+    Label lVal2{fVal, "lVal2"};
+    Label lVal3{fVal, "lVal3"};
+    Label lVal4{fVal, "lVal4"};
+    Label lVal5{fVal, "lVal5"};
+    ScrollBar vVal1{fVal, "vVal1", ScrollBar::Vertical};
+    ScrollBar vVal2{fVal, "vVal2", ScrollBar::Vertical};
+    ScrollBar vVal3{fVal, "vVal3", ScrollBar::Vertical};
+    ScrollBar vVal4{fVal, "vVal4", ScrollBar::Vertical};
+    ScrollBar vVal5{fVal, "vVal5", ScrollBar::Vertical};
+    CheckBox ckVal{fVal, "ckVal"};
+    CheckBox ckVal2{fVal, "ckVal2"};
+    CommandButton cCan{fVal, "cCan"};
+    ControlArray<OptionButton> opVert{"opVert"};
+    CheckBox ckVert{fVal, "ckVert"};
+    CheckBox ckHoriz{fVal, "ckHoriz"};
+    CheckBox ckHide{fVal, "ckHide"};
+    platform::ImageBox iPnt{fVal, "iPnt"};
+
+    // ---- colour strip under the viewport
+    Frame fColors{*this, "fColors"};
+    Label lBg{fColors, "lBg"};
+    Label lBkclr{fColors, "lBkclr"};
+    Label lForclr{fColors, "lForclr"};
+    Label lColor{fColors, "lColor"};
+    Shape shErSize{fColors, "shErSize"};
+    CommandButton cSwap{fColors, "cSwap"};
+    PictureBox pColor{fColors, "pColor"};
+    PictureBox pR{fColors, "pR"};
+    PictureBox pG{fColors, "pG"};
+    PictureBox pB{fColors, "pB"};
+    ScrollBar vRed{fColors, "vRed", ScrollBar::Vertical};
+    ScrollBar vGrn{fColors, "vGrn", ScrollBar::Vertical};
+    ScrollBar vBlu{fColors, "vBlu", ScrollBar::Vertical};
+    // colour group
+    Frame fBow{fColors, "fBow"};
+    Label lColMode{fBow, "lColMode"};
+    Label lVar{fBow, "lVar"};
+    Label lColorVal{fBow, "lColorVal"};
+    ScrollBar vColmode{fBow, "vColmode", ScrollBar::Vertical};
+    CheckBox ckDcolz{fBow, "ckDcolz"};
+    ScrollBar vVar{fBow, "vVar", ScrollBar::Vertical};
+    ScrollBar vColors{fBow, "vColors", ScrollBar::Vertical};
+    // repeat interval
+    Frame fInt{fColors, "fInt"};
+    ScrollBar vInt{fInt, "vInt", ScrollBar::Horizontal};
+    // draw width
+    Frame fPencil{fColors, "fPencil"};
+    Label lPenVal{fPencil, "lPenVal"};
+    Label lMax{fPencil, "lMax"};
+    Label lPenMin{fPencil, "lPenMin"};
+    ScrollBar vPencil{fPencil, "vPencil", ScrollBar::Vertical};
+    ScrollBar vMax{fPencil, "vMax", ScrollBar::Vertical};
+    ScrollBar vMin{fPencil, "vMin", ScrollBar::Vertical};
+    CheckBox ckHold{fPencil, "ckHold"};
+    Frame fColCov{*this, "fColCov"};
+
+    // ---- pop-up panels
+    Frame fHelp{*this, "fHelp"};
+    Frame fX{*this, "fX"};
+    platform::FileListBox File1{fX, "File1"};
+    Frame fCust{*this, "fCust"};
+    Frame fText{*this, "fText"};
+    CheckBox ckFreeTx{fText, "ckFreeTx"};
+    Frame fTcover{fText, "fTcover"};
+    CheckBox ckTxGrad{fTcover, "ckTxGrad"};
+    CheckBox ckTx{fTcover, "ckTx"};
+    platform::ListBox lstFont{fText, "lstFont"};
+    platform::TextBox Text1{fText, "Text1"};
+    Frame fShad{*this, "fShad"};
+    platform::ListBox lstShad{fShad, "lstShad"};
+    platform::TextBox Text2{fShad, "Text2"};
+
+    // The explorer's mailbox: its caption holds a path while that picture loads.
+    Label lPic{fHide, "lPic"};
+
+    // Outlines round the panel controls, and the viewport's (21).
+    ControlArray<Shape> Shadow{"Shadow"};
+
+    // ---- timers
+    Timer tAir{"tAir"}, tBrushTime{"tBrushTime"}, tBrush{"tBrush"}, tGrdTx{"tGrdTx"}, tSphere{"tSphere"},
+        tPix{"tPix"}, tDraw{"tDraw"};
+    Timer tPenUp{"tPenUp", 120}, tPenDwn{"tPenDwn", 120};
+    Timer tGrad{"tGrad", 1}, tDclrz{"tDclrz", 10};
+    Timer tTemp{"tTemp", 200}, tTemp2{"tTemp2", 200};
+
+    // ---- menus
+    MenuItem mnuFile{*menuBar(), "mnuFile", "File"};
+    MenuItem mnuOpen{mnuFile, "mnuOpen", "Open (O)"};
+    MenuItem mnuExit{mnuFile, "mnuExit", "Exit (Esc)"};
+    MenuItem mnuEdit{*menuBar(), "mnuEdit", "Edit"};
+    MenuItem mnuPaste{mnuEdit, "mnuPaste", "Paste (Insert)"};
+    MenuItem mCanvas{*menuBar(), "mCanvas", "Canvas"};
+    MenuItem mCvSize{mCanvas, "mCvSize", "               Size"};
+    MenuItem m8x6{mCvSize, "m8x6", "800 x 600"};
+    MenuItem m768{mCvSize, "m768", "768 x 480"};
+    MenuItem m64x48{mCvSize, "m64x48", "640 x 480"};
+    MenuItem mLock{mCanvas, "mLock", "         Lock Canvas "};
+    MenuItem mCanvasSep{mCanvas, "mCanvasSep", "-"};
+    MenuItem mPointer{mCanvas, "mPointer", "Pointer"};
+    MenuItem mCross{mPointer, "mCross", "Cross"};
+    MenuItem mArrow{mPointer, "mArrow", "Arrow"};
+    MenuItem mCoords{mCanvas, "mCoords", "Grid Lines (Caps Lock)"};
+    MenuItem mToolz{*menuBar(), "mToolz", "Toolz (Z)"};
+    MenuItem mFree{mToolz, "mFree", "Freehand"};
+    MenuItem mPencil{mFree, "mPencil", "Pencil"};
+    MenuItem mShadow{mFree, "mShadow", "Shadow"};
+    MenuItem mGpen{mFree, "mGpen", "Mirrors N More"};
+    MenuItem mAir{mFree, "mAir", "AirBrush"};
+    MenuItem mSpr3{mFree, "mSpr3", "Freehand Spiralz"};
+    MenuItem mSaw{mFree, "mSaw", "SawTooth"};
+    MenuItem mCrzyPen{mFree, "mCrzyPen", "Crazy Pencil"};
+    MenuItem mLine{mToolz, "mLine", "Lines"};
+    MenuItem mSingle{mLine, "mSingle", "Single Line"};
+    MenuItem mMirLine{mLine, "mMirLine", "Mirror Lines"};
+    MenuItem mCrazyLn{mLine, "mCrazyLn", "Crazy Linez"};
+    MenuItem mShapes{mToolz, "mShapes", "Shapes"};
+    MenuItem mSngBox{mShapes, "mSngBox", "Simple Shapes"};
+    MenuItem mMini{mShapes, "mMini", "Gradient Shapes"};
+    MenuItem mCircFx{mShapes, "mCircFx", "Circle FX"};
+    MenuItem mBallz{mShapes, "mBallz", "Gradient Spheres"};
+    MenuItem mSpir2{mShapes, "mSpir2", "GeoSpiralz"};
+    MenuItem mPaint{mToolz, "mPaint", "Brushes"};
+    MenuItem mBrushes{mPaint, "mBrushes", "Shapes N Figures"};
+    MenuItem mBubble{mPaint, "mBubble", "Boxes N Bubblez"};
+    MenuItem mTxBrush{mPaint, "mTxBrush", "Text Brush"};
+    MenuItem mText{mToolz, "mText", "3D Text"};
+    MenuItem mShadTx{mToolz, "mShadTx", "Shadow Text"};
+    MenuItem mPicPaint{mToolz, "mPicPaint", "Paint w/Pix"};
+    MenuItem mPwp{mPicPaint, "mPwp", "Collage Mode"};
+    MenuItem mBluScrn{mPicPaint, "mBluScrn", "Transparent Mode"};
+    MenuItem mEr{mToolz, "mEr", "Eraser"};
+    MenuItem mFF{mToolz, "mFF", "FloodFill"};
+    MenuItem mSel{mToolz, "mSel", "Selection Tool"};
+    MenuItem mSelRect{mSel, "mSelRect", "Select Rectangle"};
+    MenuItem mSelCpy{mSel, "mSelCpy", "Select and Copy"};
+    MenuItem mSelClr{mSel, "mSelClr", "Select and Clear"};
+    MenuItem mTrans{mSel, "mTrans", "Select for Tranparency"};
+    MenuItem mToolzSep{mToolz, "mToolzSep", "-"};
+    MenuItem mtCvShapes{mToolz, "mtCvShapes", "Canvas Gradients"};
+    MenuItem mLo{*menuBar(), "mLo", "Layout"};
+
+    // ---- fields of the window
+    bool CanvasLocked = false;
+    std::uint8_t CanvasPointer = 0;
+    bool CtrlHeld = false;
+    bool TransSelect = false;
+    // The current paint point. Y and the whole-twip copies are 32-bit so that
+    // pictures taller than 2184 pixels still draw.
+    float PointX = 0;
+    std::int32_t PointY = 0;
+    std::int32_t IntPointX = 0, IntPointY = 0;
+    std::int32_t AutoDrawX = 0, AutoDrawY = 0;
+    std::int16_t AutoDrawSpeed = 0;
+    std::int16_t AirSpread = 0;
+    std::uint8_t SquaresIntensity = 0;
+    std::uint8_t SavedMode = 0;
+    std::uint8_t HelpLayout = 0;
+    std::int32_t HelpPanelTop = 0;
+    std::uint8_t ColorKeyIndex = 0;
+
+    // ---- start-up, layout and closing
+    void Form_Load();
+    void Form_Resize();
+    void SyncCanvasBuffers();
+    void FitWindowToCanvas();
+    void LoadFontLists();
+    void StopPaintActivity();
+    void StopWidthTimers();
+    void ToggleCoordinateLines();
+    void ApplyGuideColors();
+    void mCross_Click();
+    void mArrow_Click();
+    void mCoords_Click();
+    void Form_Unload();
+    void Form_Terminate();
+    void mnuExit_Click();
+
+    // ---- canvas size and viewport
+    void m64x48_Click();
+    void m768_Click();
+    void m8x6_Click();
+    void mLock_Click();
+    void vWidth_Change();
+    void vWidth_Scroll();
+    void vHigh_Change();
+    void vHigh_Scroll();
+
+    // ---- undo
+    void SaveUndo();
+    void RestoreUndo();
+
+    // ---- keys
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyUp(int keyCode, int shift);
+
+    // ---- colours
+    void ApplyForeColor();
+    void ApplyColourMode();
+    void SetColorOptionShown();
+    void vColmode_Change();
+
+    // ---- paint area
+    void PicPaint_MouseDown(int button, int shift, float x, float y);
+    void PicPaint_MouseMove(int button, int shift, float x, float y);
+    void PicPaint_MouseUp(int button, int shift, float x, float y);
+
+    // ---- mode selection and panel
+    void SetupModePanel();
+    void ShowValue1();
+    void ShowValue2();
+    void ShowValue3();
+    void ShowValue4();
+    void ShowMinMax();
+    void LayoutHelpPanel();
+    void ShowModeHelp();
+    void mTrans_Click();
+    void mSelRect_Click();
+    void mSelCpy_Click();
+    void mSelClr_Click();
+    void mPwp_Click();
+    void mBluScrn_Click();
+    // The plain mode items: set PaintMode, rebuild the panel.
+    void ChooseMode(std::uint8_t mode);
+
+    // ---- panel controls
+    void vVal1_Change();
+    void vVal1_Scroll();
+    void vPencil_Change();
+    void vPencil_Scroll();
+    void vInt_Change();
+    void ckVal_Click();
+    void ckVal2_Click();
+    void tTemp_Timer();
+    void tTemp2_Timer();
+    void lMode_Change();
+    void lStats_Change();
+    void lHelp_Change();
+    void lX_Change();
+    void lY_Change();
+
+private:
+    void designViewport();
+    void designPanel();
+    void designColourStrip();
+    void designPopups();
+    void designMenus();
+    void wireHandlers();
+    Shape& makeOutline(int index, platform::Control& around);
+    void setPointerStyle(bool cross);
+    void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
+    void vVal1_Act(bool scrolling);
+    void runModeSettings();
+};
+
+// The one main window, created and loaded on first use.
+FrmCanvas& frmCanvas();
+platform::FormSlot<FrmCanvas>& frmCanvasSlot();

@@ -1,0 +1,69 @@
+#pragma once
+// State shared by all windows, and the procedures that go with it.
+#include "platform/colour.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace ModGarvoth {
+
+using platform::Colour;
+
+enum PaintModeKind : std::uint8_t {
+    FreehandPencil = 0,
+    DrawLine = 1,
+    DrawShapes = 2,
+    AirBrush = 3,
+    ShadowDraw = 4,
+    MirrorLine = 5,
+    Eraser = 6,
+    Brushes = 7,
+    GradientSpheres = 8,
+    BoxesNBubblez = 9,
+    CrazyLinez = 10,
+    CircleFX = 11,
+    GeoSpiralz = 12,
+    PaintWithPix = 14,
+    FloodFill = 15,
+    FreehandSpiralz = 16,
+    MiniGradients = 17,
+    SelectAndClear = 18,
+    SelectRectangle = 19,
+    TextBrush = 20,
+    Text3D = 21,
+    PasteImage = 22,
+    CrazyPencil = 23,
+    MirrorDraw = 24,
+    CanvasGradients = 25,
+    PaintWithTransPix = 26,
+    MiniSpirals = 28,
+    ShadowText = 29,
+    PolygonsPlus = 30,
+};
+
+enum ColorMode { Standard = 0, Rainbow = 1, Glow = 2, Gradient = 3 };
+
+inline std::uint8_t PaintMode = 0;
+inline std::uint8_t BaseColorIndex = 0;
+inline Colour CurForeColor = 0;
+inline Colour CurBackColor = 0;
+inline std::int16_t CurRed = 0, CurGreen = 0, CurBlue = 0;
+inline std::uint8_t PenWidth = 0;
+inline std::int16_t DrawOffset = 0;
+inline std::uint8_t GradientIntensity = 0;
+inline Colour GradientColor = 0;
+inline float LastX = 0, LastY = 0;
+inline QString FilePath;
+inline Colour TransKeyColor = 0;
+inline bool TransReady = false;
+inline std::uint8_t LinesPerPass = 0;
+inline float SpiralRadius = 0, SpiralAngle = 0;
+
+// Back to the values the program starts with (all zero; the main window's
+// load sets the defaults).
+void ResetState();
+
+// The main window's caption from FilePath and the canvas size in pixels.
+void UpdateWindowTitle();
+
+} // namespace ModGarvoth

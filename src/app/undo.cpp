@@ -1,0 +1,38 @@
+// The two undo levels: PicUndo (level 1) and pUn2 (level 2).
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "platform/errors.h"
+
+using namespace ModGarvoth;
+
+void FrmCanvas::SaveUndo()
+{
+    platform::Trap([&] {
+        if (PaintMode == FreehandPencil)
+            tDraw.setEnabled(false);
+        pUn2.setPicture(PicUndo.Picture());
+        // Saving also flattens the second surface into the canvas, and brings
+        // a hidden second surface up to date with the canvas.
+        if (pPix.Visible()) {
+            pPix.commit();
+            PicPaint.setPicture(pPix.Picture());
+            PicUndo.setPicture(pPix.Picture());
+        } else {
+            PicPaint.commit();
+            pPix.setPicture(PicPaint.Picture());
+            PicUndo.setPicture(PicPaint.Picture());
+        }
+    });
+}
+
+void FrmCanvas::RestoreUndo()
+{
+    if (!CtrlHeld) {
+        PicPaint.setPicture(PicUndo.Image());
+        pPix.setPicture(PicUndo.Picture());
+    } else {
+        pUn2.commit();
+        PicPaint.setPicture(pUn2.Image());
+        pPix.setPicture(pUn2.Picture());
+    }
+}

@@ -1,0 +1,125 @@
+// The paint-area dispatcher: the frame that every paint mode shares around
+// its press, drag and release arms.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+using namespace ModGarvoth;
+using platform::CLng;
+using platform::Trap;
+
+namespace {
+QString pixelsText(float twips) { return QString::number(CLng(twips / platform::kTwipsPerPixel)); }
+} // namespace
+
+void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
+{
+    lMode.setForeColor(0xFFC0C0);
+    tTemp2.setEnabled(false);
+    lTell.setCaption(QString());
+    if (button != 1)
+        return;
+    Trap([&] {
+        if (ckDcolz.Value() == 1)
+            tDclrz.setEnabled(true);
+        PicPaint.setToolTipText(QString());
+        if (ckHide.Value() == 1) {
+            PicPaint.setMouseIcon(iPnt.Picture());
+            PicPaint.setMousePointer(99);
+        }
+        // The canvas stops following the window once something is drawn.
+        if (FilePath.isEmpty())
+            FilePath = QStringLiteral("Untitled.bmp");
+        SaveUndo();
+        lStats.setCaption(QString());
+        lXb.setToolTipText(QStringLiteral("Mouse Down X : ") + pixelsText(x));
+        lYb.setToolTipText(QStringLiteral("Mouse Down Y : ") + pixelsText(y));
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
+            c->setVisible(false);
+        PointX = x;
+        PointY = CLng(y);
+        if (auto press = engine::armsOf(PaintMode).press)
+            press(*this);
+    });
+}
+
+void FrmCanvas::PicPaint_MouseMove(int button, int /*shift*/, float x, float y)
+{
+    Trap([&] {
+        lX.setCaption(QStringLiteral("X : ") + pixelsText(x));
+        lY.setCaption(QStringLiteral("Y : ") + pixelsText(y));
+        if (lnX.Visible()) {
+            lnX.setX1(x);
+            lnX.setX2(x);
+            lnY.setY1(y);
+            lnY.setY2(y);
+            lLnX.Move(x + 100, y + 400);
+            lLnX.setCaption(lX.Caption());
+            lLnY.Move(x + 500, y + 100);
+            lLnY.setCaption(lY.Caption());
+        }
+        ShowModeHelp();
+        // Only the left button alone draws.
+        if (button != 1)
+            return;
+        PointX = x;
+        PointY = CLng(y);
+        if (auto drag = engine::armsOf(PaintMode).drag)
+            drag(*this);
+    });
+}
+
+void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
+{
+    StopWidthTimers();
+    Trap([&] {
+        tGrdTx.setEnabled(false);
+        PointX = x;
+        PointY = CLng(y);
+        PicPaint.setMousePointer(CanvasPointer);
+        if (button == 1) {
+            lXb.setToolTipText(lXb.ToolTipText() + QStringLiteral("   Mouse Up X : ") +
+                               platform::singleText(x / platform::kTwipsPerPixel));
+            lYb.setToolTipText(lYb.ToolTipText() + QStringLiteral("   Mouse Up Y : ") +
+                               platform::singleText(y / platform::kTwipsPerPixel));
+            if (auto release = engine::armsOf(PaintMode).release)
+                if (release(*this, x, y))
+                    return;
+        } else if (button == 2 && CtrlHeld) {
+            // The colour pick; outside the picture there is no colour to take.
+            const platform::Colour c = PicPaint.Point(x, y);
+            if (c < 0)
+                return;
+            CurForeColor = c;
+            lForclr.setBackColor(c);
+            lColor.setBackColor(c);
+            shErSize.setFillColor(c);
+            shErSize.setBorderColor(c);
+            return;
+        } else if (button == 2) {
+            PicPaint.setPicture(PicUndo.Image());
+            DrawShape.setVisible(false);
+            DrawShape.setBorderColor(0xC0C0C0);
+            tTemp.setEnabled(false);
+        }
+
+        // The tail every release shares.
+        tGrad.setEnabled(false);
+        tSphere.setEnabled(false);
+        PicPaint.setScaleWidth(PicPaint.Width());
+        PicPaint.setScaleHeight(PicPaint.Height());
+        PicPaint.setDrawWidth(PenWidth);
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
+            c->setVisible(false);
+        AutoDrawX = CLng(x);
+        AutoDrawY = CLng(y);
+        lHelp.setForeColor(0xC0C0C0);
+        lTell.setCaption(QString());
+        mSel.setVisible(true);
+        if (ckDcolz.Value() == 1)
+            tDclrz.setEnabled(false);
+    });
+}

@@ -1,0 +1,32 @@
+// Freehand Pencil: a polyline through the event points, each segment in the
+// colour of its own step, at the width PenWidth has at that move.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+void pencilPress(FrmCanvas& f)
+{
+    f.PicPaint.setDrawWidth(PenWidth);
+    LastX = f.PointX;
+    LastY = static_cast<float>(f.PointY);
+    f.ApplyColourMode();
+    // Both ends are the press point: a click leaves one dot of the draw width.
+    f.PicPaint.Line(LastX, LastY, f.PointX, f.PointY, CurForeColor);
+    LastX = f.PointX;
+    LastY = static_cast<float>(f.PointY);
+}
+
+void pencilDrag(FrmCanvas& f)
+{
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.ApplyColourMode();
+    f.PicPaint.Line(LastX, LastY, f.PointX, f.PointY, CurForeColor);
+    LastX = f.PointX;
+    LastY = static_cast<float>(f.PointY);
+}
+
+} // namespace engine

@@ -1,0 +1,161 @@
+// The panel reset that every mode choice runs, and the small procedures the
+// mode settings use.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "panel/outline.h"
+#include "platform/errors.h"
+
+using namespace ModGarvoth;
+using panel::kOutlineNotInUse;
+
+void FrmCanvas::SetupModePanel()
+{
+    SaveUndo();
+    // From here a run-time error ends the set-up; what was set stays.
+    platform::Trap([&] {
+        PicPaint.setDrawMode(13);
+        SavedMode = PaintMode;
+        PicPaint.setFillStyle(1);
+        mnuOpen.setEnabled(true);
+        pT1.setScaleMode(PictureBox::Pixels);
+        DrawShape.setBorderStyle(3);
+        fBow.setVisible(false);
+        lHelp.setCaption(QString());
+        CanvasPointer = 2;
+        ckVal.setEnabled(true);
+        ckVal2.setEnabled(true);
+        cCan.setEnabled(true);
+        PicPaint.setVisible(true);
+        mnuPaste.setEnabled(true);
+        PicPaint.setMousePointer(CanvasPointer);
+        pPix.setMousePointer(CanvasPointer);
+        pSpire.setVisible(false);
+        DrawShape.setVisible(false);
+        pTemp.setVisible(false);
+        if (pPix.Visible()) {
+            PicPaint.setPicture(pPix.Image());
+            pPix.setVisible(false);
+        }
+        vInt.setValue(20);
+        ShowMinMax();
+        ckHold.setVisible(true);
+        lMode.setForeColor(0xFFC0C0);
+        PenWidth = static_cast<std::uint8_t>(vPencil.Value());
+        fPencil.setVisible(true);
+        pSpire.setScaleMode(PictureBox::Twips);
+        ckFreeTx.setVisible(false);
+        ckTx.setVisible(false);
+        ckTxGrad.setVisible(false);
+        vMin.setEnabled(true);
+        vMax.setEnabled(true);
+        cCan.setToolTipText(QString());
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
+            c->setVisible(false);
+        cCan.setVisible(false);
+        Shadow(20).setVisible(false);
+        opVert(0).setVisible(false);
+        opVert(1).setVisible(false);
+        ckVal.setVisible(false);
+        ckVal.setValue(0);
+        ckVert.setVisible(false);
+        ckHoriz.setVisible(false);
+        Shadow(8).setVisible(false);
+        Shadow(9).setVisible(false);
+        lHelpb.setTop(3600);
+        lHelp.setTop(3615);
+        ckHide.setVisible(true);
+        Shadow(38).setVisible(true);
+        const std::pair<ScrollBar*, Label*> bars[] = {
+            {&vVal1, &lVal1}, {&vVal2, &lVal2}, {&vVal3, &lVal3}, {&vVal4, &lVal4}, {&vVal5, &lVal5}};
+        for (int i = 0; i < 5; ++i) {
+            bars[i].first->setVisible(false);
+            bars[i].second->setVisible(false);
+            Shadow(i + 1).setVisible(false);
+        }
+        cSwap.setVisible(false);
+        Shadow(14).setVisible(false);
+        vColmode.setVisible(true);
+        vVar.setVisible(true);
+        lColMode.setVisible(true);
+        lVar.setVisible(true);
+        Shadow(10).setVisible(true);
+        Shadow(36).setVisible(true);
+        vColors.setVisible(true);
+        Shadow(33).setVisible(true);
+        lColorVal.setVisible(true);
+        fColCov.setVisible(false);
+        Shadow(20).setBorderColor(kOutlineNotInUse);
+        ckVal2.setVisible(false);
+        ckVal2.setValue(0);
+        Shadow(34).setVisible(false);
+        Shadow(24).setVisible(false);
+        Shadow(24).setBorderColor(kOutlineNotInUse);
+        ckHide.setVisible(true);
+        Shadow(38).setVisible(true);
+        shErSize.setVisible(false);
+        fText.setVisible(false);
+        DrawShape.setBorderWidth(1);
+        fInt.setVisible(false);
+        fShad.setVisible(false);
+        for (int i = 1; i <= 9; ++i)
+            Shadow(i).setBorderColor(kOutlineNotInUse);
+        runModeSettings();
+    });
+}
+
+void FrmCanvas::ShowValue1()
+{
+    vVal1.setVisible(true);
+    Shadow(1).setVisible(true);
+    lVal1.setVisible(true);
+    vVal1.setEnabled(true);
+}
+
+void FrmCanvas::ShowValue2()
+{
+    vVal2.setVisible(true);
+    Shadow(2).setVisible(true);
+    lVal2.setVisible(true);
+    vVal2.setEnabled(true);
+}
+
+void FrmCanvas::ShowValue3()
+{
+    vVal3.setVisible(true);
+    Shadow(3).setVisible(true);
+    lVal3.setVisible(true);
+    vVal3.setEnabled(true);
+}
+
+void FrmCanvas::ShowValue4()
+{
+    vVal4.setVisible(true);
+    Shadow(4).setVisible(true);
+    lVal4.setVisible(true);
+    vVal4.setEnabled(true);
+}
+
+void FrmCanvas::ShowMinMax()
+{
+    vMax.setVisible(true);
+    vMin.setVisible(true);
+    Shadow(35).setVisible(true);
+    Shadow(32).setVisible(true);
+}
+
+void FrmCanvas::LayoutHelpPanel()
+{
+    static constexpr int kTops[] = {2040, 2520, 3000, 3600, 4000};
+    if (HelpLayout < 5) {
+        HelpPanelTop = kTops[HelpLayout];
+        lHelpb.setTop(HelpPanelTop);
+        lHelpb.setHeight(fVal.Height());
+        lHelp.setHeight(lHelpb.Height());
+    }
+    lHelp.setTop(HelpPanelTop + 15);
+}
+
+void FrmCanvas::ShowModeHelp()
+{
+    // No mode has its instant help text yet: the line is left as it is.
+}

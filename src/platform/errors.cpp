@@ -1,0 +1,40 @@
+#include "platform/errors.h"
+
+#include <string>
+
+namespace platform {
+
+namespace {
+int g_trapped = 0;
+bool g_ending = false;
+
+const char* describe(int number)
+{
+    switch (number) {
+    case err::InvalidProcedureCall: return "Invalid procedure call or argument";
+    case err::Overflow: return "Overflow";
+    case err::SubscriptOutOfRange: return "Subscript out of range";
+    case err::DivisionByZero: return "Division by zero";
+    case err::FileNotFound: return "File not found";
+    case err::PathFileAccess: return "Path/File access error";
+    case err::InvalidPropertyValue: return "Invalid property value";
+    case err::InvalidPicture: return "Invalid picture";
+    default: return "Run-time error";
+    }
+}
+} // namespace
+
+RuntimeError::RuntimeError(int number)
+    : std::runtime_error(std::string(describe(number))), number_(number)
+{
+}
+
+void raise(int number) { throw RuntimeError(number); }
+
+int trappedErrorCount() { return g_trapped; }
+void noteTrappedError() { ++g_trapped; }
+
+bool programEnding() { return g_ending; }
+void setProgramEnding(bool ending) { g_ending = ending; }
+
+} // namespace platform

@@ -1,0 +1,274 @@
+#include "platform/form.h"
+
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/units.h"
+#include "platform/view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace platform {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form& f) : form_(f) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        if (QWidget* c = centralWidget())
+            form_.userResized(c->width(), c->height());
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QMainWindow::moveEvent(e);
+        form_.userMoved(x(), y());
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The form decides; the window itself never closes on its own.
+        e->ignore();
+        AtEventBoundary([&] { form_.userClosing(); });
+    }
+
+private:
+    Form& form_;
+};
+
+namespace {
+
+// Routes key events to the form that previews them: once per key event,
+// before the focused control sees it.
+class KeyPreviewFilter : public QObject {
+public:
+    static KeyPreviewFilter& instance()
+    {
+        static KeyPreviewFilter* f = [] {
+            auto* k = new KeyPreviewFilter;
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        return *f;
+    }
+    void add(Form* f, QWidget* w) { forms_.push_back({f, w}); }
+    void remove(Form* f)
+    {
+        forms_.erase(std::remove_if(forms_.begin(), forms_.end(), [f](const auto& p) { return p.first == f; }),
+                     forms_.end());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return false;
+        // Only the first receiver: the focused widget, or the window when
+        // nothing has the focus; parents see the same event on its way up.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : w->window();
+        if (w != first)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        for (const auto& [form, window] : forms_) {
+            if (w->window() != window || !form->KeyPreview())
+                continue;
+            if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
+                return true; // held keys: presses repeat, releases do not
+            const int code = keyCode(*ke);
+            if (code)
+                AtEventBoundary([&] { form->keyEvent(e->type() == QEvent::KeyPress, code, shiftCode(ke->modifiers())); });
+            return programEnding();
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<Form*, QWidget*>> forms_;
+};
+
+} // namespace
+
+Form::Form(QString name, bool hasMenuBar) : name_(std::move(name)), window_(new FormWindow(*this))
+{
+    auto* central = new ViewWidget([this](QPainter& p, QWidget& w) { p.fillRect(w.rect(), toQColor(backColor_)); });
+    central->setMouseTracking(true);
+    central_ = central;
+    window_->setCentralWidget(central_);
+    if (hasMenuBar)
+        window_->setMenuBar(new QMenuBar);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+
+    // The bare background: only events aimed at the central widget itself.
+    class BackgroundRelay : public QObject {
+    public:
+        explicit BackgroundRelay(Form& f) : QObject(f.central_), f_(f) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o != f_.central_)
+                return false;
+            auto fire = [&](std::function<void(int, int, float, float)>& h, int button) {
+                auto* me = static_cast<QMouseEvent*>(e);
+                if (!h)
+                    return;
+                const float x = std::floor(me->position().x()) * kTwipsPerPixel;
+                const float y = std::floor(me->position().y()) * kTwipsPerPixel;
+                AtEventBoundary([&] { h(button, shiftCode(me->modifiers()), x, y); });
+            };
+            switch (e->type()) {
+            case QEvent::MouseButtonPress: fire(f_.MouseDown, buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
+            case QEvent::MouseButtonRelease: fire(f_.MouseUp, buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
+            case QEvent::MouseMove: fire(f_.MouseMove, buttonCode(static_cast<QMouseEvent*>(e)->buttons())); break;
+            default: break;
+            }
+            return false;
+        }
+
+    private:
+        Form& f_;
+    };
+    central_->installEventFilter(new BackgroundRelay(*this));
+    KeyPreviewFilter::instance().add(this, window_);
+    applyGeometry();
+}
+
+Form::~Form()
+{
+    KeyPreviewFilter::instance().remove(this);
+    delete window_;
+}
+
+QWidget* Form::clientWidget() const { return central_; }
+QMainWindow* Form::window() const { return window_; }
+QMenuBar* Form::menuBar() const { return window_->menuWidget() ? window_->menuBar() : nullptr; }
+
+double Form::allowanceH() const { return kCaptionTwips + (menuBar() ? kMenuBarTwips : 0); }
+
+double Form::ScaleWidth() const { return std::max(0.0, width_ - allowanceW()); }
+double Form::ScaleHeight() const { return std::max(0.0, height_ - allowanceH()); }
+
+void Form::applyGeometry()
+{
+    applying_ = true;
+    const int cw = std::max(0, twipsToPixels(ScaleWidth()));
+    const int ch = std::max(0, twipsToPixels(ScaleHeight()));
+    const int menuH = menuBar() ? menuBar()->sizeHint().height() : 0;
+    window_->resize(cw, ch + menuH);
+    central_->resize(cw, ch);
+    applying_ = false;
+}
+
+void Form::runResize()
+{
+    if (Resize)
+        Resize();
+}
+
+void Form::setWidth(double v)
+{
+    if (v < 0)
+        raise(err::InvalidPropertyValue);
+    if (v == width_)
+        return;
+    width_ = v;
+    applyGeometry();
+    runResize();
+}
+
+void Form::setHeight(double v)
+{
+    if (v < 0)
+        raise(err::InvalidPropertyValue);
+    if (v == height_)
+        return;
+    height_ = v;
+    applyGeometry();
+    runResize();
+}
+
+void Form::setLeft(double v)
+{
+    left_ = v;
+    applying_ = true;
+    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    applying_ = false;
+}
+
+void Form::setTop(double v)
+{
+    top_ = v;
+    applying_ = true;
+    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    applying_ = false;
+}
+
+void Form::setCaption(const QString& c)
+{
+    caption_ = c;
+    window_->setWindowTitle(c);
+}
+
+void Form::setBackColor(Colour c)
+{
+    backColor_ = c;
+    central_->update();
+}
+
+void Form::setVisible(bool v)
+{
+    visible_ = v;
+    window_->setVisible(v);
+    if (v && !shownOnce_) {
+        shownOnce_ = true;
+        // The first showing lays the window out.
+        runResize();
+    }
+}
+
+void Form::userResized(int clientW, int clientH)
+{
+    if (applying_)
+        return;
+    if (clientW == twipsToPixels(ScaleWidth()) && clientH == twipsToPixels(ScaleHeight()))
+        return; // our own size arriving late from the window system
+    width_ = clientW * kTwipsPerPixel + allowanceW();
+    height_ = clientH * kTwipsPerPixel + allowanceH();
+    AtEventBoundary([&] { runResize(); });
+}
+
+void Form::userMoved(int x, int y)
+{
+    if (applying_)
+        return;
+    left_ = x * kTwipsPerPixel;
+    top_ = y * kTwipsPerPixel;
+}
+
+void Form::userClosing()
+{
+    if (Unload)
+        Unload();
+    else
+        Hide();
+}
+
+void Form::keyEvent(bool press, int code, int shift)
+{
+    int k = code;
+    if (press && KeyDown)
+        KeyDown(k, shift);
+    else if (!press && KeyUp)
+        KeyUp(k, shift);
+}
+
+} // namespace platform

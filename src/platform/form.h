@@ -1,0 +1,94 @@
+#pragma once
+// A top-level window. Its outer Width and Height (twips) are model values:
+// assigning one runs Resize completely, nested, before the assignment
+// returns; a user's resize updates them and runs it too. The client area is
+// the outer size less a fixed frame allowance.
+#include "platform/colour.h"
+#include "platform/control.h"
+
+#include <QString>
+#include <functional>
+
+class QMainWindow;
+class QMenuBar;
+
+namespace platform {
+
+class FormWindow;
+
+class Form : public Container {
+public:
+    Form(QString name, bool hasMenuBar);
+    ~Form() override;
+    // Form_Load: run once when the window's one instance is created.
+    virtual void load() {}
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Frame allowance: borders, caption and (when present) the menu bar.
+    static constexpr double kBorderTwips = 120;
+    static constexpr double kCaptionTwips = 465;
+    static constexpr double kMenuBarTwips = 300;
+
+    const QString& Name() const { return name_; }
+    QWidget* clientWidget() const override;
+    QMainWindow* window() const;
+    QMenuBar* menuBar() const;
+
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    void setWidth(double v);
+    void setHeight(double v);
+    void setLeft(double v);
+    void setTop(double v);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour c);
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool v);
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+
+    // With key preview the form sees every key of its window first.
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool v) { keyPreview_ = v; }
+
+    std::function<void()> Resize;
+    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    // The user closes the window.
+    std::function<void()> Unload;
+    // Mouse events over the bare window background.
+    std::function<void(int, int, float, float)> MouseDown, MouseMove, MouseUp;
+
+    // For the kit: a user's resize of the client area to this many pixels.
+    void userResized(int clientW, int clientH);
+    void userMoved(int x, int y);
+    void userClosing();
+    void keyEvent(bool press, int code, int shift);
+
+private:
+    void applyGeometry();
+    void runResize();
+    double allowanceW() const { return kBorderTwips; }
+    double allowanceH() const;
+
+    QString name_;
+    FormWindow* window_;
+    QWidget* central_;
+    double width_ = 4800, height_ = 3600, left_ = 0, top_ = 0;
+    QString caption_;
+    Colour backColor_ = kSysButtonFace;
+    bool visible_ = false;
+    bool shownOnce_ = false;
+    bool keyPreview_ = false;
+    bool applying_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/forms.h"
+
+#include "platform/form.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+std::vector<FormSlotBase*>& formSlots()
+{
+    static std::vector<FormSlotBase*> s;
+    return s;
+}
+std::vector<Form*>& retired()
+{
+    static std::vector<Form*> r;
+    return r;
+}
+void deleteRetired()
+{
+    std::vector<Form*> doomed;
+    doomed.swap(retired());
+    for (Form* f : doomed)
+        delete f;
+}
+} // namespace
+
+void registerFormSlot(FormSlotBase* slot)
+{
+    if (std::find(formSlots().begin(), formSlots().end(), slot) == formSlots().end())
+        formSlots().push_back(slot);
+}
+
+void retireForm(Form* form)
+{
+    form->window()->hide();
+    retired().push_back(form);
+    QTimer::singleShot(0, [] { deleteRetired(); });
+}
+
+void unloadAllForms()
+{
+    for (FormSlotBase* s : formSlots())
+        s->unload();
+    deleteRetired();
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The one instance of each window: created, and loaded, the first time any
+// code refers to it; unloading puts it back to its design state (the next
+// reference creates and loads it again).
+#include <memory>
+
+namespace platform {
+
+class Form;
+
+class FormSlotBase {
+public:
+    virtual ~FormSlotBase() = default;
+    virtual void unload() = 0;
+};
+
+void registerFormSlot(FormSlotBase* slot);
+// Hides the window now and deletes it once no handler of it can still run.
+void retireForm(Form* form);
+// Deletes every window now (tests between cases, and the program's end).
+void unloadAllForms();
+
+template <class F>
+class FormSlot final : public FormSlotBase {
+public:
+    F& get()
+    {
+        if (!inst_) {
+            inst_ = new F();
+            registerFormSlot(this);
+            inst_->load();
+        }
+        return *inst_;
+    }
+    bool loaded() const { return inst_ != nullptr; }
+    void unload() override
+    {
+        if (F* f = inst_) {
+            inst_ = nullptr;
+            retireForm(f);
+        }
+    }
+
+private:
+    F* inst_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/frame.h"
+
+#include "platform/view.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Frame::Frame(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new ViewWidget)
+{
+    view_->setPainter([this](QPainter& p, QWidget& w) {
+        p.fillRect(w.rect(), toQColor(backColor_));
+        if (borderStyle_ == 1) {
+            const QColor c = toQColor(backColor_);
+            p.setPen(c.darker(150));
+            p.drawRect(w.rect().adjusted(0, 6, -1, -1));
+            if (!caption_.isEmpty()) {
+                p.setFont(classicFont());
+                const QRect tr = p.fontMetrics().boundingRect(caption_).translated(8, 0);
+                p.fillRect(tr.adjusted(-2, 0, 2, 0).translated(0, -tr.top()), c);
+                p.setPen(toQColor(kSysButtonText));
+                p.drawText(8, p.fontMetrics().ascent(), caption_);
+            }
+        }
+    });
+    attach(view_);
+}
+
+QWidget* Frame::clientWidget() const { return view_; }
+
+void Frame::setCaption(const QString& c)
+{
+    caption_ = c;
+    view_->update();
+}
+
+void Frame::setBorderStyle(int s)
+{
+    borderStyle_ = s;
+    view_->update();
+}
+
+void Frame::setBackColor(Colour c)
+{
+    backColor_ = c;
+    view_->update();
+}
+
+void Frame::Refresh() { view_->repaint(); }
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/gdi.h"
+
+#include "platform/picturebox.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+constexpr QRgb kColourBits = 0x00FFFFFFu;
+
+QRgb pixelOf(Colour c) { return isSystemColour(c) ? toQColor(c).rgb() : toPixel(c); }
+} // namespace
+
+Colour GetPixel(const QImage& img, int x, int y)
+{
+    if (img.isNull() || x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return -1;
+    return fromPixel(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
+}
+
+bool SetPixel(QImage& img, int x, int y, Colour c)
+{
+    if (img.isNull() || x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return false;
+    reinterpret_cast<QRgb*>(img.scanLine(y))[x] = pixelOf(c);
+    return true;
+}
+
+QRect FloodFillSurface(QImage& img, int x, int y, Colour fill)
+{
+    if (img.isNull() || x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return {};
+    const int w = img.width(), h = img.height();
+    const QRgb target = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & kColourBits;
+    const QRgb paint = pixelOf(fill) | 0xFF000000u;
+    if ((paint & kColourBits) == target)
+        return {};
+    auto matches = [&](const QRgb* row, int px) { return (row[px] & kColourBits) == target; };
+
+    QRect changed;
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(sy));
+        if (!matches(row, sx))
+            continue;
+        int left = sx, right = sx;
+        while (left > 0 && matches(row, left - 1))
+            --left;
+        while (right + 1 < w && matches(row, right + 1))
+            ++right;
+        std::fill(row + left, row + right + 1, paint);
+        changed |= QRect(left, sy, right - left + 1, 1);
+        // One seed per run of matching pixels in the rows above and below.
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            const auto* nrow = reinterpret_cast<const QRgb*>(img.constScanLine(ny));
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool m = matches(nrow, px);
+                if (m && !inRun)
+                    seeds.emplace_back(px, ny);
+                inRun = m;
+            }
+        }
+    }
+    return changed;
+}
+
+QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key)
+{
+    if (dst.isNull() || src.isNull())
+        return {};
+    const QImage s = src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
+    const QRect target = QRect(dx, dy, s.width(), s.height()).intersected(dst.rect());
+    if (target.isEmpty())
+        return {};
+    const QRgb k = pixelOf(key) & kColourBits;
+    const int x0 = target.left(), x1 = target.right() + 1;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(s.constScanLine(y - dy)) - dx;
+        for (int x = x0; x < x1; ++x) {
+            const QRgb p = r[x];
+            if ((p & kColourBits) != k)
+                d[x] = p | 0xFF000000u;
+        }
+    }
+    return target;
+}
+
+Colour GetPixel(const PictureBox& box, int x, int y) { return GetPixel(box.Image(), x, y); }
+
+void SetPixel(PictureBox& box, int x, int y, Colour c)
+{
+    if (SetPixel(box.imageForWriting(), x, y, c))
+        box.imageChanged(QRect(x, y, 1, 1));
+}
+
+void FloodFillSurface(PictureBox& box, int x, int y, Colour fill)
+{
+    box.imageChanged(FloodFillSurface(box.imageForWriting(), x, y, fill));
+}
+
+void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key)
+{
+    dst.imageChanged(TransparentCopy(dst.imageForWriting(), dx, dy, src, key));
+}
+
+} // namespace platform

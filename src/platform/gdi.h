@@ -1,0 +1,34 @@
+#pragma once
+// Pixel-level helpers over picture images: read and write one pixel, fill
+// the area of one colour, and copy a picture leaving out a key colour. All
+// coordinates are device pixels.
+#include "platform/colour.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace platform {
+
+class PictureBox;
+
+// The colour of a pixel, -1 outside the image.
+Colour GetPixel(const QImage& img, int x, int y);
+// Sets a pixel; outside the image nothing happens. Returns whether it was inside.
+bool SetPixel(QImage& img, int x, int y, Colour c);
+
+// Fills the 4-connected area of the colour under (x, y) with fill.
+// Returns the rectangle that changed (empty when nothing did).
+QRect FloodFillSurface(QImage& img, int x, int y, Colour fill);
+
+// Copies src onto dst with its top-left at (dx, dy), leaving out every pixel
+// of the key colour; clipped at every edge, negative positions allowed.
+// Returns the rectangle of dst that was written.
+QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key);
+
+// The same on picture boxes, repainting what changed.
+Colour GetPixel(const PictureBox& box, int x, int y);
+void SetPixel(PictureBox& box, int x, int y, Colour c);
+void FloodFillSurface(PictureBox& box, int x, int y, Colour fill);
+void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key);
+
+} // namespace platform

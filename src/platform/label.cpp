@@ -1,0 +1,78 @@
+#include "platform/label.h"
+
+#include "platform/view.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Label::Label(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new ViewWidget)
+{
+    view_->setPainter([this](QPainter& p, QWidget& w) {
+        const QRect r = w.rect();
+        if (backStyle_ == 1)
+            p.fillRect(r, toQColor(backColor_));
+        if (borderStyle_ == 1) {
+            p.setPen(QColor(0, 0, 0));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        p.setFont(classicFont(fontName_, fontSize_, fontBold_));
+        p.setPen(toQColor(foreColor_));
+        const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    });
+    attach(view_);
+}
+
+void Label::update() { view_->update(); }
+
+void Label::setCaption(const QString& c)
+{
+    if (c == caption_)
+        return;
+    caption_ = c;
+    update();
+    if (Change)
+        Change();
+}
+
+void Label::setForeColor(Colour c)
+{
+    foreColor_ = c;
+    update();
+}
+
+void Label::setBackColor(Colour c)
+{
+    backColor_ = c;
+    update();
+}
+
+void Label::setBackStyle(int s)
+{
+    backStyle_ = s;
+    update();
+}
+
+void Label::setBorderStyle(int s)
+{
+    borderStyle_ = s;
+    update();
+}
+
+void Label::setAlignment(int a)
+{
+    alignment_ = a;
+    update();
+}
+
+void Label::setFont(const QString& name, double points, bool bold)
+{
+    fontName_ = name;
+    fontSize_ = points;
+    fontBold_ = bold;
+    update();
+}
+
+} // namespace platform

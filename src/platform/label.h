@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/colour.h"
+#include "platform/control.h"
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+class ViewWidget;
+
+// A label: a caption whose real changes run Change; transparent or opaque.
+class Label : public Control {
+public:
+    Label(Container& parent, QString name, int index = -1);
+    bool lightweight() const override { return true; }
+
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    Colour ForeColor() const { return foreColor_; }
+    void setForeColor(Colour c);
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour c);
+    int BackStyle() const { return backStyle_; } // 0 transparent, 1 opaque
+    void setBackStyle(int s);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int s);
+    int Alignment() const { return alignment_; } // 0 left, 1 right, 2 centre
+    void setAlignment(int a);
+    void setFont(const QString& name, double points, bool bold = false);
+
+    std::function<void()> Change;
+
+private:
+    void update();
+    ViewWidget* view_;
+    QString caption_;
+    Colour foreColor_ = kSysButtonText;
+    Colour backColor_ = kSysButtonFace;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    int alignment_ = 0;
+    QString fontName_;
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,745 @@
+#include "platform/picturebox.h"
+
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/raster.h"
+#include "platform/units.h"
+
+#include <QBitmap>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+// The widget shows the persistent image and passes keys, focus and drops on.
+class PictureView : public QWidget {
+public:
+    explicit PictureView(PictureBox& box) : box_(box)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        const int b = box_.borderPx();
+        if (b) {
+            p.fillRect(rect(), QColor(128, 128, 128));
+            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255));
+        }
+        const QImage& img = box_.image_;
+        const QRect target = e->rect().intersected(QRect(QPoint(b, b), img.size()));
+        if (!target.isEmpty())
+            p.drawImage(target, img, target.translated(-b, -b));
+        // Uncovered parts (a box larger than its image never happens, but a
+        // zero-sized image can) show the back colour.
+        const QRegion rest = QRegion(e->rect().adjusted(0, 0, 0, 0)).subtracted(QRegion(QRect(QPoint(b, b), img.size())));
+        if (!b)
+            for (const QRect& r : rest)
+                p.fillRect(r, toQColor(box_.backColor_));
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        int code = keyCode(*e);
+        const int shift = shiftCode(e->modifiers());
+        if (box_.KeyDown && code)
+            AtEventBoundary([&] { box_.KeyDown(code, shift); });
+        int ascii = keyAscii(*e);
+        if (box_.KeyPress && ascii)
+            AtEventBoundary([&] { box_.KeyPress(ascii); });
+        e->accept();
+    }
+
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        // Held keys repeat their presses only; a repeated release would stop
+        // the timers that run while a key is held.
+        if (e->isAutoRepeat())
+            return;
+        int code = keyCode(*e);
+        const int shift = shiftCode(e->modifiers());
+        if (box_.KeyUp && code)
+            AtEventBoundary([&] { box_.KeyUp(code, shift); });
+        e->accept();
+    }
+
+    void focusInEvent(QFocusEvent*) override
+    {
+        if (box_.GotFocus)
+            AtEventBoundary([&] { box_.GotFocus(); });
+    }
+
+    void focusOutEvent(QFocusEvent*) override
+    {
+        if (box_.LostFocus)
+            AtEventBoundary([&] { box_.LostFocus(); });
+    }
+
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (e->mimeData()->hasUrls())
+            e->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent* e) override
+    {
+        QStringList files;
+        for (const QUrl& u : e->mimeData()->urls())
+            if (u.isLocalFile())
+                files << u.toLocalFile();
+        if (!files.isEmpty() && box_.OLEDragDrop)
+            AtEventBoundary([&] { box_.OLEDragDrop(files); });
+        e->acceptProposedAction();
+    }
+
+private:
+    PictureBox& box_;
+};
+
+namespace {
+QRgb penOf(Colour c) { return isSystemColour(c) ? toQColor(c).rgb() : toPixel(c); }
+
+// The three-operand raster operation of PaintPicture on 24 colour bits.
+QRgb rop3(int code, QRgb p, QRgb s, QRgb d)
+{
+    const int rop = (code >> 16) & 0xFF;
+    QRgb r = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!((rop >> i) & 1))
+            continue;
+        const QRgb mp = (i & 4) ? p : ~p;
+        const QRgb ms = (i & 2) ? s : ~s;
+        const QRgb md = (i & 1) ? d : ~d;
+        r |= mp & ms & md;
+    }
+    return (r & 0x00FFFFFFu) | 0xFF000000u;
+}
+
+QImage asRgb32(const QImage& img)
+{
+    if (img.isNull() || img.format() == QImage::Format_RGB32)
+        return img;
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+PictureBox::PictureBox(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new PictureView(*this))
+{
+    attach(view_);
+    refreshScaleFromSize();
+}
+
+PictureBox::~PictureBox() = default;
+
+QWidget* PictureBox::clientWidget() const { return view_; }
+
+QSize PictureBox::clientPixels() const
+{
+    return {std::max(0, twipsToPixels(widthTw_) - 2 * borderPx()), std::max(0, twipsToPixels(heightTw_) - 2 * borderPx())};
+}
+
+double PictureBox::clientTwipsW() const { return std::max(0.0, widthTw_ - 2.0 * borderPx() * kTwipsPerPixel); }
+double PictureBox::clientTwipsH() const { return std::max(0.0, heightTw_ - 2.0 * borderPx() * kTwipsPerPixel); }
+
+// --- container mapping -------------------------------------------------------
+
+double PictureBox::toTwipsX(double u) const
+{
+    return scaleWidth_ ? (u - scaleLeft_) * clientTwipsW() / scaleWidth_ : 0;
+}
+double PictureBox::toTwipsY(double u) const
+{
+    return scaleHeight_ ? (u - scaleTop_) * clientTwipsH() / scaleHeight_ : 0;
+}
+double PictureBox::fromTwipsX(double t) const
+{
+    const double cw = clientTwipsW();
+    return cw ? scaleLeft_ + t * scaleWidth_ / cw : scaleLeft_;
+}
+double PictureBox::fromTwipsY(double t) const
+{
+    const double ch = clientTwipsH();
+    return ch ? scaleTop_ + t * scaleHeight_ / ch : scaleTop_;
+}
+double PictureBox::toTwipsW(double u) const { return scaleWidth_ ? u * clientTwipsW() / scaleWidth_ : 0; }
+double PictureBox::toTwipsH(double u) const { return scaleHeight_ ? u * clientTwipsH() / scaleHeight_ : 0; }
+double PictureBox::fromTwipsW(double t) const
+{
+    const double cw = clientTwipsW();
+    return cw ? t * scaleWidth_ / cw : 0;
+}
+double PictureBox::fromTwipsH(double t) const
+{
+    const double ch = clientTwipsH();
+    return ch ? t * scaleHeight_ / ch : 0;
+}
+
+// --- pictures ------------------------------------------------------------------
+
+void PictureBox::rebuildImage()
+{
+    const QSize size = clientPixels();
+    if (size.isEmpty()) {
+        image_ = QImage();
+        return;
+    }
+    if (!picture_.isNull() && picture_.size() == size) {
+        image_ = picture_; // shared until the first drawing
+        return;
+    }
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(penOf(backColor_));
+    if (!picture_.isNull()) {
+        const int w = std::min(size.width(), picture_.width());
+        const int h = std::min(size.height(), picture_.height());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const QRgb*>(picture_.constScanLine(y)), w,
+                        reinterpret_cast<QRgb*>(img.scanLine(y)));
+    }
+    image_ = img;
+}
+
+void PictureBox::resizeImage()
+{
+    const QSize size = clientPixels();
+    if (size == image_.size())
+        return;
+    if (size.isEmpty()) {
+        image_ = QImage();
+        return;
+    }
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(penOf(backColor_));
+    if (!image_.isNull()) {
+        const int w = std::min(size.width(), image_.width());
+        const int h = std::min(size.height(), image_.height());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
+                        reinterpret_cast<QRgb*>(img.scanLine(y)));
+    }
+    image_ = img;
+}
+
+void PictureBox::setPicture(const QImage& pic)
+{
+    picture_ = asRgb32(pic);
+    // An AutoSize box takes the picture's size; a box that already has that
+    // many pixels keeps its size in twips as it was set.
+    if (autoSize_ && !picture_.isNull() && picture_.size() != clientPixels()) {
+        const double w = (picture_.width() + 2.0 * borderPx()) * kTwipsPerPixel;
+        const double h = (picture_.height() + 2.0 * borderPx()) * kTwipsPerPixel;
+        {
+            widthTw_ = w;
+            heightTw_ = h;
+            syncWidgetGeometry();
+            refreshScaleFromSize();
+        }
+    }
+    rebuildImage();
+    repaint(view_->rect());
+}
+
+void PictureBox::setAutoSize(bool v)
+{
+    autoSize_ = v;
+    if (v && !picture_.isNull())
+        setPicture(picture_);
+}
+
+void PictureBox::setBorderStyle(int v)
+{
+    border_ = v != 0;
+    resizeImage();
+    refreshScaleFromSize();
+    repaint(view_->rect());
+}
+
+void PictureBox::Cls()
+{
+    rebuildImage();
+    currentX_ = 0;
+    currentY_ = 0;
+    repaint(view_->rect());
+}
+
+void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(), borderPx())); }
+
+void PictureBox::repaint(const QRect& r)
+{
+    if (!r.isEmpty())
+        view_->update(r);
+}
+
+void PictureBox::Refresh() { view_->repaint(); }
+
+void PictureBox::geometryChanged(bool sizeChanged)
+{
+    Control::geometryChanged(sizeChanged);
+    if (sizeChanged) {
+        resizeImage();
+        refreshScaleFromSize();
+        repaint(view_->rect());
+    }
+}
+
+// --- state -------------------------------------------------------------------
+
+void PictureBox::setBackColor(Colour c)
+{
+    backColor_ = c;
+    Cls();
+}
+
+void PictureBox::setDrawWidth(int w)
+{
+    if (w < 1 || w > 32767)
+        raise(err::InvalidPropertyValue);
+    drawWidth_ = w;
+}
+
+void PictureBox::setDrawMode(int m)
+{
+    if (m < 1 || m > 16)
+        raise(err::InvalidPropertyValue);
+    drawMode_ = m;
+}
+
+void PictureBox::setDrawStyle(int s)
+{
+    if (s < 0 || s > 6)
+        raise(err::InvalidPropertyValue);
+    drawStyle_ = s;
+}
+
+void PictureBox::setFillStyle(int s)
+{
+    if (s < 0 || s > 7)
+        raise(err::InvalidPropertyValue);
+    fillStyle_ = s;
+}
+
+void PictureBox::setFontSize(double s)
+{
+    if (s <= 0 || s > 2160)
+        raise(err::InvalidPropertyValue);
+    fontSize_ = s;
+}
+
+// --- scale ---------------------------------------------------------------------
+
+void PictureBox::refreshScaleFromSize()
+{
+    if (scaleMode_ == Twips) {
+        scaleLeft_ = scaleTop_ = 0;
+        scaleWidth_ = clientTwipsW();
+        scaleHeight_ = clientTwipsH();
+    } else if (scaleMode_ == Pixels) {
+        scaleLeft_ = scaleTop_ = 0;
+        scaleWidth_ = clientPixels().width();
+        scaleHeight_ = clientPixels().height();
+    }
+}
+
+void PictureBox::setScaleMode(int m)
+{
+    if (m != User && m != Twips && m != Pixels)
+        raise(err::InvalidPropertyValue);
+    scaleMode_ = m;
+    refreshScaleFromSize();
+}
+
+void PictureBox::setScaleLeft(double v)
+{
+    scaleLeft_ = v;
+    scaleMode_ = User;
+}
+
+void PictureBox::setScaleTop(double v)
+{
+    scaleTop_ = v;
+    scaleMode_ = User;
+}
+
+void PictureBox::setScaleWidth(double v)
+{
+    if (v == 0)
+        raise(err::InvalidPropertyValue);
+    scaleWidth_ = v;
+    scaleMode_ = User;
+}
+
+void PictureBox::setScaleHeight(double v)
+{
+    if (v == 0)
+        raise(err::InvalidPropertyValue);
+    scaleHeight_ = v;
+    scaleMode_ = User;
+}
+
+double PictureBox::deviceX(double x) const
+{
+    return scaleWidth_ ? (x - scaleLeft_) * clientPixels().width() / scaleWidth_ : 0;
+}
+
+double PictureBox::deviceY(double y) const
+{
+    return scaleHeight_ ? (y - scaleTop_) * clientPixels().height() / scaleHeight_ : 0;
+}
+
+QPoint PictureBox::devicePoint(double x, double y) const
+{
+    const double dx = roundHalfEven(deviceX(x)), dy = roundHalfEven(deviceY(y));
+    // Far-off coordinates are clamped; they draw nothing either way.
+    auto clampPx = [](double v) { return static_cast<int>(std::clamp(v, -1.0e8, 1.0e8)); };
+    return {clampPx(dx), clampPx(dy)};
+}
+
+double PictureBox::userX(double px) const
+{
+    const int w = clientPixels().width();
+    return w ? scaleLeft_ + px * scaleWidth_ / w : scaleLeft_;
+}
+
+double PictureBox::userY(double py) const
+{
+    const int h = clientPixels().height();
+    return h ? scaleTop_ + py * scaleHeight_ / h : scaleTop_;
+}
+
+QPointF PictureBox::mouseToUser(QPointF px) const
+{
+    return {userX(px.x() - borderPx()), userY(px.y() - borderPx())};
+}
+
+// --- pointer -----------------------------------------------------------------
+
+void PictureBox::setMousePointer(int p)
+{
+    mousePointer_ = p;
+    applyCursor();
+}
+
+void PictureBox::setMouseIcon(const QImage& icon)
+{
+    mouseIcon_ = icon;
+    applyCursor();
+}
+
+void PictureBox::applyCursor()
+{
+    switch (mousePointer_) {
+    case 1: view_->setCursor(Qt::ArrowCursor); break;
+    case 2: view_->setCursor(Qt::CrossCursor); break;
+    case 3: view_->setCursor(Qt::IBeamCursor); break;
+    case 99:
+        if (mouseIcon_.isNull() || (mouseIcon_.hasAlphaChannel() && mouseIcon_.pixelColor(0, 0).alpha() == 0))
+            view_->setCursor(Qt::BlankCursor);
+        else
+            view_->setCursor(QCursor(QPixmap::fromImage(mouseIcon_)));
+        break;
+    default: view_->unsetCursor(); break;
+    }
+}
+
+// --- primitives ----------------------------------------------------------------
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<Colour> c, Box box)
+{
+    const Colour col = c ? *c : foreColor_;
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    currentX_ = x2;
+    currentY_ = y2;
+    if (image_.isNull())
+        return;
+    QRect changed;
+    auto outline = [&](raster::Coverage& cov, QPoint p, QPoint q) {
+        if (drawWidth_ > 1)
+            raster::addCapsule(cov, p, q, drawWidth_);
+        else
+            raster::addThinLine(cov, p, q, true, drawStyle_);
+    };
+    if (box == Box::None) {
+        if (drawStyle_ == 5)
+            return;
+        raster::Coverage cov(clientRect());
+        if (drawWidth_ > 1)
+            raster::addCapsule(cov, a, b, drawWidth_);
+        else
+            raster::addThinLine(cov, a, b, false, drawStyle_);
+        cov.normalize();
+        changed = raster::paint(image_, cov, penOf(col), drawMode_);
+    } else {
+        const QRect r = QRect(a, b).normalized();
+        if (box == Box::B && fillStyle_ != 1) {
+            raster::Coverage fill(clientRect());
+            raster::addRect(fill, r);
+            fill.normalize();
+            changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+        }
+        raster::Coverage cov(clientRect());
+        if (box == Box::BF)
+            raster::addRect(cov, r);
+        if (box == Box::B || drawWidth_ > 1) {
+            if (drawStyle_ != 5 || box == Box::BF) {
+                outline(cov, r.topLeft(), r.topRight());
+                outline(cov, r.topRight(), r.bottomRight());
+                outline(cov, r.bottomRight(), r.bottomLeft());
+                outline(cov, r.bottomLeft(), r.topLeft());
+            }
+        }
+        cov.normalize();
+        changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+    }
+    imageChanged(changed);
+}
+
+void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, std::optional<double> start,
+                        std::optional<double> end, std::optional<double> aspect)
+{
+    const Colour col = c ? *c : foreColor_;
+    currentX_ = x;
+    currentY_ = y;
+    if (image_.isNull())
+        return;
+    const QPoint centre = devicePoint(x, y);
+    const double sx = scaleWidth_ ? std::abs(clientPixels().width() / scaleWidth_) : 0;
+    const double rPx = std::abs(r) * sx;
+    const double asp = aspect ? std::abs(*aspect) : 1.0;
+    double rx = rPx, ry = rPx;
+    if (asp < 1.0)
+        ry = rPx * asp;
+    else if (asp > 1.0)
+        rx = rPx / asp;
+    const QPointF cf(centre);
+
+    QRect changed;
+    const bool arc = start || end;
+    if (!arc) {
+        if (fillStyle_ != 1) {
+            raster::Coverage fill(clientRect());
+            raster::addEllipse(fill, cf, rx, ry);
+            fill.normalize();
+            changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+        }
+        if (drawStyle_ != 5) {
+            raster::Coverage cov(clientRect());
+            raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
+            cov.normalize();
+            changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+        }
+        imageChanged(changed);
+        return;
+    }
+
+    // An arc from start to end, counter-clockwise on the screen; a negative
+    // angle also draws the radius to that end.
+    const double twoPi = 2 * std::numbers::pi;
+    const double s = start ? *start : 0.0, e = end ? *end : twoPi;
+    const bool radiusS = s < 0, radiusE = e < 0;
+    const double a0 = std::fmod(std::abs(s), twoPi);
+    double a1 = std::fmod(std::abs(e), twoPi);
+    if (a1 <= a0)
+        a1 += twoPi;
+    const double circumference = (rx + ry) * (a1 - a0);
+    const int steps = std::clamp(static_cast<int>(circumference / 2.0), 8, 4096);
+    QPolygonF pts;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = a0 + (a1 - a0) * i / steps;
+        pts << QPointF(cf.x() + rx * std::cos(t), cf.y() - ry * std::sin(t));
+    }
+    if (fillStyle_ != 1 && (radiusS || radiusE)) {
+        QPolygonF pie = pts;
+        pie << cf;
+        raster::Coverage fill(clientRect());
+        raster::addPolygon(fill, pie);
+        fill.normalize();
+        changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+    }
+    raster::Coverage cov(clientRect());
+    auto seg = [&](QPointF p, QPointF q) {
+        const QPoint ip(static_cast<int>(roundHalfEven(p.x())), static_cast<int>(roundHalfEven(p.y())));
+        const QPoint iq(static_cast<int>(roundHalfEven(q.x())), static_cast<int>(roundHalfEven(q.y())));
+        if (drawWidth_ > 1)
+            raster::addCapsule(cov, ip, iq, drawWidth_);
+        else
+            raster::addThinLine(cov, ip, iq, true);
+    };
+    for (int i = 0; i + 1 < pts.size(); ++i)
+        seg(pts[i], pts[i + 1]);
+    if (radiusS)
+        seg(cf, pts.front());
+    if (radiusE)
+        seg(cf, pts.back());
+    cov.normalize();
+    changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+    imageChanged(changed);
+}
+
+void PictureBox::PSet(double x, double y, std::optional<Colour> c)
+{
+    const Colour col = c ? *c : foreColor_;
+    currentX_ = x;
+    currentY_ = y;
+    if (image_.isNull())
+        return;
+    const QPoint p = devicePoint(x, y);
+    raster::Coverage cov(clientRect());
+    if (drawWidth_ > 1)
+        raster::addCapsule(cov, p, p, drawWidth_);
+    else
+        cov.add(p.y(), p.x(), p.x());
+    imageChanged(raster::paint(image_, cov, penOf(col), drawMode_));
+}
+
+Colour PictureBox::Point(double x, double y) const
+{
+    const QPoint p = devicePoint(x, y);
+    if (image_.isNull() || !image_.rect().contains(p))
+        return -1;
+    return fromPixel(reinterpret_cast<const QRgb*>(image_.constScanLine(p.y()))[p.x()]);
+}
+
+QFont PictureBox::makeFont() const
+{
+    QFont f(fontName_);
+    // 15 twips to a pixel is 96 pixels to the inch.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize_ * 96.0 / 72.0))));
+    f.setBold(fontBold_);
+    f.setItalic(fontItalic_);
+    f.setUnderline(fontUnderline_);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+namespace {
+QStringList textLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+} // namespace
+
+void PictureBox::Print(const QString& text)
+{
+    const QFont font = makeFont();
+    const QFontMetrics fm(font);
+    const QStringList lines = textLines(text);
+    const int x0 = static_cast<int>(roundHalfEven(deviceX(currentX_)));
+    int y = static_cast<int>(roundHalfEven(deviceY(currentY_)));
+    QRect changed;
+    for (const QString& line : lines) {
+        const int w = std::max(1, fm.horizontalAdvance(line));
+        const int h = fm.height();
+        if (!image_.isNull() && !line.isEmpty()) {
+            if (!fontTransparent_) {
+                raster::Coverage bg(clientRect());
+                raster::addRect(bg, QRect(x0, y, w, h));
+                changed |= raster::paint(image_, bg, penOf(backColor_), drawMode_);
+            }
+            QImage mask(w + fm.maxWidth(), h, QImage::Format_Grayscale8);
+            mask.fill(0);
+            {
+                QPainter p(&mask);
+                p.setRenderHint(QPainter::TextAntialiasing, false);
+                p.setFont(font);
+                p.setPen(Qt::white);
+                p.drawText(0, fm.ascent(), line);
+            }
+            raster::Coverage cov(clientRect());
+            raster::addMask(cov, mask, QPoint(x0, y));
+            cov.normalize();
+            changed |= raster::paint(image_, cov, penOf(foreColor_), drawMode_);
+        }
+        y += h;
+    }
+    currentX_ = 0;
+    currentY_ = userY(y);
+    imageChanged(changed);
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    const QFontMetrics fm(makeFont());
+    int w = 0;
+    for (const QString& line : textLines(text))
+        w = std::max(w, fm.horizontalAdvance(line));
+    const int pw = clientPixels().width();
+    return pw ? w * scaleWidth_ / pw : w * kTwipsPerPixel;
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    const QFontMetrics fm(makeFont());
+    const int h = fm.height() * static_cast<int>(textLines(text).size());
+    const int ph = clientPixels().height();
+    return ph ? h * scaleHeight_ / ph : h * kTwipsPerPixel;
+}
+
+void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::optional<double> w1,
+                              std::optional<double> h1, std::optional<double> x2, std::optional<double> y2,
+                              std::optional<double> w2, std::optional<double> h2, int opcode)
+{
+    if (pic.isNull())
+        raise(err::InvalidPicture);
+    if (image_.isNull())
+        return;
+    const QImage src = asRgb32(pic);
+    const double sx = scaleWidth_ ? clientPixels().width() / scaleWidth_ : 0;
+    const double sy = scaleHeight_ ? clientPixels().height() / scaleHeight_ : 0;
+    auto px = [](double v) { return static_cast<int>(roundHalfEven(std::clamp(v, -1.0e8, 1.0e8))); };
+
+    const int dx = px(deviceX(x1)), dy = px(deviceY(y1));
+    const int dw = w1 ? px(*w1 * sx) : src.width();
+    const int dh = h1 ? px(*h1 * sy) : src.height();
+    const int srcX = x2 ? px(*x2 * sx) : 0, srcY = y2 ? px(*y2 * sy) : 0;
+    const int sw = w2 ? px(*w2 * sx) : src.width();
+    const int sh = h2 ? px(*h2 * sy) : src.height();
+    if (!dw || !dh || !sw || !sh)
+        return;
+    const bool flipH = (dw < 0) != (sw < 0), flipV = (dh < 0) != (sh < 0);
+    const QRect destRect = QRect(QPoint(std::min(dx, dx + dw), std::min(dy, dy + dh)), QSize(std::abs(dw), std::abs(dh)));
+    const QRect srcRect = QRect(QPoint(std::min(srcX, srcX + sw), std::min(srcY, srcY + sh)), QSize(std::abs(sw), std::abs(sh)));
+
+    QImage part = src.copy(srcRect); // outside the source reads as black
+    if (part.size() != destRect.size())
+        part = part.scaled(destRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (flipH || flipV)
+        part = part.mirrored(flipH, flipV);
+    part = asRgb32(part);
+
+    const QRect clip = destRect.intersected(image_.rect());
+    if (clip.isEmpty())
+        return;
+    const QRgb pat = penOf(fillColor_);
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(part.constScanLine(y - destRect.top())) - destRect.left();
+        if (opcode == vbSrcCopy) {
+            for (int x = clip.left(); x <= clip.right(); ++x)
+                d[x] = s[x] | 0xFF000000u;
+        } else {
+            for (int x = clip.left(); x <= clip.right(); ++x)
+                d[x] = rop3(opcode, pat, s[x], d[x]);
+        }
+    }
+    imageChanged(clip);
+}
+
+void PictureBox::setAcceptsDrops(bool v) { view_->setAcceptDrops(v); }
+
+} // namespace platform

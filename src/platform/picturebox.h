@@ -1,0 +1,187 @@
+#pragma once
+// A picture box: a committed Picture (may be empty) and a persistent Image
+// that every primitive draws into; a user scale that mouse events and
+// primitives use; and the pen, fill and font state of the classic kit.
+// Child controls are placed in the box's current scale.
+#include "platform/colour.h"
+#include "platform/control.h"
+
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+class PictureView;
+
+// Raster operations of PaintPicture (the three-operand codes).
+constexpr int vbSrcCopy = 0x00CC0020;
+constexpr int vbSrcAnd = 0x008800C6;
+constexpr int vbSrcPaint = 0x00EE0086;
+constexpr int vbSrcInvert = 0x00660046;
+
+class PictureBox : public Control, public Container {
+public:
+    enum class Box { None, B, BF };
+    enum Scale { User = 0, Twips = 1, Pixels = 3 };
+
+    PictureBox(Container& parent, QString name, int index = -1);
+    ~PictureBox() override;
+
+    // Container: children are placed in this box's scale.
+    QWidget* clientWidget() const override;
+    double toTwipsX(double u) const override;
+    double toTwipsY(double u) const override;
+    double fromTwipsX(double t) const override;
+    double fromTwipsY(double t) const override;
+    double toTwipsW(double u) const override;
+    double toTwipsH(double u) const override;
+    double fromTwipsW(double t) const override;
+    double fromTwipsH(double t) const override;
+
+    // --- pictures
+    const QImage& Picture() const { return picture_; }
+    // The image is reset to the back colour with the picture at its top-left;
+    // an AutoSize box first takes the picture's size.
+    void setPicture(const QImage& pic);
+    const QImage& Image() const { return image_; }
+    // Picture = Image.
+    void commit() { setPicture(image_); }
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+    int BorderStyle() const { return border_ ? 1 : 0; }
+    void setBorderStyle(int v);
+    // Back to the picture, or to the back colour when there is none.
+    void Cls();
+
+    // Direct pixel access for the kit's pixel helpers; report what changed.
+    QImage& imageForWriting() { return image_; }
+    void imageChanged(const QRect& deviceRect);
+
+    // --- colours, pen, fill, text
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour c); // erases the drawing, as the classic kit did
+    Colour ForeColor() const { return foreColor_; }
+    void setForeColor(Colour c) { foreColor_ = c; }
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int w);
+    int DrawMode() const { return drawMode_; }
+    void setDrawMode(int m);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int s);
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int s);
+    Colour FillColor() const { return fillColor_; }
+    void setFillColor(Colour c) { fillColor_ = c; }
+    bool FontTransparent() const { return fontTransparent_; }
+    void setFontTransparent(bool v) { fontTransparent_ = v; }
+    const QString& FontName() const { return fontName_; }
+    void setFontName(const QString& n) { fontName_ = n; }
+    double FontSize() const { return fontSize_; }
+    void setFontSize(double s);
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool v) { fontBold_ = v; }
+    bool FontItalic() const { return fontItalic_; }
+    void setFontItalic(bool v) { fontItalic_ = v; }
+    bool FontUnderline() const { return fontUnderline_; }
+    void setFontUnderline(bool v) { fontUnderline_ = v; }
+    double CurrentX() const { return currentX_; }
+    void setCurrentX(double v) { currentX_ = v; }
+    double CurrentY() const { return currentY_; }
+    void setCurrentY(double v) { currentY_ = v; }
+
+    // --- scale
+    int ScaleMode() const { return scaleMode_; }
+    void setScaleMode(int m);
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    double ScaleWidth() const { return scaleWidth_; }
+    double ScaleHeight() const { return scaleHeight_; }
+    void setScaleLeft(double v);
+    void setScaleTop(double v);
+    void setScaleWidth(double v);
+    void setScaleHeight(double v);
+
+    // --- pointer: 0 default, 1 arrow, 2 cross, 99 the custom MouseIcon
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int p);
+    const QImage& MouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const QImage& icon);
+
+    // --- primitives (user units)
+    void Line(double x1, double y1, double x2, double y2, std::optional<Colour> c = {}, Box box = Box::None);
+    void Circle(double x, double y, double r, std::optional<Colour> c = {}, std::optional<double> start = {},
+                std::optional<double> end = {}, std::optional<double> aspect = {});
+    void PSet(double x, double y, std::optional<Colour> c = {});
+    // The colour at a point, -1 outside the picture.
+    Colour Point(double x, double y) const;
+    void Print(const QString& text);
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+    // Copies (part of) a picture, stretched; a negative width or height
+    // mirrors. Source coordinates are in this box's scale.
+    void PaintPicture(const QImage& pic, double x1, double y1, std::optional<double> w1 = {},
+                      std::optional<double> h1 = {}, std::optional<double> x2 = {}, std::optional<double> y2 = {},
+                      std::optional<double> w2 = {}, std::optional<double> h2 = {}, int opcode = vbSrcCopy);
+    void Refresh();
+
+    // --- mapping between user units and device pixels
+    int pixelWidth() const { return image_.width(); }
+    int pixelHeight() const { return image_.height(); }
+    double deviceX(double x) const;
+    double deviceY(double y) const;
+    QPoint devicePoint(double x, double y) const;
+    double userX(double px) const;
+    double userY(double py) const;
+    QPointF mouseToUser(QPointF px) const override;
+
+    // --- events beyond the mouse
+    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void()> GotFocus, LostFocus;
+    std::function<void(const QStringList& files)> OLEDragDrop;
+    void setAcceptsDrops(bool v);
+
+protected:
+    void geometryChanged(bool sizeChanged) override;
+
+private:
+    friend class PictureView;
+    int borderPx() const { return border_ ? 2 : 0; }
+    QSize clientPixels() const;
+    double clientTwipsW() const;
+    double clientTwipsH() const;
+    void resizeImage();
+    void rebuildImage();
+    void refreshScaleFromSize();
+    QFont makeFont() const;
+    QRect clientRect() const { return image_.rect(); }
+    void repaint(const QRect& r);
+    void applyCursor();
+
+    PictureView* view_;
+    QImage picture_;
+    QImage image_;
+    bool autoSize_ = false;
+    bool border_ = false;
+    Colour backColor_ = kSysButtonFace;
+    Colour foreColor_ = 0;
+    int drawWidth_ = 1;
+    int drawMode_ = 13;
+    int drawStyle_ = 0;
+    int fillStyle_ = 1;
+    Colour fillColor_ = 0;
+    bool fontTransparent_ = true;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+    bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
+    double currentX_ = 0, currentY_ = 0;
+    int scaleMode_ = Twips;
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    int mousePointer_ = 0;
+    QImage mouseIcon_;
+};
+
+} // namespace platform

@@ -1,0 +1,336 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform::raster {
+
+namespace {
+constexpr double kEps = 1e-9;
+
+int ceilPx(double v) { return static_cast<int>(std::ceil(v - kEps)); }
+int floorPx(double v) { return static_cast<int>(std::floor(v + kEps)); }
+
+// Row range of a shape spanning [lo, hi] vertically, clipped.
+bool rowRange(const QRect& clip, double lo, double hi, int& y0, int& y1)
+{
+    const double top = std::max(lo, double(clip.top()) - 1.0);
+    const double bottom = std::min(hi, double(clip.bottom()) + 1.0);
+    y0 = std::max(ceilPx(top), clip.top());
+    y1 = std::min(floorPx(bottom), clip.bottom());
+    return y0 <= y1;
+}
+} // namespace
+
+void Coverage::add(int y, int x0, int x1)
+{
+    if (y < clip_.top() || y > clip_.bottom())
+        return;
+    x0 = std::max(x0, clip_.left());
+    x1 = std::min(x1, clip_.right());
+    if (x0 > x1)
+        return;
+    spans_.push_back({y, x0, x1});
+}
+
+void Coverage::addReal(int y, double lo, double hi)
+{
+    if (!(lo <= hi))
+        return;
+    lo = std::max(lo, double(clip_.left()) - 1.0);
+    hi = std::min(hi, double(clip_.right()) + 1.0);
+    if (lo > hi)
+        return;
+    add(y, ceilPx(lo), floorPx(hi));
+}
+
+void Coverage::normalize()
+{
+    if (spans_.size() < 2)
+        return;
+    std::sort(spans_.begin(), spans_.end(),
+              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    std::vector<Span> out;
+    out.reserve(spans_.size());
+    for (const Span& s : spans_) {
+        if (!out.empty() && out.back().y == s.y && s.x0 <= out.back().x1 + 1)
+            out.back().x1 = std::max(out.back().x1, s.x1);
+        else
+            out.push_back(s);
+    }
+    spans_.swap(out);
+}
+
+QRect Coverage::bounds() const
+{
+    if (spans_.empty())
+        return {};
+    int x0 = std::numeric_limits<int>::max(), x1 = std::numeric_limits<int>::min();
+    int y0 = x0, y1 = x1;
+    for (const Span& s : spans_) {
+        x0 = std::min(x0, s.x0);
+        x1 = std::max(x1, s.x1);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
+    }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+void addCapsule(Coverage& cov, QPoint pa, QPoint pb, int width)
+{
+    const double r = std::max(1, width) / 2.0;
+    // Odd widths centre on the pixel, even widths on its top-left corner,
+    // so a dot of width w is w pixels across.
+    const double shift = (std::max(1, width) % 2 == 0) ? -0.5 : 0.0;
+    const double ax = pa.x() + shift, ay = pa.y() + shift;
+    const double bx = pb.x() + shift, by = pb.y() + shift;
+    const double dx = bx - ax, dy = by - ay;
+    const double len = std::hypot(dx, dy);
+    const double ux = len > 0 ? dx / len : 0, uy = len > 0 ? dy / len : 0;
+    const double nx = -uy, ny = ux;
+    const double r2 = r * r + kEps;
+
+    int y0, y1;
+    if (!rowRange(cov.clip(), std::min(ay, by) - r, std::max(ay, by) + r, y0, y1))
+        return;
+    for (int y = y0; y <= y1; ++y) {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        auto disc = [&](double cx, double cy) {
+            const double d = y - cy;
+            if (d * d <= r2) {
+                const double h = std::sqrt(std::max(0.0, r2 - d * d));
+                lo = std::min(lo, cx - h);
+                hi = std::max(hi, cx + h);
+            }
+        };
+        disc(ax, ay);
+        disc(bx, by);
+        if (len > 0) {
+            const double dyA = y - ay;
+            double sLo = -std::numeric_limits<double>::infinity(), sHi = -sLo;
+            bool empty = false;
+            // Along the segment: 0 <= t <= len.
+            if (std::abs(ux) < 1e-12) {
+                const double t = dyA * uy;
+                if (t < -kEps || t > len + kEps)
+                    empty = true;
+            } else {
+                double e1 = ax + (0 - dyA * uy) / ux, e2 = ax + (len - dyA * uy) / ux;
+                if (e1 > e2)
+                    std::swap(e1, e2);
+                sLo = std::max(sLo, e1);
+                sHi = std::min(sHi, e2);
+            }
+            // Across the segment: |s| <= r.
+            if (std::abs(nx) < 1e-12) {
+                if (std::abs(dyA * ny) > r + kEps)
+                    empty = true;
+            } else {
+                double e1 = ax + (-r - dyA * ny) / nx, e2 = ax + (r - dyA * ny) / nx;
+                if (e1 > e2)
+                    std::swap(e1, e2);
+                sLo = std::max(sLo, e1);
+                sHi = std::min(sHi, e2);
+            }
+            if (!empty && sLo <= sHi) {
+                lo = std::min(lo, sLo);
+                hi = std::max(hi, sHi);
+            }
+        }
+        cov.addReal(y, lo, hi);
+    }
+}
+
+void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
+{
+    if (style == 5)
+        return;
+    // Dash patterns in pixels, alternating on and off.
+    static const std::vector<int> kDash{18, 6}, kDot{3, 3}, kDashDot{9, 6, 3, 6}, kDashDotDot{9, 3, 3, 3, 3, 3};
+    const std::vector<int>* pattern = nullptr;
+    switch (style) {
+    case 1: pattern = &kDash; break;
+    case 2: pattern = &kDot; break;
+    case 3: pattern = &kDashDot; break;
+    case 4: pattern = &kDashDotDot; break;
+    default: break;
+    }
+    if (a == b) {
+        cov.add(a.y(), a.x(), a.x());
+        return;
+    }
+    // Keep the work bounded for lines that run far outside the picture.
+    const QRect box = QRect(a, b).normalized();
+    if (!box.intersects(cov.clip().adjusted(-1, -1, 1, 1)))
+        return;
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
+    const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
+    int e = dx + dy;
+    size_t seg = 0;
+    int left = pattern ? (*pattern)[0] : 0;
+    while (true) {
+        const bool last = x == b.x() && y == b.y();
+        if (last && !includeLast)
+            break;
+        if (!pattern || seg % 2 == 0)
+            cov.add(y, x, x);
+        if (pattern && --left == 0) {
+            seg = (seg + 1) % pattern->size();
+            left = (*pattern)[seg];
+        }
+        if (last)
+            break;
+        const int e2 = 2 * e;
+        if (e2 >= dy) {
+            e += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            e += dx;
+            y += sy;
+        }
+    }
+}
+
+void addRect(Coverage& cov, QRect r)
+{
+    r = r.normalized().intersected(cov.clip());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        cov.add(y, r.left(), r.right());
+}
+
+void addEllipse(Coverage& cov, QPointF c, double rx, double ry)
+{
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    int y0, y1;
+    if (!rowRange(cov.clip(), c.y() - ry, c.y() + ry, y0, y1))
+        return;
+    for (int y = y0; y <= y1; ++y) {
+        const double d = y - c.y();
+        if (ry <= 0) {
+            if (std::abs(d) <= kEps)
+                cov.addReal(y, c.x() - rx, c.x() + rx);
+            continue;
+        }
+        const double q = 1.0 - (d / ry) * (d / ry);
+        if (q < -kEps)
+            continue;
+        const double h = rx * std::sqrt(std::max(0.0, q));
+        cov.addReal(y, c.x() - h, c.x() + h);
+    }
+}
+
+void addEllipseOutline(Coverage& cov, QPointF c, double rx, double ry, int width)
+{
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    const double half = std::max(1, width) / 2.0;
+    const double orx = rx + half, ory = ry + half;
+    const double irx = rx - half, iry = ry - half;
+    int y0, y1;
+    if (!rowRange(cov.clip(), c.y() - ory, c.y() + ory, y0, y1))
+        return;
+    for (int y = y0; y <= y1; ++y) {
+        const double d = y - c.y();
+        const double qo = 1.0 - (d / ory) * (d / ory);
+        if (qo < -kEps)
+            continue;
+        const double ho = orx * std::sqrt(std::max(0.0, qo));
+        double hi = -1;
+        if (irx > 0 && iry > 0) {
+            const double qi = 1.0 - (d / iry) * (d / iry);
+            if (qi > kEps)
+                hi = irx * std::sqrt(qi);
+        }
+        if (hi < 0) {
+            cov.addReal(y, c.x() - ho, c.x() + ho);
+        } else {
+            // Exclude the inner ellipse: pixels strictly inside it stay.
+            const int innerL = static_cast<int>(std::floor(c.x() - hi)) + 1;
+            const int innerR = static_cast<int>(std::ceil(c.x() + hi)) - 1;
+            const int outerL = ceilPx(c.x() - ho), outerR = floorPx(c.x() + ho);
+            cov.add(y, outerL, std::min(outerR, innerL - 1));
+            cov.add(y, std::max(outerL, innerR + 1), outerR);
+        }
+    }
+}
+
+void addPolygon(Coverage& cov, const QPolygonF& poly)
+{
+    if (poly.size() < 3)
+        return;
+    const QRectF b = poly.boundingRect();
+    int y0, y1;
+    if (!rowRange(cov.clip(), b.top(), b.bottom(), y0, y1))
+        return;
+    std::vector<double> xs;
+    const int n = poly.size();
+    for (int y = y0; y <= y1; ++y) {
+        xs.clear();
+        for (int i = 0; i < n; ++i) {
+            const QPointF p = poly[i], q = poly[(i + 1) % n];
+            if ((p.y() <= y && q.y() > y) || (q.y() <= y && p.y() > y)) {
+                xs.push_back(p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+            }
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            cov.addReal(y, xs[i], xs[i + 1]);
+    }
+}
+
+void addMask(Coverage& cov, const QImage& mask, QPoint origin)
+{
+    const QImage m = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    for (int my = 0; my < m.height(); ++my) {
+        const uchar* row = m.constScanLine(my);
+        int start = -1;
+        for (int mx = 0; mx <= m.width(); ++mx) {
+            const bool on = mx < m.width() && row[mx] > 127;
+            if (on && start < 0)
+                start = mx;
+            if (!on && start >= 0) {
+                cov.add(origin.y() + my, origin.x() + start, origin.x() + mx - 1);
+                start = -1;
+            }
+        }
+    }
+}
+
+bool hatchCovers(int fillStyle, int x, int y)
+{
+    const int hx = x & 7, hy = y & 7;
+    switch (fillStyle) {
+    case 2: return hy == 0;
+    case 3: return hx == 0;
+    case 4: return ((hx + hy) & 7) == 7;
+    case 5: return hx == hy;
+    case 6: return hx == 0 || hy == 0;
+    case 7: return hx == hy || ((hx + hy) & 7) == 7;
+    default: return true;
+    }
+}
+
+QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
+{
+    if (cov.empty() || img.isNull() || mode == 11)
+        return {};
+    const bool hatched = fillStyle >= 2 && fillStyle <= 7;
+    const QRgb solid = (pen & 0x00FFFFFFu) | 0xFF000000u;
+    for (const Span& s : cov.spans()) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(s.y));
+        if (!hatched && mode == 13) {
+            std::fill(row + s.x0, row + s.x1 + 1, solid);
+            continue;
+        }
+        for (int x = s.x0; x <= s.x1; ++x)
+            if (!hatched || hatchCovers(fillStyle, x, s.y))
+                row[x] = rop2(mode, pen, row[x]);
+    }
+    return cov.bounds();
+}
+
+} // namespace platform::raster

@@ -1,0 +1,86 @@
+#pragma once
+// Pixel coverage of the drawing primitives, and its application to an image
+// with one of the sixteen raster operations. Every primitive first collects
+// the set of pixels it covers (each pixel once, so XOR drawing is exact) and
+// then paints that set through scanLine. No antialiasing anywhere.
+#include <QImage>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRect>
+#include <vector>
+
+namespace platform::raster {
+
+struct Span {
+    int y, x0, x1; // inclusive
+};
+
+class Coverage {
+public:
+    explicit Coverage(QRect clip) : clip_(clip) {}
+    const QRect& clip() const { return clip_; }
+    void add(int y, int x0, int x1);
+    // Adds the pixels x with lo <= x <= hi (real bounds), clipped.
+    void addReal(int y, double lo, double hi);
+    // Sorts and merges, so each pixel appears once.
+    void normalize();
+    const std::vector<Span>& spans() const { return spans_; }
+    bool empty() const { return spans_.empty(); }
+    QRect bounds() const;
+
+private:
+    QRect clip_;
+    std::vector<Span> spans_;
+};
+
+// Wide pens: the set of pixels within width/2 of the segment (round ends).
+// A zero-length segment gives a round dot of that width.
+void addCapsule(Coverage& cov, QPoint a, QPoint b, int width);
+// One-pixel lines: Bresenham; the last point is left out unless the line has
+// zero length (then its one pixel is drawn). style is the classic DrawStyle
+// (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 nothing, else solid).
+void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = 0);
+void addRect(Coverage& cov, QRect r);
+void addEllipse(Coverage& cov, QPointF centre, double rx, double ry);
+// The outline of an ellipse drawn with a pen of the given width.
+void addEllipseOutline(Coverage& cov, QPointF centre, double rx, double ry, int width);
+// Polygon interior (even-odd), sampled at pixel centres.
+void addPolygon(Coverage& cov, const QPolygonF& poly);
+// Pixels of an 8-bit mask above half intensity, the mask placed at origin.
+void addMask(Coverage& cov, const QImage& mask, QPoint origin);
+
+// The sixteen binary raster operations (1 black ... 13 copy pen ... 16 white)
+// applied to the 24 colour bits; the alpha byte stays 0xFF.
+inline QRgb rop2(int mode, QRgb pen, QRgb dst)
+{
+    QRgb r;
+    switch (mode) {
+    case 1: r = 0; break;
+    case 2: r = ~(pen | dst); break;
+    case 3: r = ~pen & dst; break;
+    case 4: r = ~pen; break;
+    case 5: r = pen & ~dst; break;
+    case 6: r = ~dst; break;
+    case 7: r = pen ^ dst; break;
+    case 8: r = ~(pen & dst); break;
+    case 9: r = pen & dst; break;
+    case 10: r = ~(pen ^ dst); break;
+    case 11: r = dst; break;
+    case 12: r = ~pen | dst; break;
+    case 14: r = pen | ~dst; break;
+    case 15: r = pen | dst; break;
+    case 16: r = 0xFFFFFF; break;
+    default: r = pen; break;
+    }
+    return (r & 0x00FFFFFFu) | 0xFF000000u;
+}
+
+// FillStyle hatches: 0 solid, 2 horizontal, 3 vertical, 4 upward diagonal,
+// 5 downward diagonal, 6 cross, 7 diagonal cross; gaps stay as they were.
+bool hatchCovers(int fillStyle, int x, int y);
+
+// Paints the coverage in pen (a QRgb) with draw mode mode, through the hatch
+// of fillStyle (0 = every pixel). Returns the rectangle that changed.
+QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle = 0);
+
+} // namespace platform::raster

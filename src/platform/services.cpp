@@ -1,0 +1,111 @@
+#include "platform/services.h"
+
+#include "platform/errors.h"
+#include "platform/menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+#include <QWidget>
+#include <chrono>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+class QtServices final : public Services {
+public:
+    QtServices()
+        : rng_(static_cast<std::mt19937::result_type>(
+              std::chrono::system_clock::now().time_since_epoch().count()))
+    {
+        clock_.start();
+    }
+
+    void messageBox(const QString& text, const QString& title) override
+    {
+        // Without a display nobody could press OK.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    }
+
+    QSize screenPixels() override
+    {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            return s->size();
+        return {1024, 768};
+    }
+
+    QStringList screenFonts() override { return QFontDatabase::families(); }
+
+    void clipboardClear() override { QGuiApplication::clipboard()->clear(); }
+    QImage clipboardImage() override { return QGuiApplication::clipboard()->image(); }
+    void clipboardSetImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }
+
+    double secondsSinceMidnight() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    double monotonicSeconds() override { return clock_.nsecsElapsed() / 1e9; }
+
+    float rnd() override
+    {
+        // One generator, seeded once: reseeding per draw would repeat values.
+        return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    }
+
+    void waitUntil(double due) override
+    {
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        } while (!programEnding() && monotonicSeconds() < due);
+    }
+
+    void popupMenu(MenuItem& menu) override
+    {
+        if (QMenu* m = menu.qmenu())
+            m->popup(QCursor::pos());
+    }
+
+    void endProgram() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::exit(0);
+    }
+
+private:
+    std::mt19937 rng_;
+    QElapsedTimer clock_;
+};
+
+Services* g_current = nullptr;
+
+} // namespace
+
+Services& qtServices()
+{
+    static QtServices real;
+    return real;
+}
+
+Services& services() { return g_current ? *g_current : qtServices(); }
+
+void setServices(Services* s) { g_current = s; }
+
+void EndProgram()
+{
+    setProgramEnding(true);
+    services().endProgram();
+    throw EndProgramSignal{};
+}
+
+void DoEvents() { services().waitUntil(services().monotonicSeconds()); }
+
+} // namespace platform

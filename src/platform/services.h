@@ -1,0 +1,58 @@
+#pragma once
+// The outside world as the program sees it: message boxes, the screen, fonts,
+// the clipboard, the clock, random numbers, letting pending events run, pop-up
+// menus and the end of the program. The program talks to services() only, so
+// tests install fakes (see tests/support).
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class MenuItem;
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A message box with an OK button only.
+    virtual void messageBox(const QString& text, const QString& title) = 0;
+
+    virtual QSize screenPixels() = 0;
+    virtual QStringList screenFonts() = 0;
+
+    virtual void clipboardClear() = 0;
+    virtual QImage clipboardImage() = 0;
+    virtual void clipboardSetImage(const QImage& image) = 0;
+
+    // Seconds since midnight (with a fraction), and a clock for waits.
+    virtual double secondsSinceMidnight() = 0;
+    virtual double monotonicSeconds() = 0;
+
+    // The next random number, 0 <= r < 1, single precision.
+    virtual float rnd() = 0;
+
+    // Lets pending events run until the monotonic clock reaches due.
+    virtual void waitUntil(double due) = 0;
+
+    virtual void popupMenu(MenuItem& menu) = 0;
+
+    // Ends the event loop; EndProgram() has already stopped all handlers.
+    virtual void endProgram() = 0;
+};
+
+Services& services();
+// Installs another implementation; the caller keeps ownership. nullptr restores the real one.
+void setServices(Services* s);
+
+// The real implementation on Qt.
+Services& qtServices();
+
+// Ends the program at once: no further handler runs, nothing is saved.
+[[noreturn]] void EndProgram();
+
+// Lets pending events run (one pass), as the renderers do while they draw.
+void DoEvents();
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/shape.h"
+
+#include "platform/units.h"
+#include "platform/view.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+} // namespace
+
+Shape::Shape(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new ViewWidget)
+{
+    view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view_->setPainter([this](QPainter& p, QWidget& w) {
+        QRect r = w.rect();
+        if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
+            const int side = std::min(r.width(), r.height());
+            r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+        }
+        const int bw = std::max(1, borderWidth_);
+        const QRect inner = r.adjusted(bw / 2, bw / 2, -(bw + 1) / 2, -(bw + 1) / 2);
+        QPen pen(toQColor(borderColor_), bw, penStyle(borderStyle_));
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        QBrush brush = Qt::NoBrush;
+        if (fillStyle_ == 0)
+            brush = QBrush(toQColor(fillColor_));
+        else if (backStyle_ == 1)
+            brush = QBrush(toQColor(backColor_));
+        p.setBrush(brush);
+        if (shape_ == 2 || shape_ == 3)
+            p.drawEllipse(inner);
+        else
+            p.drawRect(inner);
+    });
+    attach(view_);
+}
+
+void Shape::setShapeKind(int s) { shape_ = s; view_->update(); }
+void Shape::setBorderColor(Colour c) { borderColor_ = c; view_->update(); }
+void Shape::setBorderStyle(int s) { borderStyle_ = s; view_->update(); }
+void Shape::setBorderWidth(int w) { borderWidth_ = std::max(1, w); view_->update(); }
+void Shape::setFillColor(Colour c) { fillColor_ = c; view_->update(); }
+void Shape::setFillStyle(int s) { fillStyle_ = s; view_->update(); }
+void Shape::setBackColor(Colour c) { backColor_ = c; view_->update(); }
+void Shape::setBackStyle(int s) { backStyle_ = s; view_->update(); }
+
+LineControl::LineControl(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new ViewWidget)
+{
+    view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view_->setPainter([this](QPainter& p, QWidget& w) {
+        QPen pen(toQColor(borderColor_), std::max(1, borderWidth_), penStyle(borderStyle_));
+        p.setPen(pen);
+        const QPoint origin = w.pos();
+        p.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
+                   QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
+    });
+    attach(view_);
+}
+
+void LineControl::setX1(double v) { x1_ = parent().toTwipsX(v); place(); }
+void LineControl::setY1(double v) { y1_ = parent().toTwipsY(v); place(); }
+void LineControl::setX2(double v) { x2_ = parent().toTwipsX(v); place(); }
+void LineControl::setY2(double v) { y2_ = parent().toTwipsY(v); place(); }
+void LineControl::setBorderColor(Colour c) { borderColor_ = c; view_->update(); }
+void LineControl::setBorderWidth(int w) { borderWidth_ = std::max(1, w); place(); }
+void LineControl::setBorderStyle(int s) { borderStyle_ = s; view_->update(); }
+
+void LineControl::geometryChanged(bool) { place(); }
+
+void LineControl::place()
+{
+    // The widget covers the line's bounding box, widened by the pen.
+    const int m = borderWidth_ / 2 + 1;
+    const QRect box = QRect(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)), QPoint(twipsToPixels(x2_), twipsToPixels(y2_)))
+                          .normalized()
+                          .adjusted(-m, -m, m, m);
+    view_->setGeometry(box);
+    view_->update();
+}
+
+} // namespace platform

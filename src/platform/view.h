@@ -1,0 +1,32 @@
+#pragma once
+// Small Qt widgets that show the controls' models. They accept every mouse
+// event, so a move over a control never reaches the window background, as in
+// the classic kit; shapes and lines let the mouse through.
+#include <QFont>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+class ViewWidget : public QWidget {
+public:
+    explicit ViewWidget(std::function<void(QPainter&, QWidget&)> painter = {}) : painter_(std::move(painter)) {}
+    void setPainter(std::function<void(QPainter&, QWidget&)> p) { painter_ = std::move(p); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void(QPainter&, QWidget&)> painter_;
+};
+
+// The classic default font (8 points), and fonts of a given size in points at
+// 96 pixels to the inch.
+QFont classicFont(const QString& name = {}, double points = 8.25, bool bold = false, bool italic = false,
+                  bool underline = false);
+
+} // namespace platform

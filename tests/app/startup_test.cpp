@@ -1,0 +1,86 @@
+#include "support/canvas_fixture.h"
+
+using namespace ModGarvoth;
+
+TEST_F(CanvasTest, TheProgramStartsWithTheDefaultsOfTheStartTable)
+{
+    FrmCanvas& c = f();
+    EXPECT_EQ(PaintMode, FreehandSpiralz);
+    EXPECT_EQ(c.vColmode.Value(), Rainbow);
+    EXPECT_EQ(CurForeColor, 0xFFFFFF);
+    EXPECT_EQ(CurBackColor, 0x808080);
+    EXPECT_EQ(BaseColorIndex, 0);
+    EXPECT_EQ(PenWidth, 1);
+    EXPECT_EQ(DrawOffset, 40);
+    EXPECT_EQ(LinesPerPass, 12);
+    EXPECT_EQ(c.SquaresIntensity, 2);
+    EXPECT_EQ(c.AirSpread, 5);
+    EXPECT_EQ(c.AutoDrawSpeed, 4);
+    EXPECT_EQ(c.AutoDrawX, 500);
+    EXPECT_EQ(c.AutoDrawY, 500);
+    EXPECT_FALSE(TransReady);
+    EXPECT_FALSE(c.CanvasLocked);
+    EXPECT_EQ(FilePath, QString());
+    EXPECT_EQ(c.Width(), 13760);
+    EXPECT_EQ(c.Height(), 10545);
+    EXPECT_EQ(c.PicPaint.Width(), 12000);
+    EXPECT_EQ(c.PicPaint.Height(), 8760);
+    EXPECT_EQ(px(c.PicPaint, 0, 0), 0x000000);
+    EXPECT_EQ(px(c.PicPaint, 799, 583), 0x000000);
+    EXPECT_EQ(c.Caption(), QStringLiteral(" Brindlewick Pro - Untitled.bmp - 800 x 584"));
+    // The start mode paints on the second surface, over the canvas.
+    EXPECT_TRUE(c.pPix.Visible());
+    EXPECT_FALSE(c.PicPaint.Visible());
+    EXPECT_EQ(c.CanvasPointer, 2);
+    EXPECT_EQ(c.lMode.Caption(), QStringLiteral("Freehand Spiralz"));
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(CanvasTest, ANarrowScreenIsWarnedOnceAndTheWindowStillTakesItsStartSize)
+{
+    fake.screen = QSize(800, 600);
+    FrmCanvas& c = f();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].first, QStringLiteral("Optimize Display..."));
+    EXPECT_EQ(fake.messages[0].second, QStringLiteral("1024x768 Screen Resolution is recommended"));
+    EXPECT_EQ(c.Width(), 13760);
+    EXPECT_EQ(c.Height(), 10545);
+    // What remains of the 640 x 480 preset is the position that centred it.
+    EXPECT_EQ(c.Left(), (800 * 15 - 11360) / 2);
+}
+
+TEST_F(CanvasTest, TheFontListsLeaveOutTheFirstScreenFont)
+{
+    FrmCanvas& c = f();
+    for (platform::ListBox* list : {&c.lstFont, &c.lstShad}) {
+        ASSERT_EQ(list->ListCount(), 2);
+        EXPECT_EQ(list->List(0), QStringLiteral("Second Font"));
+        EXPECT_EQ(list->List(1), QStringLiteral("Third Font"));
+    }
+}
+
+TEST_F(CanvasTest, ClosingLeavesTheCanvasWithTheSecondSurfaceOnTheClipboard)
+{
+    FrmCanvas& c = f();
+    c.pPix.Line(0, 0, 0, 0, 0x0000FF); // drawn on the second surface only
+    EXPECT_THROW(c.Form_Unload(), platform::EndProgramSignal);
+    EXPECT_TRUE(fake.ended);
+    ASSERT_FALSE(fake.clipboard.isNull());
+    EXPECT_EQ(fake.clipboard.size(), QSize(800, 584));
+    EXPECT_EQ(platform::GetPixel(fake.clipboard, 0, 0), 0x0000FF);
+}
+
+TEST_F(CanvasTest, ExitAndEscEndAtOnceWithoutTouchingTheClipboard)
+{
+    fake.clipboard = QImage(3, 3, QImage::Format_RGB32);
+    EXPECT_THROW(f().mnuExit_Click(), platform::EndProgramSignal);
+    EXPECT_TRUE(fake.ended);
+    EXPECT_TRUE(platform::programEnding());
+
+    platform::setProgramEnding(false);
+    fake.ended = false;
+    EXPECT_THROW(f().Form_KeyDown(27, 0), platform::EndProgramSignal);
+    EXPECT_TRUE(fake.ended);
+    EXPECT_EQ(fake.clipboardClears, 0);
+    EXPECT_EQ(fake.clipboard.size(), QSize(3, 3));
+}

@@ -1,0 +1,209 @@
+#include "support/canvas_fixture.h"
+
+#include <set>
+
+using namespace ModGarvoth;
+
+namespace {
+constexpr platform::Colour kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+struct PencilTest : CanvasTest {
+    FrmCanvas& c = start();
+    FrmCanvas& start()
+    {
+        FrmCanvas& w = f();
+        w.mPencil.choose();
+        return w;
+    }
+    void press(int x, int y, int button = 1) { c.PicPaint_MouseDown(button, 0, tw(x), tw(y)); }
+    void move(int x, int y, int buttons = 1) { c.PicPaint_MouseMove(buttons, 0, tw(x), tw(y)); }
+    void release(int x, int y, int button = 1) { c.PicPaint_MouseUp(button, 0, tw(x), tw(y)); }
+    std::set<std::pair<int, int>> whitePixels(int w = 40, int h = 40)
+    {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px(c.PicPaint, x, y) == kWhite)
+                    s.insert({x, y});
+        return s;
+    }
+};
+} // namespace
+
+TEST_F(PencilTest, AStrokeIsADotThenSegmentsThroughTheEventPoints)
+{
+    press(10, 10);
+    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{10, 10}}));
+    move(14, 10);
+    move(14, 12);
+    release(14, 12);
+    // Each one-pixel segment leaves out its last point; the next one starts there.
+    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {14, 11}}));
+    EXPECT_EQ(LastX, tw(14));
+    EXPECT_EQ(LastY, tw(12));
+}
+
+TEST_F(PencilTest, TheWidthIsTheDrawWidthOfThatMove)
+{
+    c.vPencil.setValue(3);
+    press(10, 10);
+    EXPECT_EQ(whitePixels().size(), 9u) << "a 3 x 3 dot";
+    c.vPencil.setValue(1);
+    move(20, 10);
+    EXPECT_EQ(px(c.PicPaint, 15, 11), kBlack) << "the segment is one pixel wide";
+    EXPECT_EQ(px(c.PicPaint, 15, 10), kWhite);
+}
+
+TEST_F(PencilTest, APressTakesOneSnapshotAndARightClickPutsItBack)
+{
+    press(5, 5);
+    release(5, 5);
+    press(6, 6);
+    move(9, 6);
+    release(9, 6);
+    EXPECT_EQ(px(c.PicUndo, 5, 5), kWhite) << "level 1: the canvas before the second press";
+    EXPECT_EQ(px(c.PicUndo, 6, 6), kBlack);
+    EXPECT_EQ(px(c.pUn2, 5, 5), kBlack) << "level 2: the canvas before the first press";
+
+    release(30, 30, 2); // a right click undoes
+    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{5, 5}}));
+    release(30, 30, 2);
+    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{5, 5}})) << "the second level is not used";
+}
+
+TEST_F(PencilTest, ARightClickUndoesHidesTheFloatFrameAndRunsTheTail)
+{
+    c.DrawShape.setVisible(true);
+    c.DrawShape.setBorderColor(0xE0E0E0);
+    c.tTemp.setEnabled(true);
+    c.lTell.setCaption(QStringLiteral("Maximum"));
+    c.Form_KeyDown(20, 0); // guides on
+    release(7, 9, 2);
+    EXPECT_FALSE(c.DrawShape.Visible());
+    EXPECT_EQ(c.DrawShape.BorderColor(), 0xC0C0C0);
+    EXPECT_FALSE(c.tTemp.Enabled());
+    EXPECT_FALSE(c.lnX.Visible());
+    EXPECT_EQ(c.lTell.Caption(), QString());
+    EXPECT_EQ(c.AutoDrawX, tw(7));
+    EXPECT_EQ(c.AutoDrawY, tw(9));
+}
+
+TEST_F(PencilTest, CtrlAndARightClickPickTheColourUnderThePointerAndNothingElse)
+{
+    c.PicPaint.Line(tw(3), tw(4), tw(3), tw(4), 0x00FF80);
+    c.Form_KeyDown(20, 0); // guides on
+    c.lTell.setCaption(QStringLiteral("Maximum"));
+    c.tGrad.setEnabled(true);
+    c.Form_KeyDown(17, 0);
+    release(3, 4, 2);
+    EXPECT_EQ(CurForeColor, 0x00FF80);
+    EXPECT_EQ(c.lForclr.BackColor(), 0x00FF80);
+    EXPECT_EQ(c.lColor.BackColor(), 0x00FF80);
+    EXPECT_EQ(c.shErSize.FillColor(), 0x00FF80);
+    EXPECT_EQ(c.shErSize.BorderColor(), 0x00FF80);
+    EXPECT_TRUE(c.lnX.Visible()) << "the pick skips the release tail";
+    EXPECT_EQ(c.lTell.Caption(), QStringLiteral("Maximum"));
+    EXPECT_TRUE(c.tGrad.Enabled());
+    EXPECT_EQ(c.AutoDrawX, 500);
+    EXPECT_EQ(px(c.PicPaint, 3, 4), 0x00FF80) << "no undo";
+
+    // Outside the picture there is no colour: nothing is picked.
+    c.PicPaint_MouseUp(2, 0, -30, tw(4));
+    EXPECT_EQ(CurForeColor, 0x00FF80);
+}
+
+TEST_F(PencilTest, TheTooltipsRecordThePressAndTheReleasePoints)
+{
+    press(8, 12);
+    release(20, 30);
+    EXPECT_EQ(c.lXb.ToolTipText(), QStringLiteral("Mouse Down X : 8   Mouse Up X : 20"));
+    EXPECT_EQ(c.lYb.ToolTipText(), QStringLiteral("Mouse Down Y : 12   Mouse Up Y : 30"));
+    // The release shows the quotient unrounded, the press rounds it (halves to even).
+    c.PicPaint_MouseDown(1, 0, 127.5f, 22.5f);
+    c.PicPaint_MouseUp(1, 0, 127.0f, 22.5f);
+    EXPECT_EQ(c.lXb.ToolTipText(), QStringLiteral("Mouse Down X : 8   Mouse Up X : 8.466666"));
+    EXPECT_EQ(c.lYb.ToolTipText(), QStringLiteral("Mouse Down Y : 2   Mouse Up Y : 1.5"));
+}
+
+TEST_F(PencilTest, MovesUpdateTheReadOutsButOnlyTheLeftButtonAloneDraws)
+{
+    press(10, 10);
+    move(20, 15, 1 | 2);
+    EXPECT_EQ(c.lX.Caption(), QStringLiteral("X : 20"));
+    EXPECT_EQ(c.lY.Caption(), QStringLiteral("Y : 15"));
+    EXPECT_EQ(c.lXb.Caption(), QStringLiteral("X : 20")) << "the twin repeats the caption";
+    EXPECT_EQ(whitePixels().size(), 1u);
+    move(22, 15, 0);
+    EXPECT_EQ(whitePixels().size(), 1u);
+}
+
+TEST_F(PencilTest, TheGuidesFollowThePointerUntilTheFirstLeftPress)
+{
+    c.Form_KeyDown(20, 0);
+    move(30, 40, 0);
+    EXPECT_EQ(c.lnX.X1(), tw(30));
+    EXPECT_EQ(c.lnX.X2(), tw(30));
+    EXPECT_EQ(c.lnY.Y1(), tw(40));
+    EXPECT_EQ(c.lLnX.Left(), tw(30) + 100);
+    EXPECT_EQ(c.lLnX.Top(), tw(40) + 400);
+    EXPECT_EQ(c.lLnX.Caption(), QStringLiteral("X : 30"));
+    EXPECT_EQ(c.lLnY.Caption(), QStringLiteral("Y : 40"));
+    press(30, 40);
+    EXPECT_FALSE(c.lnX.Visible());
+    EXPECT_FALSE(c.lLnPY.Visible());
+}
+
+TEST_F(PencilTest, OtherButtonsOnlyStopTheBlinkingAndTheMiddleOneRunsTheTail)
+{
+    c.tTemp2.setEnabled(true);
+    c.lMode.setForeColor(0xFF8080);
+    c.lTell.setCaption(QStringLiteral("Minimum"));
+    press(5, 5, 2);
+    EXPECT_FALSE(c.tTemp2.Enabled());
+    EXPECT_EQ(c.lMode.ForeColor(), 0xFFC0C0);
+    EXPECT_EQ(c.lTell.Caption(), QString());
+    EXPECT_EQ(c.lXb.ToolTipText(), QString()) << "no press bookkeeping";
+    EXPECT_EQ(whitePixels().size(), 0u);
+
+    c.tPenUp.setEnabled(true);
+    c.mSel.setVisible(false);
+    release(11, 12, 4);
+    EXPECT_FALSE(c.tPenUp.Enabled());
+    EXPECT_EQ(c.AutoDrawX, tw(11));
+    EXPECT_EQ(c.AutoDrawY, tw(12));
+    EXPECT_TRUE(c.mSel.Visible());
+}
+
+TEST_F(PencilTest, TheFirstPressFixesAFollowingCanvas)
+{
+    ASSERT_EQ(FilePath, QString());
+    press(1, 1);
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
+    EXPECT_EQ(c.Caption(), QStringLiteral(" Brindlewick Pro - Untitled.bmp - 800 x 584")) << "no title refresh";
+    c.setWidth(15000);
+    EXPECT_EQ(c.PicPaint.Width(), 12000) << "the next layout keeps the size";
+}
+
+TEST_F(PencilTest, APressOnATallCanvasStillDraws)
+{
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.PicPaint.setHeight(3000 * 15);
+    c.Form_Resize();
+    const int before = platform::trappedErrorCount();
+    press(10, 2900);
+    move(12, 2950);
+    EXPECT_EQ(px(c.PicPaint, 10, 2900), kWhite);
+    EXPECT_EQ(px(c.PicPaint, 11, 2925), kWhite);
+    EXPECT_EQ(c.PointY, 2950 * 15);
+    EXPECT_EQ(platform::trappedErrorCount(), before);
+}
+
+TEST_F(PencilTest, HidePointerOnMouseDownHidesItUntilTheRelease)
+{
+    c.ckHide.setValue(1);
+    press(3, 3);
+    EXPECT_EQ(c.PicPaint.MousePointer(), 99);
+    EXPECT_EQ(c.PicPaint.MouseIcon().size(), QSize(16, 16));
+    release(3, 3);
+    EXPECT_EQ(c.PicPaint.MousePointer(), 2);
+}

@@ -1,0 +1,83 @@
+#include "platform/buttons.h"
+#include "platform/colour.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+namespace {
+struct ControlsTest : ::testing::Test {
+    platform::Form form{QStringLiteral("host"), false};
+};
+} // namespace
+
+TEST_F(ControlsTest, ACheckBoxClicksOnEveryRealChangeFromCodeOrUser)
+{
+    platform::CheckBox box(form, QStringLiteral("box"));
+    std::vector<int> seen;
+    box.Click = [&] { seen.push_back(box.Value()); };
+    box.setValue(1);
+    box.setValue(1);
+    box.setValue(0);
+    box.widget()->findChild<QCheckBox*>()->click(); // the user's click
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+    EXPECT_THROW(box.setValue(3), platform::RuntimeError);
+}
+
+TEST_F(ControlsTest, OptionButtonsOfOneContainerFormAGroup)
+{
+    platform::OptionButton a(form, QStringLiteral("op"), 0), b(form, QStringLiteral("op"), 1);
+    int clicksA = 0, clicksB = 0;
+    a.Click = [&] { ++clicksA; };
+    b.Click = [&] { ++clicksB; };
+    a.setValue(true);
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_TRUE(b.Value());
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 1) << "only the one chosen runs its Click";
+}
+
+TEST_F(ControlsTest, ALabelRunsChangeOnlyWhenItsCaptionReallyChanges)
+{
+    platform::Label label(form, QStringLiteral("label"));
+    int changes = 0;
+    label.Change = [&] { ++changes; };
+    label.setCaption(QStringLiteral("a"));
+    label.setCaption(QStringLiteral("a"));
+    label.setCaption(QString());
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag)
+{
+    platform::Label label(form, QStringLiteral("label"));
+    form.Hide();
+    EXPECT_TRUE(label.Visible());
+    label.setVisible(false);
+    EXPECT_FALSE(label.Visible());
+    EXPECT_THROW(label.setWidth(-1), platform::RuntimeError);
+}
+
+TEST(Colours, RgbTakesHighChannelsAsFullAndRefusesNegativeOnes)
+{
+    EXPECT_EQ(platform::RGB(255, 128, 0), 0x0080FF);
+    EXPECT_EQ(platform::RGB(300, 0, 256), 0xFF00FF);
+    EXPECT_THROW(platform::RGB(0, -1, 0), platform::RuntimeError);
+    EXPECT_EQ(platform::fromPixel(platform::toPixel(0x123456)), 0x123456);
+}
+
+TEST(Numbers, RoundingIsHalvesToEvenAndTextsAreInGeneralForm)
+{
+    EXPECT_EQ(platform::CLng(2.5), 2);
+    EXPECT_EQ(platform::CLng(3.5), 4);
+    EXPECT_EQ(platform::CLng(-0.5), 0);
+    EXPECT_THROW(platform::CInt(32767.6), platform::RuntimeError);
+    EXPECT_THROW(platform::CByte(-1), platform::RuntimeError);
+    EXPECT_EQ(platform::singleText(20.0f), QStringLiteral("20"));
+    EXPECT_EQ(platform::singleText(127.0f / 15), QStringLiteral("8.466666"));
+}

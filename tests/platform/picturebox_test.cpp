@@ -1,0 +1,277 @@
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/gdi.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using platform::Colour;
+using platform::PictureBox;
+
+namespace {
+constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000;
+
+struct BoxTest : ::testing::Test {
+    platform::Form form{QStringLiteral("host"), false};
+    PictureBox box{form, QStringLiteral("box")};
+
+    void SetUp() override
+    {
+        box.Move(0, 0, 20 * 15, 20 * 15);
+        box.setBackColor(kBlack);
+    }
+    Colour at(int x, int y) const { return platform::GetPixel(box, x, y); }
+    // The pixels of a given colour.
+    std::set<std::pair<int, int>> pixelsOf(Colour c) const
+    {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < box.pixelHeight(); ++y)
+            for (int x = 0; x < box.pixelWidth(); ++x)
+                if (at(x, y) == c)
+                    s.insert({x, y});
+        return s;
+    }
+    void lineInPixels(int x1, int y1, int x2, int y2, Colour c)
+    {
+        box.Line(x1 * 15, y1 * 15, x2 * 15, y2 * 15, c);
+    }
+};
+
+QImage solid(int w, int h, Colour c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(platform::toPixel(c));
+    return img;
+}
+} // namespace
+
+TEST_F(BoxTest, ClsGoesBackToThePictureOrToTheBackColour)
+{
+    box.PSet(15, 15, kWhite);
+    box.Cls();
+    EXPECT_EQ(at(1, 1), kBlack) << "no picture: the back colour";
+
+    box.setPicture(solid(20, 20, kRed));
+    box.PSet(15, 15, kWhite);
+    EXPECT_EQ(at(1, 1), kWhite);
+    box.Cls();
+    EXPECT_EQ(at(1, 1), kRed) << "drawing not committed: gone";
+
+    box.PSet(15, 15, kWhite);
+    box.commit();
+    box.Cls();
+    EXPECT_EQ(at(1, 1), kWhite) << "committed drawing stays";
+}
+
+TEST_F(BoxTest, AutoSizeTakesThePictureSizeOtherwiseThePictureIsClipped)
+{
+    box.setPicture(solid(8, 6, kRed));
+    EXPECT_EQ(box.Width(), 300);
+    EXPECT_EQ(at(7, 5), kRed);
+    EXPECT_EQ(at(8, 6), kBlack) << "outside the picture: the back colour";
+
+    box.setAutoSize(true);
+    box.setPicture(solid(8, 6, kBlue));
+    EXPECT_EQ(box.Width(), 8 * 15);
+    EXPECT_EQ(box.Height(), 6 * 15);
+    EXPECT_EQ(box.pixelWidth(), 8);
+    EXPECT_EQ(box.ScaleWidth(), 8 * 15) << "the twips scale follows the size";
+}
+
+TEST_F(BoxTest, GrowingKeepsTheDrawingAndFillsTheNewPartWithTheBackColour)
+{
+    box.PSet(19 * 15, 19 * 15, kWhite);
+    box.setWidth(30 * 15);
+    EXPECT_EQ(at(19, 19), kWhite);
+    EXPECT_EQ(at(29, 0), kBlack);
+    box.setWidth(10 * 15);
+    EXPECT_EQ(box.pixelWidth(), 10);
+}
+
+TEST_F(BoxTest, UserScalesMapMouseAndDrawing)
+{
+    box.setWidth(800 * 15);
+    box.setHeight(584 * 15);
+    // The twips scale: 15 units a pixel.
+    EXPECT_EQ(box.mouseToUser(QPointF(8, 12)), QPointF(120, 180));
+    // The spiral scale: 500 x 500 stretched over the surface.
+    box.setScaleWidth(500);
+    box.setScaleHeight(500);
+    EXPECT_EQ(box.mouseToUser(QPointF(400, 292)), QPointF(250, 250));
+    box.PSet(250, 250, kWhite);
+    EXPECT_EQ(at(400, 292), kWhite);
+    EXPECT_EQ(box.Point(250, 250), kWhite);
+    // Setting a scale dimension makes it a user scale; twips mode brings back the size.
+    EXPECT_EQ(box.ScaleMode(), PictureBox::User);
+    box.setScaleMode(PictureBox::Twips);
+    EXPECT_EQ(box.ScaleWidth(), 12000);
+    EXPECT_THROW(box.setScaleWidth(0), platform::RuntimeError);
+}
+
+TEST_F(BoxTest, ChildControlsArePlacedInTheBoxScale)
+{
+    box.setWidth(400 * 15);
+    box.setHeight(400 * 15);
+    platform::Label label(box, QStringLiteral("label"));
+    box.setScaleWidth(100);
+    box.setScaleHeight(100);
+    label.Move(50, 25, 10, 10);
+    EXPECT_EQ(label.widget()->geometry(), QRect(200, 100, 40, 40));
+    // Back to twips: the label stays where it is, its Left is read in twips.
+    box.setScaleMode(PictureBox::Twips);
+    EXPECT_EQ(label.Left(), 200 * 15);
+}
+
+TEST_F(BoxTest, ThinLinesLeaveOutTheirLastPointButAZeroLengthLineIsADot)
+{
+    lineInPixels(2, 3, 6, 3, kWhite);
+    EXPECT_EQ(pixelsOf(kWhite), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}, {4, 3}, {5, 3}}));
+    box.Cls();
+    lineInPixels(7, 7, 7, 7, kWhite);
+    EXPECT_EQ(pixelsOf(kWhite), (std::set<std::pair<int, int>>{{7, 7}}));
+    EXPECT_EQ(box.CurrentX(), 7 * 15) << "the end point becomes the current point";
+}
+
+TEST_F(BoxTest, WidePensDrawRoundDotsOfTheirWidth)
+{
+    struct Case {
+        int width;
+        size_t pixels;
+        int left, right; // extent on the centre row
+    };
+    // Odd widths centre on the pixel, even widths on its top-left corner.
+    for (const Case c : {Case{2, 4, 9, 10}, Case{3, 9, 9, 11}, Case{4, 12, 8, 11}, Case{5, 21, 8, 12}}) {
+        box.Cls();
+        box.setDrawWidth(c.width);
+        box.PSet(10 * 15, 10 * 15, kWhite);
+        const auto dot = pixelsOf(kWhite);
+        EXPECT_EQ(dot.size(), c.pixels) << "width " << c.width;
+        int left = 99, right = -1;
+        for (auto [x, y] : dot)
+            if (y == 10)
+                left = std::min(left, x), right = std::max(right, x);
+        EXPECT_EQ(left, c.left) << "width " << c.width;
+        EXPECT_EQ(right, c.right) << "width " << c.width;
+        // A zero-length line is the same dot.
+        box.Cls();
+        box.Line(150, 150, 150, 150, kWhite);
+        EXPECT_EQ(pixelsOf(kWhite), dot) << "width " << c.width;
+    }
+}
+
+TEST_F(BoxTest, AWideLineHasRoundEndsOnBothSides)
+{
+    box.setDrawWidth(5);
+    lineInPixels(5, 10, 14, 10, kWhite);
+    const auto line = pixelsOf(kWhite);
+    // Symmetric about the centre: x -> 19 - x maps the line onto itself.
+    for (auto [x, y] : line)
+        EXPECT_TRUE(line.count({19 - x, y})) << x << "," << y;
+    EXPECT_TRUE(line.count({3, 10}) && line.count({16, 10})) << "the round caps reach 2 pixels beyond the ends";
+    EXPECT_FALSE(line.count({3, 8})) << "but not at their corners";
+}
+
+TEST_F(BoxTest, DrawingTwiceInXorRestoresEveryPixel)
+{
+    box.setPicture(solid(20, 20, 0x123456));
+    box.setDrawMode(7);
+    box.setDrawWidth(4);
+    box.Line(15, 30, 250, 200, kWhite);
+    EXPECT_NE(at(1, 2), 0x123456);
+    box.Line(15, 30, 250, 200, kWhite);
+    EXPECT_EQ(pixelsOf(0x123456).size(), 400u);
+}
+
+TEST_F(BoxTest, DrawModesCombinePenAndPixel)
+{
+    struct Case {
+        int mode;
+        Colour expected; // pen 0x00FF0F on pixel 0x0F0FF0
+    };
+    const Case cases[] = {{1, 0x000000}, {4, 0xFF00F0}, {6, 0xF0F00F}, {7, 0x0FF0FF}, {9, 0x000F00},
+                          {11, 0x0F0FF0}, {13, 0x00FF0F}, {15, 0x0FFFFF}, {16, 0xFFFFFF}};
+    for (const Case& c : cases) {
+        box.setPicture(solid(20, 20, 0x0F0FF0));
+        box.setDrawMode(c.mode);
+        box.PSet(15, 15, 0x00FF0F);
+        EXPECT_EQ(at(1, 1), c.expected) << "draw mode " << c.mode;
+    }
+    EXPECT_THROW(box.setDrawMode(17), platform::RuntimeError);
+}
+
+TEST_F(BoxTest, BoxesAreInclusiveAndFilledByTheirStyle)
+{
+    box.Line(2 * 15, 2 * 15, 5 * 15, 4 * 15, kWhite, PictureBox::Box::BF);
+    EXPECT_EQ(pixelsOf(kWhite).size(), 12u) << "4 x 3 pixels, both corners included";
+
+    box.Cls();
+    box.Line(2 * 15, 2 * 15, 5 * 15, 4 * 15, kWhite, PictureBox::Box::B);
+    EXPECT_EQ(pixelsOf(kWhite).size(), 10u) << "outline only: the fill style starts transparent";
+
+    box.Cls();
+    box.setFillColor(kRed);
+    box.setFillStyle(2); // horizontal hatch: every eighth row
+    box.Line(0, 0, 19 * 15, 19 * 15, kWhite, PictureBox::Box::B);
+    EXPECT_EQ(at(5, 8), kRed);
+    EXPECT_EQ(at(5, 9), kBlack) << "the gaps keep what was there";
+    EXPECT_EQ(at(0, 9), kWhite);
+}
+
+TEST_F(BoxTest, PointIsMinusOneOutsideThePicture)
+{
+    box.PSet(0, 0, kWhite);
+    EXPECT_EQ(box.Point(0, 0), kWhite);
+    EXPECT_EQ(box.Point(-15, 0), -1);
+    EXPECT_EQ(box.Point(0, 20 * 15), -1);
+}
+
+TEST_F(BoxTest, CirclesTakeTheLongerHalfAxisAsRadius)
+{
+    box.setWidth(40 * 15);
+    box.setHeight(40 * 15);
+    box.Circle(20 * 15, 20 * 15, 10 * 15, kWhite);
+    EXPECT_EQ(at(30, 20), kWhite);
+    EXPECT_EQ(at(20, 10), kWhite);
+    EXPECT_EQ(at(20, 20), kBlack);
+    box.Cls();
+    box.Circle(20 * 15, 20 * 15, 10 * 15, kWhite, {}, {}, 0.5); // height = half the width
+    EXPECT_EQ(at(30, 20), kWhite);
+    EXPECT_EQ(at(20, 15), kWhite);
+    EXPECT_EQ(at(20, 10), kBlack);
+}
+
+TEST_F(BoxTest, PrintLeavesTheCurrentPointAtTheStartOfTheNextLine)
+{
+    box.setWidth(200 * 15);
+    box.setForeColor(kWhite);
+    box.setCurrentX(30);
+    box.setCurrentY(45);
+    const double h = box.TextHeight(QStringLiteral("Ag"));
+    box.Print(QStringLiteral("Ag"));
+    EXPECT_EQ(box.CurrentX(), 0);
+    EXPECT_EQ(box.CurrentY(), 45 + h);
+    EXPECT_FALSE(pixelsOf(kWhite).empty());
+    for (auto [x, y] : pixelsOf(kWhite))
+        EXPECT_GE(x, 2) << "the text starts at the current point";
+}
+
+TEST_F(BoxTest, PaintPictureMirrorsOnANegativeWidth)
+{
+    QImage pic(4, 1, QImage::Format_RGB32);
+    pic.setPixel(0, 0, platform::toPixel(kRed));
+    pic.setPixel(1, 0, platform::toPixel(kWhite));
+    pic.setPixel(2, 0, platform::toPixel(kWhite));
+    pic.setPixel(3, 0, platform::toPixel(kBlue));
+    box.setScaleMode(PictureBox::Pixels);
+    box.PaintPicture(pic, 0, 0);
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(3, 0), kBlue);
+    box.PaintPicture(pic, 4, 1, -4, 1);
+    EXPECT_EQ(at(0, 1), kBlue);
+    EXPECT_EQ(at(3, 1), kRed);
+    box.PaintPicture(pic, 0, 2, 8, 2); // stretched twice as wide, two rows
+    EXPECT_EQ(at(1, 3), kRed);
+    EXPECT_EQ(at(7, 3), kBlue);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Services for tests: a 1920 x 1080 screen, a recording message box, a
+// clipboard in memory, a clock that only moves when told, scripted random
+// numbers, and a recorded end of the program.
+#include "platform/services.h"
+
+#include <QImage>
+#include <QString>
+#include <deque>
+#include <utility>
+#include <vector>
+
+class FakeServices : public platform::Services {
+public:
+    void messageBox(const QString& text, const QString& title) override { messages.emplace_back(title, text); }
+    QSize screenPixels() override { return screen; }
+    QStringList screenFonts() override { return fonts; }
+    void clipboardClear() override
+    {
+        clipboard = QImage();
+        ++clipboardClears;
+    }
+    QImage clipboardImage() override { return clipboard; }
+    void clipboardSetImage(const QImage& image) override { clipboard = image; }
+    double secondsSinceMidnight() override { return clock; }
+    double monotonicSeconds() override { return clock; }
+    // Scripted values first; then always the default.
+    float rnd() override
+    {
+        if (randoms.empty())
+            return defaultRandom;
+        const float r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
+    void waitUntil(double due) override
+    {
+        if (due > clock)
+            clock = due;
+    }
+    void popupMenu(platform::MenuItem& menu) override;
+    void endProgram() override { ended = true; }
+
+    QSize screen{1920, 1080};
+    QStringList fonts{QStringLiteral("First Font"), QStringLiteral("Second Font"), QStringLiteral("Third Font")};
+    std::vector<std::pair<QString, QString>> messages; // title, text
+    QImage clipboard;
+    int clipboardClears = 0;
+    double clock = 0;
+    std::deque<float> randoms;
+    float defaultRandom = 0.5f;
+    std::vector<QString> popups;
+    bool ended = false;
+};
