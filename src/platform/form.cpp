@@ -74,12 +74,13 @@ protected:
         auto* w = qobject_cast<QWidget*>(o);
         if (!w)
             return false;
-        // Only the first receiver: the focused widget, or the window when
-        // nothing has the focus; parents see the same event on its way up.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : w->window();
-        if (w != first)
-            return false;
         auto* ke = static_cast<QKeyEvent*>(e);
+        // A key that a widget does not take travels on to its parents as the
+        // same event: the form sees it once, at its first receiver.
+        const Seen seen{e, e->type(), ke->key(), ke->timestamp(), ke->isAutoRepeat()};
+        if (seen == last_)
+            return false;
+        last_ = seen;
         for (const auto& [form, window] : forms_) {
             if (w->window() != window || !form->KeyPreview())
                 continue;
@@ -94,7 +95,16 @@ protected:
     }
 
 private:
+    struct Seen {
+        QEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 timestamp = 0;
+        bool repeat = false;
+        bool operator==(const Seen&) const = default;
+    };
     std::vector<std::pair<Form*, QWidget*>> forms_;
+    Seen last_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/errors.h"
+#include "platform/image_pool.h"
 #include "platform/keys.h"
 #include "platform/raster.h"
 #include "platform/units.h"
@@ -276,6 +277,15 @@ void PictureBox::Cls()
     repaint(view_->rect());
 }
 
+QImage& PictureBox::writable()
+{
+    // The image may share its pixels with the committed picture and the
+    // undo levels; it gets its own before the first drawing.
+    if (!image_.isNull() && !image_.isDetached())
+        image_ = recycledCopy(image_);
+    return image_;
+}
+
 void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(), borderPx())); }
 
 void PictureBox::repaint(const QRect& r)
@@ -481,14 +491,14 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         else
             raster::addThinLine(cov, a, b, false, drawStyle_);
         cov.normalize();
-        changed = raster::paint(image_, cov, penOf(col), drawMode_);
+        changed = raster::paint(writable(), cov, penOf(col), drawMode_);
     } else {
         const QRect r = QRect(a, b).normalized();
         if (box == Box::B && fillStyle_ != 1) {
             raster::Coverage fill(clientRect());
             raster::addRect(fill, r);
             fill.normalize();
-            changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+            changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
         raster::Coverage cov(clientRect());
         if (box == Box::BF)
@@ -502,7 +512,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             }
         }
         cov.normalize();
-        changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+        changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
     }
     imageChanged(changed);
 }
@@ -533,13 +543,13 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
             raster::Coverage fill(clientRect());
             raster::addEllipse(fill, cf, rx, ry);
             fill.normalize();
-            changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+            changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
         if (drawStyle_ != 5) {
             raster::Coverage cov(clientRect());
             raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
             cov.normalize();
-            changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+            changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
         }
         imageChanged(changed);
         return;
@@ -567,7 +577,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         raster::Coverage fill(clientRect());
         raster::addPolygon(fill, pie);
         fill.normalize();
-        changed = raster::paint(image_, fill, penOf(fillColor_), drawMode_, fillStyle_);
+        changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
     }
     raster::Coverage cov(clientRect());
     auto seg = [&](QPointF p, QPointF q) {
@@ -585,7 +595,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     if (radiusE)
         seg(cf, pts.back());
     cov.normalize();
-    changed |= raster::paint(image_, cov, penOf(col), drawMode_);
+    changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
     imageChanged(changed);
 }
 
@@ -602,7 +612,7 @@ void PictureBox::PSet(double x, double y, std::optional<Colour> c)
         raster::addCapsule(cov, p, p, drawWidth_);
     else
         cov.add(p.y(), p.x(), p.x());
-    imageChanged(raster::paint(image_, cov, penOf(col), drawMode_));
+    imageChanged(raster::paint(writable(), cov, penOf(col), drawMode_));
 }
 
 Colour PictureBox::Point(double x, double y) const
@@ -649,7 +659,7 @@ void PictureBox::Print(const QString& text)
             if (!fontTransparent_) {
                 raster::Coverage bg(clientRect());
                 raster::addRect(bg, QRect(x0, y, w, h));
-                changed |= raster::paint(image_, bg, penOf(backColor_), drawMode_);
+                changed |= raster::paint(writable(), bg, penOf(backColor_), drawMode_);
             }
             QImage mask(w + fm.maxWidth(), h, QImage::Format_Grayscale8);
             mask.fill(0);
@@ -663,7 +673,7 @@ void PictureBox::Print(const QString& text)
             raster::Coverage cov(clientRect());
             raster::addMask(cov, mask, QPoint(x0, y));
             cov.normalize();
-            changed |= raster::paint(image_, cov, penOf(foreColor_), drawMode_);
+            changed |= raster::paint(writable(), cov, penOf(foreColor_), drawMode_);
         }
         y += h;
     }
@@ -726,8 +736,9 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
     if (clip.isEmpty())
         return;
     const QRgb pat = penOf(fillColor_);
+    QImage& img = writable();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
         const auto* s = reinterpret_cast<const QRgb*>(part.constScanLine(y - destRect.top())) - destRect.left();
         if (opcode == vbSrcCopy) {
             for (int x = clip.left(); x <= clip.right(); ++x)

@@ -57,7 +57,7 @@ public:
     void Cls();
 
     // Direct pixel access for the kit's pixel helpers; report what changed.
-    QImage& imageForWriting() { return image_; }
+    QImage& imageForWriting() { return writable(); }
     void imageChanged(const QRect& deviceRect);
 
     // --- colours, pen, fill, text
@@ -150,6 +150,7 @@ protected:
 private:
     friend class PictureView;
     int borderPx() const { return border_ ? 2 : 0; }
+    QImage& writable();
     QSize clientPixels() const;
     double clientTwipsW() const;
     double clientTwipsH() const;

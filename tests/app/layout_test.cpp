@@ -191,6 +191,11 @@ TEST_F(CanvasTest, EachPointerItemSwitchesBetweenCrossAndArrow)
     c.mArrow_Click();
     EXPECT_EQ(c.CanvasPointer, 1);
     EXPECT_EQ(c.pPix.MousePointer(), 1);
+    // A mode change brings the cross back; the menu's check marks stay.
+    c.mPencil.choose();
+    EXPECT_EQ(c.CanvasPointer, 2);
+    EXPECT_EQ(c.PicPaint.MousePointer(), 2);
+    EXPECT_TRUE(c.mArrow.Checked());
 }
 
 TEST_F(CanvasTest, StopPaintActivityStopsTheTimersAndResetsTheScale)

@@ -207,3 +207,13 @@ TEST_F(PencilTest, HidePointerOnMouseDownHidesItUntilTheRelease)
     release(3, 3);
     EXPECT_EQ(c.PicPaint.MousePointer(), 2);
 }
+
+TEST_F(PencilTest, AModeWithoutArmsStillRunsTheFrameOfAPress)
+{
+    c.mtCvShapes.choose(); // Canvas Gradients draws only from its button
+    c.PicPaint.Line(0, 0, 0, 0, kWhite);
+    press(4, 4);
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
+    EXPECT_EQ(px(c.PicUndo, 0, 0), kWhite) << "the undo snapshot was taken";
+    EXPECT_EQ(px(c.PicPaint, 4, 4), kBlack) << "nothing drawn";
+}

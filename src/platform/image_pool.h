@@ -1,0 +1,14 @@
+#pragma once
+// Pixel buffers for pictures that are about to be drawn on. A picture shared
+// with the undo levels is copied once before its first drawing; taking that
+// copy's memory from buffers released earlier keeps a press on a large
+// canvas at the cost of one memory copy, instead of also paying for fresh
+// pages from the system every time.
+#include <QImage>
+
+namespace platform {
+
+// A private copy of src (Format_RGB32), in a recycled buffer when one fits.
+QImage recycledCopy(const QImage& src);
+
+} // namespace platform
