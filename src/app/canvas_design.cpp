@@ -22,6 +22,7 @@ platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return slot(); }
 FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
     setCaption(QStringLiteral(" Brindlewick Pro"));
+    setBackColor(0x404040);
     setKeyPreview(true);
     // The designed size; the start-up gives the window its start size.
     setWidth(12990);

@@ -156,22 +156,22 @@ void FrmCanvas::SyncCanvasBuffers()
     PicUndo.setHeight(PicPaint.Height());
     PicUndo.setBackColor(PicPaint.BackColor());
     // The guides, centred; each second point copies the first as just stored.
-    lnX.setX1(PicPaint.Width() / 2);
-    lnX.setY1(0);
-    lnX.setX2(lnX.X1());
-    lnX.setY2(PicPaint.Height());
-    lnY.setX1(0);
-    lnY.setY1(PicPaint.Height() / 2);
-    lnY.setX2(PicPaint.Width());
-    lnY.setY2(lnY.Y1());
-    lnPX.setX1(pPix.ScaleWidth() / 2);
-    lnPX.setY1(0);
-    lnPX.setX2(lnPX.X1());
-    lnPX.setY2(pPix.Height());
-    lnPY.setX1(0);
-    lnPY.setY1(pPix.ScaleHeight() / 2);
-    lnPY.setX2(pPix.Width());
-    lnPY.setY2(lnPY.Y1());
+    auto vertical = [](LineControl& l, double x, double height) {
+        l.setX1(x);
+        l.setY1(0);
+        l.setX2(l.X1());
+        l.setY2(height);
+    };
+    auto horizontal = [](LineControl& l, double y, double width) {
+        l.setX1(0);
+        l.setY1(y);
+        l.setX2(width);
+        l.setY2(l.Y1());
+    };
+    vertical(lnX, PicPaint.Width() / 2, PicPaint.Height());
+    horizontal(lnY, PicPaint.Height() / 2, PicPaint.Width());
+    vertical(lnPX, pPix.ScaleWidth() / 2, pPix.Height());
+    horizontal(lnPY, pPix.ScaleHeight() / 2, pPix.Width());
 }
 
 void FrmCanvas::FitWindowToCanvas()

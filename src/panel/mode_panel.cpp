@@ -103,37 +103,21 @@ void FrmCanvas::SetupModePanel()
     });
 }
 
-void FrmCanvas::ShowValue1()
+namespace {
+// A value bar with its outline and its label, shown and enabled.
+void showBar(platform::ScrollBar& bar, platform::Shape& outline, platform::Label& label)
 {
-    vVal1.setVisible(true);
-    Shadow(1).setVisible(true);
-    lVal1.setVisible(true);
-    vVal1.setEnabled(true);
+    bar.setVisible(true);
+    outline.setVisible(true);
+    label.setVisible(true);
+    bar.setEnabled(true);
 }
+} // namespace
 
-void FrmCanvas::ShowValue2()
-{
-    vVal2.setVisible(true);
-    Shadow(2).setVisible(true);
-    lVal2.setVisible(true);
-    vVal2.setEnabled(true);
-}
-
-void FrmCanvas::ShowValue3()
-{
-    vVal3.setVisible(true);
-    Shadow(3).setVisible(true);
-    lVal3.setVisible(true);
-    vVal3.setEnabled(true);
-}
-
-void FrmCanvas::ShowValue4()
-{
-    vVal4.setVisible(true);
-    Shadow(4).setVisible(true);
-    lVal4.setVisible(true);
-    vVal4.setEnabled(true);
-}
+void FrmCanvas::ShowValue1() { showBar(vVal1, Shadow(1), lVal1); }
+void FrmCanvas::ShowValue2() { showBar(vVal2, Shadow(2), lVal2); }
+void FrmCanvas::ShowValue3() { showBar(vVal3, Shadow(3), lVal3); }
+void FrmCanvas::ShowValue4() { showBar(vVal4, Shadow(4), lVal4); }
 
 void FrmCanvas::ShowMinMax()
 {

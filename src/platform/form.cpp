@@ -184,27 +184,19 @@ void Form::runResize()
         Resize();
 }
 
-void Form::setWidth(double v)
+void Form::setOuterSize(double& field, double v)
 {
     if (v < 0)
         raise(err::InvalidPropertyValue);
-    if (v == width_)
+    if (v == field)
         return;
-    width_ = v;
+    field = v;
     applyGeometry();
     runResize();
 }
 
-void Form::setHeight(double v)
-{
-    if (v < 0)
-        raise(err::InvalidPropertyValue);
-    if (v == height_)
-        return;
-    height_ = v;
-    applyGeometry();
-    runResize();
-}
+void Form::setWidth(double v) { setOuterSize(width_, v); }
+void Form::setHeight(double v) { setOuterSize(height_, v); }
 
 void Form::setLeft(double v)
 {

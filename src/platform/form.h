@@ -25,8 +25,10 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Frame allowance: borders, caption and (when present) the menu bar.
-    static constexpr double kBorderTwips = 120;
+    // Frame allowance: the caption and (when present) the menu bar. The
+    // window's own borders are left to the window system: the designed
+    // layouts use the whole outer width.
+    static constexpr double kBorderTwips = 0;
     static constexpr double kCaptionTwips = 465;
     static constexpr double kMenuBarTwips = 300;
 
@@ -76,6 +78,7 @@ public:
 private:
     void applyGeometry();
     void runResize();
+    void setOuterSize(double& field, double v);
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
 

@@ -24,7 +24,9 @@ QFont classicFont(const QString& name, double points, bool bold, bool italic, bo
     QFont f;
     if (!name.isEmpty())
         f.setFamily(name);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    // A little smaller than 96 pixels to the inch: the panel was laid out
+    // for a narrower face than the fonts found here.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 1.2))));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

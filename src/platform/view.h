@@ -24,8 +24,8 @@ private:
     std::function<void(QPainter&, QWidget&)> painter_;
 };
 
-// The classic default font (8 points), and fonts of a given size in points at
-// 96 pixels to the inch.
+// Fonts of the window's controls: the classic default (8 points) or a given
+// size in points.
 QFont classicFont(const QString& name = {}, double points = 8.25, bool bold = false, bool italic = false,
                   bool underline = false);
 
