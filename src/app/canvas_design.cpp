@@ -333,6 +333,8 @@ void FrmCanvas::designPopups()
     fX.Move(2400, 1020, 4800, 4800);
     fX.setVisible(false);
     File1.Move(120, 240, 2400, 3000);
+    cCancel.Move(4320, 120, 375, 375);
+    cCancel.setCaption(QStringLiteral("X"));
     fCust.Move(1920, 480, 3255, 4335);
     fCust.setVisible(false);
     // The custom-size preview's outline, and one outline kept in the parking
@@ -427,6 +429,7 @@ void FrmCanvas::wireHandlers()
         item->Click = [this, m] { ChooseMode(m); };
     }
     mPwp.Click = [this] { mPwp_Click(); };
+    cCancel.Click = [this] { cCancel_Click(); };
     mBluScrn.Click = [this] { mBluScrn_Click(); };
     mSelRect.Click = [this] { mSelRect_Click(); };
     mSelCpy.Click = [this] { mSelCpy_Click(); };

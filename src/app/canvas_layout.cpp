@@ -68,6 +68,11 @@ void FrmCanvas::Form_Resize()
 {
     if (CanvasLocked)
         return;
+    ++layoutDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{layoutDepth_};
     // Each step on its own: a failing step (a negative size) is skipped.
     const double W = Width(), H = Height();
     Trap([&] {
@@ -132,7 +137,12 @@ void FrmCanvas::Form_Resize()
         FitWindowToCanvas();
     });
     Trap([&] {
-        FilePath = lPic.Caption();
+        // A fixed size holds for one layout: the outermost one. Fitting the
+        // window runs layouts inside this one; were they to end the fixed
+        // size, the last of them would shrink the canvas and cut off the
+        // bottom of the drawing.
+        if (layoutDepth_ == 1)
+            FilePath = lPic.Caption();
         UpdateWindowTitle();
     });
     Trap([&] {

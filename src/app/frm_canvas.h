@@ -149,6 +149,7 @@ public:
     Frame fHelp{*this, "fHelp"};
     Frame fX{*this, "fX"};
     platform::FileListBox File1{fX, "File1"};
+    CommandButton cCancel{fX, "cCancel"};
     Frame fCust{*this, "fCust"};
     Frame fText{*this, "fText"};
     CheckBox ckFreeTx{fText, "ckFreeTx"};
@@ -310,6 +311,7 @@ public:
     void mSelClr_Click();
     void mPwp_Click();
     void mBluScrn_Click();
+    void cCancel_Click();
     // The plain mode items: set PaintMode, rebuild the panel.
     void ChooseMode(std::uint8_t mode);
 
@@ -340,6 +342,8 @@ private:
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void vVal1_Act(bool scrolling);
+    // How deep the layout runs inside itself (window size changes nest it).
+    int layoutDepth_ = 0;
     void runModeSettings();
 };
 

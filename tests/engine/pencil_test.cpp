@@ -217,3 +217,15 @@ TEST_F(PencilTest, AModeWithoutArmsStillRunsTheFrameOfAPress)
     EXPECT_EQ(px(c.PicUndo, 0, 0), kWhite) << "the undo snapshot was taken";
     EXPECT_EQ(px(c.PicPaint, 4, 4), kBlack) << "nothing drawn";
 }
+
+TEST_F(PencilTest, EnlargingTheWindowAfterDrawingKeepsTheWholeDrawing)
+{
+    press(400, 583); // the canvas's bottom row
+    release(400, 583);
+    // One resize from the window system, larger both ways.
+    c.userResized(1100, 800);
+    EXPECT_EQ(c.PicPaint.Width(), 12000);
+    EXPECT_EQ(c.PicPaint.Height(), 8760);
+    EXPECT_EQ(px(c.PicPaint, 400, 583), kWhite);
+    EXPECT_EQ(FilePath, QString()) << "the size was fixed for that one layout";
+}

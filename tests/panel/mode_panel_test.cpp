@@ -147,6 +147,8 @@ TEST_F(CanvasTest, EveryModeItemSetsItsModeAndRebuildsThePanel)
         EXPECT_EQ(c.vInt.Value(), 20) << item->Caption().toStdString();
     }
     EXPECT_TRUE(c.fX.Visible()) << "Collage Mode shows the explorer";
+    c.cCancel.press();
+    EXPECT_FALSE(c.fX.Visible());
 }
 
 TEST_F(CanvasTest, SelectionItemsSaveTwiceSoBothLevelsHoldTheCanvas)
