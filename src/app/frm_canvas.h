@@ -295,6 +295,8 @@ public:
     void PicPaint_MouseDown(int button, int shift, float x, float y);
     void PicPaint_MouseMove(int button, int shift, float x, float y);
     void PicPaint_MouseUp(int button, int shift, float x, float y);
+    // What every release on the canvas ends with, unless its mode's arm ended it.
+    void ReleaseTail(float x, float y);
 
     // ---- mode selection and panel
     void SetupModePanel();

@@ -106,20 +106,25 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
             tTemp.setEnabled(false);
         }
 
-        // The tail every release shares.
-        tGrad.setEnabled(false);
-        tSphere.setEnabled(false);
-        PicPaint.setScaleWidth(PicPaint.Width());
-        PicPaint.setScaleHeight(PicPaint.Height());
-        PicPaint.setDrawWidth(PenWidth);
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
-            c->setVisible(false);
-        AutoDrawX = CLng(x);
-        AutoDrawY = CLng(y);
-        lHelp.setForeColor(0xC0C0C0);
-        lTell.setCaption(QString());
-        mSel.setVisible(true);
-        if (ckDcolz.Value() == 1)
-            tDclrz.setEnabled(false);
+        ReleaseTail(x, y);
     });
+}
+
+void FrmCanvas::ReleaseTail(float x, float y)
+{
+    tGrad.setEnabled(false);
+    tSphere.setEnabled(false);
+    PicPaint.setScaleWidth(PicPaint.Width());
+    PicPaint.setScaleHeight(PicPaint.Height());
+    PicPaint.setDrawWidth(PenWidth);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
+        c->setVisible(false);
+    // The release point becomes the start point of keyboard drawing.
+    AutoDrawX = CLng(x);
+    AutoDrawY = CLng(y);
+    lHelp.setForeColor(0xC0C0C0);
+    lTell.setCaption(QString());
+    mSel.setVisible(true);
+    if (ckDcolz.Value() == 1)
+        tDclrz.setEnabled(false);
 }

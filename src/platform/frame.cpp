@@ -12,13 +12,15 @@ Frame::Frame(Container& parent, QString name, int index)
     view_->setPainter([this](QPainter& p, QWidget& w) {
         p.fillRect(w.rect(), toQColor(backColor_));
         if (borderStyle_ == 1) {
+            // A group box: the outline below the caption's middle, the caption over it.
             const QColor c = toQColor(backColor_);
+            p.setFont(classicFont());
+            const int captionHalf = p.fontMetrics().height() / 2;
             p.setPen(c.darker(150));
-            p.drawRect(w.rect().adjusted(0, 6, -1, -1));
+            p.drawRect(w.rect().adjusted(0, captionHalf, -1, -1));
             if (!caption_.isEmpty()) {
-                p.setFont(classicFont());
-                const QRect tr = p.fontMetrics().boundingRect(caption_).translated(8, 0);
-                p.fillRect(tr.adjusted(-2, 0, 2, 0).translated(0, -tr.top()), c);
+                const int width = p.fontMetrics().horizontalAdvance(caption_);
+                p.fillRect(QRect(6, 0, width + 4, p.fontMetrics().height()), c);
                 p.setPen(toQColor(kSysButtonText));
                 p.drawText(8, p.fontMetrics().ascent(), caption_);
             }

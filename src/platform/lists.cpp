@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/view.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -157,8 +158,6 @@ void ImageBox::setStretch(bool v)
 void ImageBox::Refresh() { view_->repaint(); }
 
 } // namespace platform
-
-#include <QDir>
 
 namespace platform {
 

@@ -74,10 +74,6 @@ private:
     bool stretch_ = false;
 };
 
-} // namespace platform
-
-namespace platform {
-
 // A list of the files of one folder whose names match a pattern such as
 // "*.bmp" (case-insensitive; several patterns separated by ";").
 class FileListBox : public ListBox {

@@ -41,14 +41,13 @@ protected:
             p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255));
         }
         const QImage& img = box_.image_;
-        const QRect target = e->rect().intersected(QRect(QPoint(b, b), img.size()));
+        const QRect imageRect(QPoint(b, b), img.size());
+        const QRect target = e->rect().intersected(imageRect);
         if (!target.isEmpty())
             p.drawImage(target, img, target.translated(-b, -b));
-        // Uncovered parts (a box larger than its image never happens, but a
-        // zero-sized image can) show the back colour.
-        const QRegion rest = QRegion(e->rect().adjusted(0, 0, 0, 0)).subtracted(QRegion(QRect(QPoint(b, b), img.size())));
+        // A box without an image yet (zero size) shows its back colour.
         if (!b)
-            for (const QRect& r : rest)
+            for (const QRect& r : QRegion(e->rect()).subtracted(QRegion(imageRect)))
                 p.fillRect(r, toQColor(box_.backColor_));
     }
 
