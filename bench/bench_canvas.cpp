@@ -1,9 +1,13 @@
-// The cost of painting on the canvas: one Freehand Pencil move on a small
-// and on a large canvas (it must not grow with the canvas), and one press,
-// whose undo snapshot must stay within three plain copies of the canvas.
+// The cost of painting: one Freehand Pencil move on a small and on a large
+// canvas (it must not grow with the canvas); one press, whose undo snapshot
+// must stay within three plain copies of the canvas; one Freehand Spiralz
+// move of 72 lines per pass at the widest pen, beside a pencil move; and the
+// transparent copy of a large picture, beside a plain copy.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "platform/form.h"
 #include "platform/forms.h"
+#include "platform/picturebox.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -52,6 +56,63 @@ void PressWithUndoSnapshot(benchmark::State& state)
     }
 }
 BENCHMARK(PressWithUndoSnapshot)->Unit(benchmark::kMillisecond);
+
+void SpiralMove(benchmark::State& state)
+{
+    platform::unloadAllForms();
+    ModGarvoth::ResetState();
+    FrmCanvas& c = frmCanvas(); // starts in Freehand Spiralz, 800 x 584
+    c.vVal1.setValue(72);
+    c.vPencil.setValue(160);
+    c.pPix_MouseDown(1, 0, 400, 292);
+    float x = 150;
+    for (auto _ : state) {
+        x = x == 150 ? 170 : 150;
+        c.pPix_MouseMove(1, 0, x, 120);
+    }
+    state.SetLabel("72 lines, width 160, 800 x 584");
+}
+BENCHMARK(SpiralMove)->Unit(benchmark::kMicrosecond);
+
+// Two 1600 x 1200 pictures; half of the source's pixels are the key colour.
+struct BlitPictures {
+    platform::Form host{QStringLiteral("host"), false};
+    platform::PictureBox dest{host, QStringLiteral("dest")};
+    platform::PictureBox src{host, QStringLiteral("src")};
+    BlitPictures()
+    {
+        for (platform::PictureBox* b : {&dest, &src}) {
+            b->setVisible(false);
+            b->setScaleMode(platform::PictureBox::Pixels);
+            b->Move(0, 0, 1600 * 15, 1200 * 15);
+        }
+        QImage pic(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x)
+                pic.setPixel(x, y, (x / 16 + y / 16) % 2 ? 0xFF00FF00u : 0xFF204060u);
+        src.setPicture(pic);
+    }
+};
+
+void BlitTransparentLarge(benchmark::State& state)
+{
+    BlitPictures p;
+    for (auto _ : state)
+        ModGarvoth::BlitTransparent(p.dest, p.src, 0x00FF00);
+    state.SetItemsProcessed(state.iterations() * 1600 * 1200);
+    state.SetLabel("1600 x 1200, items = pixels");
+}
+BENCHMARK(BlitTransparentLarge)->Unit(benchmark::kMillisecond);
+
+void PlainCopyLarge(benchmark::State& state)
+{
+    BlitPictures p;
+    for (auto _ : state)
+        p.dest.PaintPicture(p.src.Image(), 0, 0);
+    state.SetItemsProcessed(state.iterations() * 1600 * 1200);
+    state.SetLabel("1600 x 1200 through PaintPicture, items = pixels");
+}
+BENCHMARK(PlainCopyLarge)->Unit(benchmark::kMillisecond);
 
 void PlainCopyOfTheCanvasBytes(benchmark::State& state)
 {

@@ -9,6 +9,22 @@ using platform::Colour;
 namespace {
 constexpr Colour kOutlineNotInUse = 0x808080;
 
+// The swatch palette: 6 columns and 3 rows of 8 x 10 pixel cells.
+QImage swatchPicture()
+{
+    static constexpr Colour kSwatches[3][6] = {
+        {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF},
+        {0x000000, 0x808080, 0xC0C0C0, 0xD9D9D9, 0xE9E9E9, 0xFFFFFF},
+        {0x000080, 0x008000, 0x800000, 0x008080, 0x808000, 0x800080},
+    };
+    QImage img(48, 30, QImage::Format_RGB32);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col)
+            for (int y = row * 10; y < row * 10 + 10; ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + col * 8, 8, platform::toPixel(kSwatches[row][col]));
+    return img;
+}
+
 platform::FormSlot<FrmCanvas>& slot()
 {
     static platform::FormSlot<FrmCanvas> s;
@@ -53,6 +69,13 @@ void FrmCanvas::designViewport()
     fHide.Move(0, 20000, 3000, 3000);
     fHide.setVisible(false);
     Frame2.Move(0, 0, 2000, 2000);
+    for (int i = 0; i < 6; ++i) {
+        ScrollBar& b = HS1.create(i, Frame2, ScrollBar::Horizontal);
+        b.Move(0, i * 255, 1500, 255);
+        b.setMin(0);
+        b.setMax(255);
+        b.setValue(i < 3 ? 55 : 255);
+    }
     for (PictureBox* p : {&pUn2, &pStash}) {
         p->setAutoSize(true);
         p->setVisible(false);
@@ -239,12 +262,18 @@ void FrmCanvas::designColourStrip()
     shErSize.setVisible(false);
 
     pColor.Move(1200, 60, 720, 455);
+    pColor.setPicture(swatchPicture());
     pR.Move(2040, 60, 135, 540);
     pG.Move(2220, 60, 135, 540);
     pB.Move(2400, 60, 135, 540);
     pR.setBackColor(platform::RGB(255, 0, 0));
     pG.setBackColor(platform::RGB(0, 192, 0));
     pB.setBackColor(platform::RGB(0, 0, 255));
+    for (PictureBox* strip : {&pR, &pG, &pB}) {
+        // 255 units high: 0 at the top edge, 255 at the bottom.
+        strip->setScaleTop(0);
+        strip->setScaleHeight(255);
+    }
     for (ScrollBar* b : {&vRed, &vGrn, &vBlu}) {
         b->setMin(0);
         b->setMax(255);
@@ -407,6 +436,38 @@ void FrmCanvas::wireHandlers()
     lHelp.Change = [this] { lHelp_Change(); };
     lX.Change = [this] { lX_Change(); };
     lY.Change = [this] { lY_Change(); };
+
+    // Colour panel.
+    vColors.Change = [this] { vColors_Change(); };
+    vVar.Change = [this] { vVar_Change(); };
+    vVar.Scroll = [this] { vVar_Scroll(); };
+    tGrad.Tick = [this] { tGrad_Timer(); };
+    tDclrz.Tick = [this] { tDclrz_Timer(); };
+    pColor.MouseMove = [this](int b, int s, float x, float y) { pColor_MouseMove(b, s, x, y); };
+    pColor.MouseDown = [this](int b, int s, float x, float y) { pColor_MouseDown(b, s, x, y); };
+    pColor.MouseUp = [this](int b, int s, float x, float y) { pColor_MouseUp(b, s, x, y); };
+    lColor.MouseDown = [this](int b, int s, float x, float y) { lColor_MouseDown(b, s, x, y); };
+    lColor.MouseUp = [this](int b, int s, float x, float y) { lColor_MouseUp(b, s, x, y); };
+    lColor.MouseMove = [this](int b, int s, float x, float y) { lColor_MouseMove(b, s, x, y); };
+    lColor.DblClick = [this] { lColor_DblClick(); };
+    lForclr.MouseUp = [this](int b, int s, float x, float y) { lForclr_MouseUp(b, s, x, y); };
+    lBg.MouseMove = [this](int b, int s, float x, float y) { lBg_MouseMove(b, s, x, y); };
+    fColors.MouseMove = [this](int b, int s, float x, float y) { fColors_MouseMove(b, s, x, y); };
+    fColors.MouseUp = [this](int b, int s, float x, float y) { fColors_MouseUp(b, s, x, y); };
+    cSwap.Click = [this] { cSwap_Click(); };
+    cSwap.MouseMove = [this](int b, int s, float x, float y) { cSwap_MouseMove(b, s, x, y); };
+    pR.MouseMove = [this](int b, int s, float x, float y) { pR_MouseMove(b, s, x, y); };
+    pG.MouseMove = [this](int b, int s, float x, float y) { pG_MouseMove(b, s, x, y); };
+    pB.MouseMove = [this](int b, int s, float x, float y) { pB_MouseMove(b, s, x, y); };
+    lColMode.MouseMove = [this](int b, int s, float x, float y) { lColMode_MouseMove(b, s, x, y); };
+    lColorVal.MouseMove = [this](int b, int s, float x, float y) { lColorVal_MouseMove(b, s, x, y); };
+
+    // Second paint surface.
+    pPix.MouseDown = [this](int b, int s, float x, float y) { pPix_MouseDown(b, s, x, y); };
+    pPix.MouseMove = [this](int b, int s, float x, float y) { pPix_MouseMove(b, s, x, y); };
+    pPix.MouseUp = [this](int b, int s, float x, float y) { pPix_MouseUp(b, s, x, y); };
+    pPix.KeyDown = [this](int& k, int s) { pPix_KeyDown(k, s); };
+    pPix.KeyUp = [this](int& k, int s) { pPix_KeyUp(k, s); };
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     m64x48.Click = [this] { m64x48_Click(); };

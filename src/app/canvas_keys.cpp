@@ -12,6 +12,8 @@ void FrmCanvas::Form_KeyDown(int keyCode, int /*shift*/)
     switch (keyCode) {
     case key::Escape: platform::EndProgram();
     case key::Control: CtrlHeld = true; break;
+    case key::F11: LowerColorMode(); break;
+    case key::F12: RaiseColorMode(); break;
     default: break;
     }
     // While a text panel is shown, the rest would get in the way of typing.

@@ -46,6 +46,8 @@ public:
     // ---- parking frame for what is never meant to be seen
     Frame fHide{*this, "fHide"};
     Frame Frame2{fHide, "Frame2"};
+    // The colour store of the 3D text: back colour red, green, blue (0-2), fore colour (3-5).
+    ControlArray<ScrollBar> HS1{"HS1"};
     PictureBox pUn2{fHide, "pUn2"};
     PictureBox pStash{fHide, "pStash"};
 
@@ -249,6 +251,10 @@ public:
     std::uint8_t HelpLayout = 0;
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;
+    // The spiral ring being drawn, and the ring new rings are joined to.
+    float RingAngle = 0;
+    float PrevRingRadius = 0;
+    float PrevRingAngle = 0;
 
     // ---- start-up, layout and closing
     void Form_Load();
@@ -285,11 +291,66 @@ public:
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyUp(int keyCode, int shift);
 
-    // ---- colours
+    // ---- colour boxes, swatches, strips and basic colours
+    static platform::Colour BasicColor(int index);
     void ApplyForeColor();
+    void SwapColors();
+    std::int32_t GetColorComponent(platform::Colour colour, int which);
+    void SetBasicColor();
+    void ShowBaseColorName();
+    void ShowBaseColorTip();
+    void vColors_Change();
+    void pColor_MouseMove(int button, int shift, float x, float y);
+    void pColor_MouseDown(int button, int shift, float x, float y);
+    void pColor_MouseUp(int button, int shift, float x, float y);
+    void lColor_MouseDown(int button, int shift, float x, float y);
+    void lColor_MouseUp(int button, int shift, float x, float y);
+    void lColor_DblClick();
+    void lColor_MouseMove(int button, int shift, float x, float y);
+    void lForclr_MouseUp(int button, int shift, float x, float y);
+    void lBg_MouseMove(int button, int shift, float x, float y);
+    void fColors_MouseMove(int button, int shift, float x, float y);
+    void fColors_MouseUp(int button, int shift, float x, float y);
+    void cSwap_Click();
+    void cSwap_MouseMove(int button, int shift, float x, float y);
+    void pR_MouseMove(int button, int shift, float x, float y);
+    void pG_MouseMove(int button, int shift, float x, float y);
+    void pB_MouseMove(int button, int shift, float x, float y);
+    void SetRedMax();
+    void SetRedZero();
+    void SetGreenMax();
+    void SetGreenZero();
+    void SetBlueMax();
+    void SetBlueZero();
+    void SetCustomColorWhite();
+    void SetCustomColorBlack();
+    void SetCustomColorGray();
+
+    // ---- colour modes
     void ApplyColourMode();
+    void SetColorVarianceShown();
+    void SetColorVarianceHidden();
     void SetColorOptionShown();
+    void SetColorOptionHidden();
     void vColmode_Change();
+    void RaiseColorMode();
+    void LowerColorMode();
+    void lColMode_MouseMove(int button, int shift, float x, float y);
+    void vVar_Change();
+    void vVar_Scroll();
+    void lColorVal_MouseMove(int button, int shift, float x, float y);
+    void tGrad_Timer();
+    void tDclrz_Timer();
+
+    // ---- second paint surface and spiral rings
+    void pPix_MouseDown(int button, int shift, float x, float y);
+    void pPix_MouseMove(int button, int shift, float x, float y);
+    void pPix_MouseUp(int button, int shift, float x, float y);
+    void pPix_KeyDown(int keyCode, int shift);
+    void pPix_KeyUp(int keyCode, int shift);
+    // One ring of LinesPerPass points round (250, 250) through (x, y) on a
+    // surface with the spiral scale, joined to the previous ring when asked.
+    void DrawSpiralRing(PictureBox& surface, float x, float y, bool join);
 
     // ---- paint area
     void PicPaint_MouseDown(int button, int shift, float x, float y);
@@ -344,6 +405,13 @@ private:
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void vVal1_Act(bool scrolling);
+    void setChannel(int channel, int value);
+    void stripMouseMove(int channel, int button, float y);
+    QPointF toSpiralScale(float x, float y);
+    void spiralPress(float x, float y);
+    void spiralDrag(float x, float y);
+    // Whether a spiral drag has set the second surface's colour yet.
+    bool spiralColourSet_ = false;
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
     void runModeSettings();

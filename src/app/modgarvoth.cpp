@@ -20,7 +20,9 @@ void ResetState()
     TransKeyColor = 0;
     TransReady = false;
     LinesPerPass = 0;
-    SpiralRadius = SpiralAngle = 0;
+    SpiralRadius = 0;
+    SpiralAngle = 0;
+    StampX = StampY = 0;
 }
 
 void UpdateWindowTitle()

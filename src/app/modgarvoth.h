@@ -57,7 +57,10 @@ inline QString FilePath;
 inline Colour TransKeyColor = 0;
 inline bool TransReady = false;
 inline std::uint8_t LinesPerPass = 0;
-inline float SpiralRadius = 0, SpiralAngle = 0;
+inline std::int16_t SpiralRadius = 0;
+inline double SpiralAngle = 0;
+// Where BlitTransparentAt puts the source's top-left corner, in pixels.
+inline std::int32_t StampX = 0, StampY = 0;
 
 // Back to the values the program starts with (all zero; the main window's
 // load sets the defaults).
@@ -65,5 +68,27 @@ void ResetState();
 
 // The main window's caption from FilePath and the canvas size in pixels.
 void UpdateWindowTitle();
+
+// The colour-mode steps. Rainbow moves one random channel of the working
+// colour by step; Glow moves the brightness of the basic colour; both then
+// publish the colour to the channel bars, CurForeColor and the colour boxes.
+// The Transient Color drift moves a channel and publishes nothing.
+void StepRainbowColor(std::int16_t step);
+void StepGlowColor(std::int16_t step);
+void StepTransientColor();
+// GradientColor from BaseColorIndex and GradientIntensity.
+void ComputeGradientColor();
+
+}
+
+namespace platform {
+class PictureBox;
+}
+
+namespace ModGarvoth {
+// Copies src's whole picture (its pixel scale gives the size) onto dest at
+// (StampX, StampY), or at (0, 0), leaving out the key colour.
+void BlitTransparentAt(platform::PictureBox& dest, const platform::PictureBox& src, Colour key);
+void BlitTransparent(platform::PictureBox& dest, const platform::PictureBox& src, Colour key);
 
 } // namespace ModGarvoth

@@ -71,12 +71,13 @@ QRect FloodFillSurface(QImage& img, int x, int y, Colour fill)
     return changed;
 }
 
-QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key)
+QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key, QSize part)
 {
     if (dst.isNull() || src.isNull())
         return {};
     const QImage s = src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
-    const QRect target = QRect(dx, dy, s.width(), s.height()).intersected(dst.rect());
+    const QSize size = part.isValid() ? part.boundedTo(s.size()) : s.size();
+    const QRect target = QRect(QPoint(dx, dy), size).intersected(dst.rect());
     if (target.isEmpty())
         return {};
     const QRgb k = pixelOf(key) & kColourBits;
@@ -106,9 +107,9 @@ void FloodFillSurface(PictureBox& box, int x, int y, Colour fill)
     box.imageChanged(FloodFillSurface(box.imageForWriting(), x, y, fill));
 }
 
-void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key)
+void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part)
 {
-    dst.imageChanged(TransparentCopy(dst.imageForWriting(), dx, dy, src, key));
+    dst.imageChanged(TransparentCopy(dst.imageForWriting(), dx, dy, src, key, part));
 }
 
 } // namespace platform

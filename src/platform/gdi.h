@@ -20,15 +20,16 @@ bool SetPixel(QImage& img, int x, int y, Colour c);
 // Returns the rectangle that changed (empty when nothing did).
 QRect FloodFillSurface(QImage& img, int x, int y, Colour fill);
 
-// Copies src onto dst with its top-left at (dx, dy), leaving out every pixel
-// of the key colour; clipped at every edge, negative positions allowed.
-// Returns the rectangle of dst that was written.
-QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key);
+// Copies src (or only its top-left part of the given size) onto dst with its
+// top-left at (dx, dy), leaving out every pixel of the key colour; clipped at
+// every edge, negative positions allowed. Returns the rectangle of dst that
+// was written.
+QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key, QSize part = {});
 
 // The same on picture boxes, repainting what changed.
 Colour GetPixel(const PictureBox& box, int x, int y);
 void SetPixel(PictureBox& box, int x, int y, Colour c);
 void FloodFillSurface(PictureBox& box, int x, int y, Colour fill);
-void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key);
+void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part = {});
 
 } // namespace platform

@@ -13,6 +13,7 @@ struct PencilTest : CanvasTest {
     {
         FrmCanvas& w = f();
         w.mPencil.choose();
+        w.vColmode.setValue(Standard); // draw in the fore colour, white
         return w;
     }
     void press(int x, int y, int button = 1) { c.PicPaint_MouseDown(button, 0, tw(x), tw(y)); }

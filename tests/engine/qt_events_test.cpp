@@ -8,6 +8,7 @@ TEST_F(CanvasTest, AMouseDragOverTheCanvasWidgetDrawsThroughTheDispatcher)
 {
     FrmCanvas& c = f();
     c.mPencil.choose();
+    c.vColmode.setValue(0); // Standard: the fore colour, white
     c.Show();
     QWidget* w = c.PicPaint.widget();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));

@@ -39,3 +39,20 @@ TEST_F(CanvasTest, APencilMoveRepaintsOnlyTheRectangleItChanged)
     EXPECT_TRUE(QRect(QPoint(100, 100), QPoint(120, 104)).contains(recorder.painted.boundingRect()))
         << "repainted " << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
 }
+
+TEST_F(CanvasTest, ASpiralMoveRepaintsOnlyTheRingsRectangle)
+{
+    FrmCanvas& c = f(); // Freehand Spiralz on an 800 x 584 surface
+    c.Show();
+    PaintRecorder recorder;
+    c.pPix.widget()->installEventFilter(&recorder);
+    c.pPix_MouseDown(1, 0, 400, 292); // pixels, read in the spiral scale: the centre
+    QTest::qWait(30);
+    recorder.painted = QRegion();
+    c.pPix_MouseMove(1, 0, 300, 250); // 50 units right of the centre: an 80 x 58 pixel ring
+    QTest::qWait(30);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(320, 234), QPoint(480, 350)).contains(recorder.painted.boundingRect()))
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
+}
