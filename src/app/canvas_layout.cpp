@@ -233,8 +233,7 @@ void FrmCanvas::StopPaintActivity()
         t->setEnabled(false);
     PicPaint.setScaleWidth(PicPaint.Width());
     PicPaint.setScaleHeight(PicPaint.Height());
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
-        c->setVisible(false);
+    HideGuides();
 }
 
 void FrmCanvas::StopWidthTimers()
@@ -243,10 +242,21 @@ void FrmCanvas::StopWidthTimers()
     tPenDwn.setEnabled(false);
 }
 
+std::array<platform::Control*, 8> FrmCanvas::guideControls()
+{
+    return {&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY};
+}
+
+void FrmCanvas::HideGuides()
+{
+    for (platform::Control* c : guideControls())
+        c->setVisible(false);
+}
+
 void FrmCanvas::ToggleCoordinateLines()
 {
     const bool show = !lnX.Visible();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
+    for (platform::Control* c : guideControls())
         c->setVisible(show);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/shape.h"
 #include "platform/timer.h"
 
+#include <array>
 #include <cstdint>
 
 class FrmCanvas : public platform::Form {
@@ -264,6 +265,10 @@ public:
     void LoadFontLists();
     void StopPaintActivity();
     void StopWidthTimers();
+    // The eight guide controls: the lines of the canvas and of the second
+    // surface, and their labels.
+    std::array<platform::Control*, 8> guideControls();
+    void HideGuides();
     void ToggleCoordinateLines();
     void ApplyGuideColors();
     void mCross_Click();
@@ -358,6 +363,10 @@ public:
     void PicPaint_MouseUp(int button, int shift, float x, float y);
     // What every release on the canvas ends with, unless its mode's arm ended it.
     void ReleaseTail(float x, float y);
+    // The Ctrl colour pick of a right click on a paint surface: the colour
+    // under the pointer becomes the fore colour. Outside the picture there is
+    // no colour, and nothing is picked.
+    void PickColour(const PictureBox& surface, float x, float y);
 
     // ---- mode selection and panel
     void SetupModePanel();
@@ -406,6 +415,7 @@ private:
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void vVal1_Act(bool scrolling);
     void setChannel(int channel, int value);
+    void takeBackColourFromOption();
     void stripMouseMove(int channel, int button, float y);
     QPointF toSpiralScale(float x, float y);
     void spiralPress(float x, float y);

@@ -149,15 +149,19 @@ void FrmCanvas::pColor_MouseDown(int button, int, float, float)
     });
 }
 
-void FrmCanvas::pColor_MouseUp(int button, int, float, float)
+void FrmCanvas::takeBackColourFromOption()
 {
     Trap([&] {
-        if (button != 2)
-            return;
         CurBackColor = lColor.BackColor();
         lBkclr.setBackColor(CurBackColor);
         ApplyForeColor();
     });
+}
+
+void FrmCanvas::pColor_MouseUp(int button, int, float, float)
+{
+    if (button == 2)
+        takeBackColourFromOption();
 }
 
 // --- colour-option box, fore-colour box, canvas-colour box --------------------
@@ -174,13 +178,8 @@ void FrmCanvas::lColor_MouseDown(int button, int, float, float)
 
 void FrmCanvas::lColor_MouseUp(int button, int, float, float)
 {
-    Trap([&] {
-        if (button != 2)
-            return;
-        CurBackColor = lColor.BackColor();
-        lBkclr.setBackColor(CurBackColor);
-        ApplyForeColor();
-    });
+    if (button == 2)
+        takeBackColourFromOption();
 }
 
 void FrmCanvas::lColor_DblClick()

@@ -24,33 +24,20 @@ void FrmCanvas::ApplyColourMode()
     }
 }
 
-void FrmCanvas::SetColorVarianceShown()
+namespace {
+// A bar of the colour group with its hint label and its outline.
+void showGroup(platform::ScrollBar& bar, platform::Label& label, platform::Shape& outline, bool shown)
 {
-    vVar.setVisible(true);
-    lVar.setVisible(true);
-    Shadow(36).setVisible(true);
+    bar.setVisible(shown);
+    label.setVisible(shown);
+    outline.setVisible(shown);
 }
+} // namespace
 
-void FrmCanvas::SetColorVarianceHidden()
-{
-    vVar.setVisible(false);
-    lVar.setVisible(false);
-    Shadow(36).setVisible(false);
-}
-
-void FrmCanvas::SetColorOptionShown()
-{
-    vColors.setVisible(true);
-    lColorVal.setVisible(true);
-    Shadow(33).setVisible(true);
-}
-
-void FrmCanvas::SetColorOptionHidden()
-{
-    vColors.setVisible(false);
-    lColorVal.setVisible(false);
-    Shadow(33).setVisible(false);
-}
+void FrmCanvas::SetColorVarianceShown() { showGroup(vVar, lVar, Shadow(36), true); }
+void FrmCanvas::SetColorVarianceHidden() { showGroup(vVar, lVar, Shadow(36), false); }
+void FrmCanvas::SetColorOptionShown() { showGroup(vColors, lColorVal, Shadow(33), true); }
+void FrmCanvas::SetColorOptionHidden() { showGroup(vColors, lColorVal, Shadow(33), false); }
 
 void FrmCanvas::vColmode_Change()
 {

@@ -37,8 +37,7 @@ void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
         lStats.setCaption(QString());
         lXb.setToolTipText(QStringLiteral("Mouse Down X : ") + pixelsText(x));
         lYb.setToolTipText(QStringLiteral("Mouse Down Y : ") + pixelsText(y));
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
-            c->setVisible(false);
+        HideGuides();
         PointX = x;
         PointY = CLng(y);
         if (auto press = engine::armsOf(PaintMode).press)
@@ -89,15 +88,7 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
                 if (release(*this, x, y))
                     return;
         } else if (button == 2 && CtrlHeld) {
-            // The colour pick; outside the picture there is no colour to take.
-            const platform::Colour c = PicPaint.Point(x, y);
-            if (c < 0)
-                return;
-            CurForeColor = c;
-            lForclr.setBackColor(c);
-            lColor.setBackColor(c);
-            shErSize.setFillColor(c);
-            shErSize.setBorderColor(c);
+            PickColour(PicPaint, x, y);
             return;
         } else if (button == 2) {
             PicPaint.setPicture(PicUndo.Image());
@@ -117,8 +108,7 @@ void FrmCanvas::ReleaseTail(float x, float y)
     PicPaint.setScaleWidth(PicPaint.Width());
     PicPaint.setScaleHeight(PicPaint.Height());
     PicPaint.setDrawWidth(PenWidth);
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
-        c->setVisible(false);
+    HideGuides();
     // The release point becomes the start point of keyboard drawing.
     AutoDrawX = CLng(x);
     AutoDrawY = CLng(y);
@@ -127,4 +117,16 @@ void FrmCanvas::ReleaseTail(float x, float y)
     mSel.setVisible(true);
     if (ckDcolz.Value() == 1)
         tDclrz.setEnabled(false);
+}
+
+void FrmCanvas::PickColour(const PictureBox& surface, float x, float y)
+{
+    const platform::Colour c = surface.Point(x, y);
+    if (c < 0)
+        return;
+    CurForeColor = c;
+    lForclr.setBackColor(c);
+    lColor.setBackColor(c);
+    shErSize.setFillColor(c);
+    shErSize.setBorderColor(c);
 }

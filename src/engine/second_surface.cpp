@@ -43,8 +43,7 @@ void FrmCanvas::pPix_MouseDown(int button, int /*shift*/, float x, float y)
         FilePath = QStringLiteral("Untitled.bmp");
         lXb.setToolTipText(QStringLiteral("Mouse Down X : ") + QString::number(CLng(x)));
         lYb.setToolTipText(QStringLiteral("Mouse Down Y : ") + QString::number(CLng(y)));
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
-            c->setVisible(false);
+        HideGuides();
         lStats.setCaption(QString());
         // One level of undo on the surface itself: a right click puts this back.
         PicUndo.setPicture(pPix.Image());
@@ -134,22 +133,13 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
                 lYb.setToolTipText(lYb.ToolTipText() + QStringLiteral("   Mouse Up Y : ") + QString::number(CLng(y)));
             }
         } else if (button == 2 && CtrlHeld) {
-            // The colour pick; outside the picture there is no colour to take.
-            const platform::Colour c = pPix.Point(x, y);
-            if (c < 0)
-                return;
-            CurForeColor = c;
-            lForclr.setBackColor(c);
-            lColor.setBackColor(c);
-            shErSize.setFillColor(c);
-            shErSize.setBorderColor(c);
+            PickColour(pPix, x, y);
             return;
         } else if (button == 2) {
             pPix.setPicture(PicUndo.Picture());
             tPix.setEnabled(false);
             tGrad.setEnabled(false);
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&lnPX, &lnPY, &lLnPX, &lLnPY, &lnX, &lnY, &lLnX, &lLnY})
-                c->setVisible(false);
+            HideGuides();
             pPix.Refresh();
         }
         if (ckDcolz.Value() == 1)

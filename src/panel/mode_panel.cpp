@@ -49,8 +49,7 @@ void FrmCanvas::SetupModePanel()
         vMin.setEnabled(true);
         vMax.setEnabled(true);
         cCan.setToolTipText(QString());
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY})
-            c->setVisible(false);
+        HideGuides();
         cCan.setVisible(false);
         Shadow(20).setVisible(false);
         opVert(0).setVisible(false);
