@@ -1,8 +1,13 @@
 // The main window's controls as designed: positions (twips), captions,
 // colours and ranges, the menus, and the wiring of every handler.
 #include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
 
+#include "platform/errors.h"
+
+#include <QDir>
 #include <QImage>
+#include <QStorageInfo>
 
 using platform::Colour;
 
@@ -359,17 +364,62 @@ void FrmCanvas::designPopups()
 {
     fHelp.Move(1680, 240, 9615, 5295);
     fHelp.setVisible(false);
-    fX.Move(2400, 1020, 4800, 4800);
+    // The image explorer.
+    fX.Move(2400, 1020, 4920, 4680);
     fX.setVisible(false);
-    File1.Move(120, 240, 2400, 3000);
-    cCancel.Move(4320, 120, 375, 375);
-    cCancel.setCaption(QStringLiteral("X"));
+    fX.setCaption(QStringLiteral("Explorer"));
+    Drive1.Move(120, 300, 2160, 315);
+    Dir1.Move(120, 660, 2160, 1980);
+    File1.Move(2400, 300, 2400, 2340);
+    imPre.Move(120, 2760, 2160, 1800);
+    imPre.setStretch(true);
+    cPic.Move(2400, 2760, 1140, 375);
+    cPic.setCaption(QStringLiteral("Select"));
+    cPic.setToolTipText(QStringLiteral("Click to select current image"));
+    cPatt.Move(3660, 2760, 1140, 375);
+    cPatt.setCaption(QStringLiteral("*.bmp / *.jpg"));
+    cCancel.Move(3660, 3240, 1140, 375);
+    cCancel.setCaption(QStringLiteral("Close"));
+    {
+        const QString home = QDir::homePath();
+        platform::Trap([&] { Drive1.setDrive(QStorageInfo(home).rootPath()); });
+        platform::Trap([&] { Dir1.setPath(home); });
+        platform::Trap([&] { File1.setPath(home); });
+    }
+
+    // The custom canvas size box.
     fCust.Move(1920, 480, 3255, 4335);
     fCust.setVisible(false);
-    // The custom-size preview's outline, and one outline kept in the parking
-    // frame: the panel reset walks outlines 1 to 9.
+    fCust.setCaption(QStringLiteral("Custom Size"));
+    vCustm.Move(240, 480, 255, 3015);
+    hCustm.Move(720, 480, 2295, 255);
+    vCustm.setMin(7200);
+    vCustm.setMax(23220);
+    vCustm.setSmallChange(2);
+    vCustm.setLargeChange(2);
+    vCustm.setValue(7200);
+    hCustm.setMin(9600);
+    hCustm.setMax(23220);
+    hCustm.setSmallChange(2);
+    hCustm.setLargeChange(2);
+    hCustm.setValue(9600);
+    shCustm.Move(720, 1200, 960, 720);
+    shCustm.setFillStyle(0);
+    shCustm.setFillColor(0xFFFFFF);
+    shCustm.setBorderColor(0x000000);
+    lWid.Move(720, 3600, 1200, 255);
+    lWid.setCaption(QStringLiteral("Width :"));
+    lHgt.Move(720, 3870, 1200, 255);
+    lHgt.setCaption(QStringLiteral("Height :"));
+    cCustm.Move(2160, 3600, 375, 375);
+    cCustm.setCaption(QStringLiteral("OK"));
+    cCanCust.Move(2640, 3600, 375, 375);
+    cCanCust.setCaption(QStringLiteral("X"));
+    cCanCust.setToolTipText(QStringLiteral("Click to close"));
+    // The preview's outline, and one outline kept in the parking frame: the
+    // panel reset walks outlines 1 to 9.
     Shape& preview = Shadow.create(7, fCust);
-    preview.Move(840, 1320, 960, 720);
+    preview.Move(shCustm.Left() + 120, shCustm.Top() + 120, shCustm.Width() - 120, shCustm.Height() - 120);
     preview.setBorderColor(kOutlineNotInUse);
     Shadow.create(6, fHide).setVisible(false);
 
@@ -396,14 +446,11 @@ void FrmCanvas::designPopups()
 
 void FrmCanvas::designMenus()
 {
-    // The Open and Paste items come with the explorer and the floating
-    // paste; until then they stay off the menus.
-    mnuOpen.setVisible(false);
-    mnuPaste.setVisible(false);
-    mnuEdit.setVisible(false);
     mCross.setChecked(true);
     mArrow.setChecked(false);
     mLo.setVisible(false);
+    // Nothing in the stash yet.
+    mGet.setEnabled(false);
 }
 
 void FrmCanvas::wireHandlers()
@@ -468,6 +515,51 @@ void FrmCanvas::wireHandlers()
     pPix.MouseUp = [this](int b, int s, float x, float y) { pPix_MouseUp(b, s, x, y); };
     pPix.KeyDown = [this](int& k, int s) { pPix_KeyDown(k, s); };
     pPix.KeyUp = [this](int& k, int s) { pPix_KeyUp(k, s); };
+
+    // Undo, clipboard, stash, files, the tool items.
+    PicPaint.OLEDragDrop = [this](const QStringList& files) { PicPaint_OLEDragDrop(files); };
+    PicPaint.GotFocus = [this] { PicPaint_GotFocus(); };
+    lPic.Change = [this] { lPic_Change(); };
+    Drive1.Change = [this] { Drive1_Change(); };
+    Dir1.Change = [this] { Dir1_Change(); };
+    File1.MouseDown = [this](int b, int s, float x, float y) { File1_MouseDown(b, s, x, y); };
+    cPatt.Click = [this] { cPatt_Click(); };
+    cPic.Click = [this] { cPic_Click(); };
+    cCancel.MouseMove = [this](int, int, float, float) { explorerHint("Click to close Explorer", nullptr, 0, nullptr); };
+    cPatt.MouseMove = [this](int, int, float, float) {
+        explorerHint("Click to toggle image file filter (*.bmp or *.jpg files)", &cPatt, ModGarvoth::PaintWithPix,
+                     "Bitmaps or JPEGs? Life is full of choices");
+    };
+    cPic.MouseMove = [this](int, int, float, float) { explorerHint("Click to select current image", nullptr, 0, nullptr); };
+    File1.MouseMove = [this](int, int, float, float) { explorerHint("Click to preview image file", nullptr, 0, nullptr); };
+    Dir1.MouseMove = [this](int, int, float, float) {
+        explorerHint(nullptr, &Dir1, ModGarvoth::FreehandPencil, "Folders within folders within folders");
+    };
+    mnuNew.Click = [this] { mnuNew_Click(); };
+    mnuOpen.Click = [this] { mnuOpen_Click(); };
+    mnuSave.Click = [this] { mnuSave_Click(); };
+    mCopy.Click = [this] { mCopy_Click(); };
+    mnuPaste.Click = [this] { mnuPaste_Click(); };
+    mClear.Click = [this] { mClear_Click(); };
+    mSendStash.Click = [this] { mSendStash_Click(); };
+    mGet.Click = [this] { mGet_Click(); };
+    mBlend.Click = [this] { mBlend_Click(); };
+    mStretch.Click = [this] { mStretch_Click(); };
+    mTileSet.Click = [this] { mTileSet_Click(); };
+    mnuUndo.Click = [this] { mnuUndo_Click(); };
+    mAb.Click = [this] { mAb_Click(); };
+
+    // Canvas size and overview.
+    mFull.Click = [this] { mFull_Click(); };
+    mCustm.Click = [this] { mCustm_Click(); };
+    cCanCust.Click = [this] { cCanCust_Click(); };
+    hCustm.Change = [this] { hCustm_Change(); };
+    hCustm.Scroll = [this] { hCustm_Scroll(); };
+    vCustm.Change = [this] { vCustm_Change(); };
+    vCustm.Scroll = [this] { vCustm_Scroll(); };
+    cCustm.Click = [this] { cCustm_Click(); };
+    mCvReset.Click = [this] { mCvReset_Click(); };
+    mLo.Click = [this] { mLo_Click(); };
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     m64x48.Click = [this] { m64x48_Click(); };

@@ -12,6 +12,8 @@ void FrmCanvas::Form_KeyDown(int keyCode, int /*shift*/)
     switch (keyCode) {
     case key::Escape: platform::EndProgram();
     case key::Control: CtrlHeld = true; break;
+    case key::Insert: PasteFromClipboard(); break;
+    case key::Delete: DeleteClear(); break;
     case key::F11: LowerColorMode(); break;
     case key::F12: RaiseColorMode(); break;
     default: break;
@@ -23,6 +25,10 @@ void FrmCanvas::Form_KeyDown(int keyCode, int /*shift*/)
     case key::Back: RestoreUndo(); break;
     case key::Capital: ToggleCoordinateLines(); break;
     case 'Z': platform::services().popupMenu(mToolz); break;
+    case key::Space:
+        SaveUndo();
+        mCopy_Click();
+        break;
     default: break;
     }
 }

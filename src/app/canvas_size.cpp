@@ -1,5 +1,6 @@
 // Canvas presets, the canvas lock and the viewport scroll bars.
 #include "app/frm_canvas.h"
+#include "app/frm_lo.h"
 #include "app/modgarvoth.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -8,12 +9,17 @@
 using namespace ModGarvoth;
 using platform::Trap;
 
+void FrmCanvas::unlockCanvas()
+{
+    mLock.setChecked(false);
+    CanvasLocked = false;
+    mLock.setCaption(QStringLiteral("Lock Canvas"));
+}
+
 void FrmCanvas::applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH)
 {
     Trap([&] {
-        mLock.setChecked(false);
-        CanvasLocked = false;
-        mLock.setCaption(QStringLiteral("Lock Canvas"));
+        unlockCanvas();
         setWidth(windowW);
         setHeight(windowH);
         fMax.setWidth(canvasW);
@@ -68,3 +74,89 @@ void FrmCanvas::vHigh_Change()
 }
 
 void FrmCanvas::vHigh_Scroll() { vHigh_Change(); }
+
+void FrmCanvas::mFull_Click() { SetScreenSizeCanvas(); }
+
+void FrmCanvas::SetScreenSizeCanvas()
+{
+    Trap([&] {
+        const QSize screen = platform::services().screenPixels();
+        PicPaint.setWidth(screen.width() * platform::kTwipsPerPixel);
+        PicPaint.setHeight(screen.height() * platform::kTwipsPerPixel);
+        SyncCanvasBuffers();
+        if (FilePath.isEmpty())
+            FilePath = QStringLiteral("Untitled.bmp");
+        unlockCanvas();
+        Form_Resize();
+    });
+}
+
+void FrmCanvas::mCustm_Click()
+{
+    fCust.setVisible(true);
+    PicPaint.setMousePointer(CanvasPointer);
+}
+
+void FrmCanvas::cCanCust_Click()
+{
+    fCust.setVisible(false);
+    PicPaint.setMousePointer(CanvasPointer);
+}
+
+void FrmCanvas::hCustm_Change()
+{
+    Trap([&] {
+        shCustm.setWidth(hCustm.Value() / 10.0);
+        Shadow(7).setWidth(shCustm.Width() - 120);
+        lWid.setCaption(QStringLiteral("Width : ") + QString::number(platform::CLng(hCustm.Value() / 15.0)));
+    });
+}
+
+void FrmCanvas::hCustm_Scroll() { hCustm_Change(); }
+
+void FrmCanvas::vCustm_Change()
+{
+    Trap([&] {
+        shCustm.setHeight(vCustm.Value() / 10.0);
+        Shadow(7).setHeight(shCustm.Height() - 120);
+        lHgt.setCaption(QStringLiteral("Height : ") + QString::number(platform::CLng(vCustm.Value() / 15.0)));
+    });
+}
+
+void FrmCanvas::vCustm_Scroll() { vCustm_Change(); }
+
+void FrmCanvas::cCustm_Click()
+{
+    Trap([&] {
+        PicPaint.setMousePointer(CanvasPointer);
+        // A size stays only when it is wider than the canvas: the width decides.
+        FilePath = vCustm.Value() > PicPaint.Height() ? QStringLiteral("Untitled.bmp") : QString();
+        FilePath = hCustm.Value() > PicPaint.Width() ? QStringLiteral("Untitled.bmp") : QString();
+        PicPaint.setWidth(hCustm.Value());
+        PicPaint.setHeight(vCustm.Value());
+        unlockCanvas();
+        Form_Resize();
+        fCust.setVisible(false);
+    });
+}
+
+void FrmCanvas::mCvReset_Click()
+{
+    FilePath.clear();
+    Form_Resize();
+}
+
+void FrmCanvas::mLo_Click()
+{
+    Trap([&] {
+        FrmLO& lo = frmLO();
+        lo.pLO.setWidth(PicPaint.Width() / 3);
+        lo.pLO.setHeight(PicPaint.Height() / 3);
+        // The overview shows what is painted on the second surface too.
+        if (pPix.Visible()) {
+            pPix.commit();
+            PicPaint.setPicture(pPix.Picture());
+        }
+        lo.Show();
+    });
+}

@@ -16,6 +16,7 @@
 #include "platform/forms.h"
 #include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/file_lists.h"
 #include "platform/lists.h"
 #include "platform/menu.h"
 #include "platform/picturebox.h"
@@ -150,10 +151,24 @@ public:
 
     // ---- pop-up panels
     Frame fHelp{*this, "fHelp"};
+    // The image explorer.
     Frame fX{*this, "fX"};
+    platform::DriveListBox Drive1{fX, "Drive1"};
+    platform::DirListBox Dir1{fX, "Dir1"};
     platform::FileListBox File1{fX, "File1"};
+    platform::ImageBox imPre{fX, "imPre"};
+    CommandButton cPatt{fX, "cPatt"};
+    CommandButton cPic{fX, "cPic"};
     CommandButton cCancel{fX, "cCancel"};
+    // The custom canvas size box.
     Frame fCust{*this, "fCust"};
+    ScrollBar vCustm{fCust, "vCustm", ScrollBar::Vertical};
+    ScrollBar hCustm{fCust, "hCustm", ScrollBar::Horizontal};
+    Shape shCustm{fCust, "shCustm"};
+    Label lWid{fCust, "lWid"};
+    Label lHgt{fCust, "lHgt"};
+    CommandButton cCustm{fCust, "cCustm"};
+    CommandButton cCanCust{fCust, "cCanCust"};
     Frame fText{*this, "fText"};
     CheckBox ckFreeTx{fText, "ckFreeTx"};
     Frame fTcover{fText, "fTcover"};
@@ -180,15 +195,25 @@ public:
 
     // ---- menus
     MenuItem mnuFile{*menuBar(), "mnuFile", "File"};
+    MenuItem mnuNew{mnuFile, "mnuNew", "New (W)"};
     MenuItem mnuOpen{mnuFile, "mnuOpen", "Open (O)"};
+    MenuItem mnuSave{mnuFile, "mnuSave", "Save (S)"};
+    MenuItem mFileSep{mnuFile, "mFileSep", "-"};
     MenuItem mnuExit{mnuFile, "mnuExit", "Exit (Esc)"};
     MenuItem mnuEdit{*menuBar(), "mnuEdit", "Edit"};
+    MenuItem mCopy{mnuEdit, "mCopy", "Copy (Spacebar)"};
     MenuItem mnuPaste{mnuEdit, "mnuPaste", "Paste (Insert)"};
     MenuItem mCanvas{*menuBar(), "mCanvas", "Canvas"};
     MenuItem mCvSize{mCanvas, "mCvSize", "               Size"};
     MenuItem m8x6{mCvSize, "m8x6", "800 x 600"};
     MenuItem m768{mCvSize, "m768", "768 x 480"};
     MenuItem m64x48{mCvSize, "m64x48", "640 x 480"};
+    MenuItem mSizeSep1{mCvSize, "mSizeSep1", "-"};
+    MenuItem mFull{mCvSize, "mFull", "Screen Size"};
+    MenuItem mSizeSep2{mCvSize, "mSizeSep2", "-"};
+    MenuItem mCustm{mCvSize, "mCustm", "   Custom"};
+    MenuItem mClear{mCanvas, "mClear", "     Clear (Delete key)"};
+    MenuItem mCvReset{mCanvas, "mCvReset", "             Reset"};
     MenuItem mLock{mCanvas, "mLock", "         Lock Canvas "};
     MenuItem mCanvasSep{mCanvas, "mCanvasSep", "-"};
     MenuItem mPointer{mCanvas, "mPointer", "Pointer"};
@@ -232,7 +257,16 @@ public:
     MenuItem mTrans{mSel, "mTrans", "Select for Tranparency"};
     MenuItem mToolzSep{mToolz, "mToolzSep", "-"};
     MenuItem mtCvShapes{mToolz, "mtCvShapes", "Canvas Gradients"};
+    MenuItem mImg{*menuBar(), "mImg", "Image Toolz"};
+    MenuItem mBlend{mImg, "mBlend", "Image Blender"};
+    MenuItem mStretch{mImg, "mStretch", "Image Stretcher"};
+    MenuItem mTileSet{mImg, "mTileSet", "TileSetter"};
+    MenuItem mStash{*menuBar(), "mStash", "Stash"};
+    MenuItem mSendStash{mStash, "mSendStash", "Send Image To Stash"};
+    MenuItem mGet{mStash, "mGet", "Get Image From Stash"};
+    MenuItem mnuUndo{*menuBar(), "mnuUndo", "Undo "};
     MenuItem mLo{*menuBar(), "mLo", "Layout"};
+    MenuItem mAb{*menuBar(), "mAb", "About"};
 
     // ---- fields of the window
     bool CanvasLocked = false;
@@ -287,10 +321,48 @@ public:
     void vWidth_Scroll();
     void vHigh_Change();
     void vHigh_Scroll();
+    void mFull_Click();
+    void SetScreenSizeCanvas();
+    void mCustm_Click();
+    void cCanCust_Click();
+    void hCustm_Change();
+    void hCustm_Scroll();
+    void vCustm_Change();
+    void vCustm_Scroll();
+    void cCustm_Click();
+    void mCvReset_Click();
+    void mLo_Click();
 
-    // ---- undo
+    // ---- undo, clipboard, stash, dropped files, the tool items
     void SaveUndo();
     void RestoreUndo();
+    void mnuUndo_Click();
+    void mClear_Click();
+    // The Delete key: a clear that can be undone.
+    void DeleteClear();
+    void mnuNew_Click();
+    void mCopy_Click();
+    void PasteFromClipboard();
+    void mnuPaste_Click();
+    void mSendStash_Click();
+    void mGet_Click();
+    void PicPaint_OLEDragDrop(const QStringList& files);
+    void PicPaint_GotFocus();
+    void mBlend_Click();
+    void mStretch_Click();
+    void mTileSet_Click();
+    void mAb_Click();
+
+    // ---- files: the dialog's commands and the image explorer
+    void mnuSave_Click();
+    void mnuOpen_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_MouseDown(int button, int shift, float x, float y);
+    void cPatt_Click();
+    void cPic_Click();
+    void lPic_Change();
+    void explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke);
 
     // ---- keys
     void Form_KeyDown(int keyCode, int shift);
@@ -413,6 +485,7 @@ private:
     Shape& makeOutline(int index, platform::Control& around);
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
+    void unlockCanvas();
     void vVal1_Act(bool scrolling);
     void setChannel(int channel, int value);
     void takeBackColourFromOption();

@@ -20,12 +20,6 @@ void FrmCanvas::mPwp_Click()
     PicPaint.setMousePointer(CanvasPointer);
 }
 
-void FrmCanvas::cCancel_Click()
-{
-    fX.setVisible(false);
-    PicPaint.setMousePointer(CanvasPointer);
-}
-
 void FrmCanvas::mBluScrn_Click() { ChooseMode(PaintWithTransPix); }
 
 void FrmCanvas::mSelRect_Click()

@@ -59,7 +59,7 @@ private:
             const int b = buttonCode(me->button());
             if (b == 1)
                 leftPressed_ = true;
-            if (c_.MouseDown) {
+            if (c_.MouseDown && c_.relaysPress()) {
                 const QPointF u = c_.mouseToUser(px);
                 AtEventBoundary([&] { c_.MouseDown(b, shift, float(u.x()), float(u.y())); });
             }

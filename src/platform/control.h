@@ -94,6 +94,9 @@ public:
 
     // Mouse position inside the widget (pixels) -> the control's own units.
     virtual QPointF mouseToUser(QPointF px) const;
+    // Whether the relay reports presses as they arrive (a list reports them
+    // itself, once the press has selected its item).
+    virtual bool relaysPress() const { return true; }
 
 protected:
     // Concrete controls create their widget, then call attach().

@@ -17,6 +17,8 @@ const char* describe(int number)
     case err::DivisionByZero: return "Division by zero";
     case err::FileNotFound: return "File not found";
     case err::PathFileAccess: return "Path/File access error";
+    case err::PathNotFound: return "Path not found";
+    case err::DeviceUnavailable: return "Device unavailable";
     case err::InvalidPropertyValue: return "Invalid property value";
     case err::InvalidPicture: return "Invalid picture";
     default: return "Run-time error";

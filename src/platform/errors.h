@@ -15,6 +15,8 @@ constexpr int SubscriptOutOfRange = 9;
 constexpr int DivisionByZero = 11;
 constexpr int FileNotFound = 53;
 constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+constexpr int DeviceUnavailable = 68;
 constexpr int InvalidPropertyValue = 380;
 constexpr int InvalidPicture = 481;
 } // namespace err

@@ -237,6 +237,8 @@ void Form::setVisible(bool v)
     }
 }
 
+void Form::Refresh() { window_->repaint(); }
+
 void Form::userResized(int clientW, int clientH)
 {
     if (applying_)

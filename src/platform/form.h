@@ -57,6 +57,7 @@ public:
     void setVisible(bool v);
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
+    void Refresh();
 
     // With key preview the form sees every key of its window first.
     bool KeyPreview() const { return keyPreview_; }

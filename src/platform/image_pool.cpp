@@ -48,6 +48,18 @@ uchar* acquire(qsizetype bytes)
 }
 } // namespace
 
+QImage recycledImage(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const qsizetype bytes = bytesPerLine * height;
+    uchar* data = acquire(bytes);
+    if (!data)
+        return {};
+    return QImage(data, width, height, bytesPerLine, QImage::Format_RGB32, release, new Buffer{data, bytes});
+}
+
 QImage recycledCopy(const QImage& src)
 {
     if (src.isNull())

@@ -10,5 +10,8 @@ namespace platform {
 
 // A private copy of src (Format_RGB32), in a recycled buffer when one fits.
 QImage recycledCopy(const QImage& src);
+// A new Format_RGB32 picture (contents undefined), in a recycled buffer when
+// one fits; null when the memory cannot be had.
+QImage recycledImage(int width, int height);
 
 } // namespace platform

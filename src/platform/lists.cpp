@@ -3,31 +3,57 @@
 #include "platform/errors.h"
 #include "platform/view.h"
 
-#include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <cmath>
 
 namespace platform {
 
-TextBox::TextBox(Container& parent, QString name, int index)
-    : Control(parent, std::move(name), index), view_(new QPlainTextEdit)
+TextBox::TextBox(Container& parent, QString name, Lines lines, int index) : Control(parent, std::move(name), index)
 {
-    view_->setFont(classicFont());
-    QObject::connect(view_, &QPlainTextEdit::textChanged, view_, [this] {
-        if (syncing_)
-            return;
-        AtEventBoundary([&] { setText(view_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
-    });
-    QObject::connect(view_, &QPlainTextEdit::cursorPositionChanged, view_, [this] {
-        if (syncing_)
-            return;
-        const QTextCursor c = view_->textCursor();
-        selStart_ = c.selectionStart();
-        selLength_ = c.selectionEnd() - c.selectionStart();
-    });
-    attach(view_);
+    if (lines == MultiLine) {
+        multi_ = new QPlainTextEdit;
+        multi_->setFont(classicFont());
+        QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
+            if (syncing_)
+                return;
+            AtEventBoundary([&] { setText(multi_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
+        });
+        QObject::connect(multi_, &QPlainTextEdit::cursorPositionChanged, multi_, [this] {
+            if (syncing_)
+                return;
+            const QTextCursor c = multi_->textCursor();
+            selStart_ = c.selectionStart();
+            selLength_ = c.selectionEnd() - c.selectionStart();
+        });
+        attach(multi_);
+    } else {
+        single_ = new QLineEdit;
+        single_->setFont(classicFont());
+        QObject::connect(single_, &QLineEdit::textEdited, single_, [this](const QString& t) {
+            AtEventBoundary([&] { setText(t); });
+        });
+        attach(single_);
+    }
+}
+
+void TextBox::syncText()
+{
+    syncing_ = true;
+    if (multi_) {
+        QString shown = text_;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (multi_->toPlainText() != shown)
+            multi_->setPlainText(shown);
+    } else if (single_->text() != text_) {
+        single_->setText(text_);
+    }
+    syncing_ = false;
 }
 
 void TextBox::setText(const QString& t)
@@ -35,13 +61,7 @@ void TextBox::setText(const QString& t)
     if (t == text_)
         return;
     text_ = t;
-    QString shown = t;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (view_->toPlainText() != shown) {
-        syncing_ = true;
-        view_->setPlainText(shown);
-        syncing_ = false;
-    }
+    syncText();
     selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
     selLength_ = 0;
     if (Change)
@@ -68,19 +88,48 @@ void TextBox::setSelLength(int v)
 void TextBox::syncSelection()
 {
     syncing_ = true;
-    QTextCursor c = view_->textCursor();
     // The widget counts a CR LF as one character.
     auto toWidget = [this](int i) { return i - static_cast<int>(text_.left(i).count(QStringLiteral("\r\n"))); };
-    c.setPosition(toWidget(selStart_));
-    c.setPosition(toWidget(selStart_ + selLength_), QTextCursor::KeepAnchor);
-    view_->setTextCursor(c);
+    if (multi_) {
+        QTextCursor c = multi_->textCursor();
+        c.setPosition(toWidget(selStart_));
+        c.setPosition(toWidget(selStart_ + selLength_), QTextCursor::KeepAnchor);
+        multi_->setTextCursor(c);
+    } else {
+        single_->setSelection(selStart_, selLength_);
+    }
     syncing_ = false;
 }
 
-void TextBox::setFont(const QString& name, double points, bool bold) { view_->setFont(classicFont(name, points, bold)); }
+void TextBox::setFont(const QString& name, double points, bool bold)
+{
+    widget()->setFont(classicFont(name, points, bold));
+}
+
+namespace {
+// Reports a press to the list's MouseDown once the press has selected its item.
+class ListView : public QListWidget {
+public:
+    explicit ListView(ListBox& list) : list_(list) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QListWidget::mousePressEvent(e);
+        if (list_.MouseDown) {
+            const QPointF u = list_.mouseToUser(QPointF(std::floor(e->position().x()), std::floor(e->position().y())));
+            const int b = buttonCode(e->button()), s = shiftCode(e->modifiers());
+            AtEventBoundary([&] { list_.MouseDown(b, s, float(u.x()), float(u.y())); });
+        }
+    }
+
+private:
+    ListBox& list_;
+};
+} // namespace
 
 ListBox::ListBox(Container& parent, QString name, int index)
-    : Control(parent, std::move(name), index), view_(new QListWidget)
+    : Control(parent, std::move(name), index), view_(new ListView(*this))
 {
     view_->setFont(classicFont());
     QObject::connect(view_, &QListWidget::currentRowChanged, view_, [this](int row) {
@@ -113,6 +162,14 @@ QString ListBox::List(int i) const
     if (i < 0 || i >= items_.size())
         raise(err::InvalidPropertyValue);
     return items_[i];
+}
+
+void ListBox::restoreIndex(int i)
+{
+    index_ = i;
+    syncing_ = true;
+    view_->setCurrentRow(i);
+    syncing_ = false;
 }
 
 void ListBox::setListIndex(int i)
@@ -157,36 +214,55 @@ void ImageBox::setStretch(bool v)
 
 void ImageBox::Refresh() { view_->repaint(); }
 
-} // namespace platform
-
-namespace platform {
-
-FileListBox::FileListBox(Container& parent, QString name, int index) : ListBox(parent, std::move(name), index)
+ComboBox::ComboBox(Container& parent, QString name, int index)
+    : Control(parent, std::move(name), index), view_(new QComboBox)
 {
-    path_ = QDir::currentPath();
+    view_->setFont(classicFont());
+    QObject::connect(view_, &QComboBox::currentIndexChanged, view_, [this](int i) {
+        if (syncing_)
+            return;
+        AtEventBoundary([&] { setListIndex(i); });
+    });
+    attach(view_);
 }
 
-void FileListBox::setPath(const QString& p)
+void ComboBox::AddItem(const QString& item)
 {
-    path_ = p;
-    Refresh();
+    items_ << item;
+    syncing_ = true;
+    view_->addItem(item);
+    view_->setCurrentIndex(index_);
+    syncing_ = false;
 }
 
-void FileListBox::setPattern(const QString& p)
+void ComboBox::Clear()
 {
-    pattern_ = p;
-    Refresh();
+    items_.clear();
+    index_ = -1;
+    syncing_ = true;
+    view_->clear();
+    syncing_ = false;
 }
 
-void FileListBox::Refresh()
+QString ComboBox::List(int i) const
 {
-    Clear();
-    QDir dir(path_);
-    const QStringList filters = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const auto entries = dir.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
-                                       QDir::Name | QDir::IgnoreCase);
-    for (const QString& e : entries)
-        AddItem(e);
+    if (i < 0 || i >= items_.size())
+        raise(err::InvalidPropertyValue);
+    return items_[i];
+}
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= items_.size())
+        raise(err::InvalidPropertyValue);
+    if (i == index_)
+        return;
+    index_ = i;
+    syncing_ = true;
+    view_->setCurrentIndex(i);
+    syncing_ = false;
+    if (Click)
+        Click();
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -14,9 +16,11 @@ namespace platform {
 
 class ViewWidget;
 
+// A text box: one line, or several with CR LF line breaks.
 class TextBox : public Control {
 public:
-    TextBox(Container& parent, QString name, int index = -1);
+    enum Lines { SingleLine, MultiLine };
+    TextBox(Container& parent, QString name, Lines lines = MultiLine, int index = -1);
 
     QString Text() const { return text_; }
     void setText(const QString& t); // runs Change when the text really changes
@@ -30,15 +34,20 @@ public:
 
 private:
     void syncSelection();
-    QPlainTextEdit* view_;
+    void syncText();
+    QPlainTextEdit* multi_ = nullptr;
+    QLineEdit* single_ = nullptr;
     QString text_;
     int selStart_ = 0, selLength_ = 0;
     bool syncing_ = false;
 };
 
+// A list box. Its MouseDown comes after the press has selected an item, so a
+// handler reads the item just clicked.
 class ListBox : public Control {
 public:
     ListBox(Container& parent, QString name, int index = -1);
+    bool relaysPress() const override { return false; }
 
     void AddItem(const QString& item);
     void Clear();
@@ -49,8 +58,34 @@ public:
     // Selecting another item runs Click.
     void setListIndex(int i);
 
-private:
+protected:
+    // Selects entry i without running Click (a list refreshed by code).
+    void restoreIndex(int i);
     QListWidget* view_;
+
+private:
+    QStringList items_;
+    int index_ = -1;
+    bool syncing_ = false;
+};
+
+// A drop-down list of fixed entries; choosing another entry runs Click.
+class ComboBox : public Control {
+public:
+    ComboBox(Container& parent, QString name, int index = -1);
+
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    QString List(int i) const;
+    int ListIndex() const { return index_; }
+    void setListIndex(int i);
+    QString Text() const { return index_ >= 0 ? items_[index_] : QString(); }
+
+protected:
+    QComboBox* view_;
+
+private:
     QStringList items_;
     int index_ = -1;
     bool syncing_ = false;
@@ -74,22 +109,6 @@ private:
     bool stretch_ = false;
 };
 
-// A list of the files of one folder whose names match a pattern such as
-// "*.bmp" (case-insensitive; several patterns separated by ";").
-class FileListBox : public ListBox {
-public:
-    FileListBox(Container& parent, QString name, int index = -1);
 
-    const QString& Path() const { return path_; }
-    void setPath(const QString& p);
-    const QString& Pattern() const { return pattern_; }
-    void setPattern(const QString& p);
-    QString FileName() const { return ListIndex() >= 0 ? List(ListIndex()) : QString(); }
-    void Refresh();
-
-private:
-    QString path_;
-    QString pattern_ = QStringLiteral("*.*");
-};
 
 } // namespace platform

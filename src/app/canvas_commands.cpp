@@ -1,0 +1,169 @@
+// The commands that move pictures between the canvas, the undo levels, the
+// clipboard and the stash: undo, clear, new, copy, paste, stash, dropped
+// files; the blinking mode caption; the "Image Toolz" items; About.
+#include "app/frm_canvas.h"
+#include "app/frm_file.h"
+#include "app/modgarvoth.h"
+#include "platform/errors.h"
+#include "platform/picturefile.h"
+#include "platform/services.h"
+
+using namespace ModGarvoth;
+using platform::Trap;
+
+void FrmCanvas::mnuUndo_Click()
+{
+    Trap([&] {
+        StopPaintActivity();
+        PicPaint.setPicture(PicUndo.Image());
+        pPix.setPicture(PicUndo.Picture());
+    });
+}
+
+void FrmCanvas::mClear_Click()
+{
+    Trap([&] {
+        // A snapshot first, as the Delete key takes, so that the clear can
+        // be undone; the undo level then keeps the drawing.
+        SaveUndo();
+        PicPaint.setPicture(QImage());
+        pPix.setPicture(PicPaint.Image());
+    });
+}
+
+void FrmCanvas::DeleteClear()
+{
+    Trap([&] {
+        SaveUndo();
+        PicPaint.setPicture(QImage());
+        pPix.setPicture(PicPaint.Image());
+        pPX.setPicture(PicPaint.Image());
+        FilePath.clear();
+        UpdateWindowTitle();
+    });
+}
+
+void FrmCanvas::mnuNew_Click()
+{
+    Trap([&] {
+        StopPaintActivity();
+        if (frmFile().Visible())
+            return;
+        unlockCanvas();
+        PaintMode = FreehandPencil;
+        FilePath.clear();
+        SetupModePanel();
+        PicPaint.setPicture(QImage());
+        UpdateWindowTitle();
+    });
+}
+
+void FrmCanvas::mCopy_Click()
+{
+    Trap([&] {
+        platform::services().clipboardClear();
+        if (pPix.Visible()) {
+            pPix.commit();
+            PicPaint.setPicture(pPix.Picture());
+        }
+        PicPaint.commit();
+        platform::services().clipboardSetImage(PicPaint.Picture());
+    });
+}
+
+void FrmCanvas::PasteFromClipboard()
+{
+    Trap([&] {
+        // With no picture on the clipboard there is nothing to paste.
+        const QImage picture = platform::services().clipboardImage();
+        if (picture.isNull())
+            return;
+        pTemp.Cls();
+        pTemp.setPicture(picture);
+        pTemp.Move(480, 480);
+        DrawShape.Move(pTemp.Left(), pTemp.Top(), pTemp.Width(), pTemp.Height());
+        DrawShape.setVisible(true);
+        pTemp.setVisible(true);
+        DrawShape.setBorderColor(0xC0C0C0);
+        tTemp.setEnabled(true);
+        PaintMode = PasteImage;
+    });
+}
+
+void FrmCanvas::mnuPaste_Click()
+{
+    StopPaintActivity();
+    PasteFromClipboard();
+    Form_Resize();
+}
+
+void FrmCanvas::mSendStash_Click()
+{
+    Trap([&] {
+        StopPaintActivity();
+        if (pPix.Visible()) {
+            pPix.commit();
+            PicPaint.setPicture(pPix.Picture());
+        }
+        PicPaint.commit();
+        pStash.setPicture(PicPaint.Picture());
+        mGet.setEnabled(true);
+    });
+}
+
+void FrmCanvas::mGet_Click()
+{
+    Trap([&] {
+        StopPaintActivity();
+        SaveUndo();
+        PicPaint.setPicture(pStash.Picture());
+        // A shown second surface covers the canvas: it takes the picture
+        // too, or the fetched picture would stay hidden and be lost.
+        if (pPix.Visible())
+            pPix.setPicture(pStash.Picture());
+    });
+}
+
+void FrmCanvas::PicPaint_OLEDragDrop(const QStringList& files)
+{
+    Trap([&] {
+        if (files.isEmpty())
+            return;
+        // The picture is read first: a file that cannot be loaded leaves the
+        // canvas, its undo levels, FilePath and the title as they were.
+        const QImage picture = platform::LoadPicture(files.first());
+        SaveUndo();
+        PicPaint.setPicture(picture);
+        FilePath = files.first();
+        pPix.setPicture(PicPaint.Image());
+        UpdateWindowTitle();
+        Form_Resize();
+    });
+}
+
+void FrmCanvas::PicPaint_GotFocus()
+{
+    Trap([&] {
+        if (PaintMode == FreehandPencil || PaintMode == PasteImage)
+            tTemp2.setEnabled(true);
+    });
+}
+
+// The tool windows take over until they send their result or close; until
+// a tool exists its item only saves the undo pictures.
+void FrmCanvas::mBlend_Click()
+{
+    TransSelect = false;
+    SaveUndo();
+}
+
+void FrmCanvas::mStretch_Click() { SaveUndo(); }
+void FrmCanvas::mTileSet_Click() { SaveUndo(); }
+
+void FrmCanvas::mAb_Click()
+{
+    platform::services().messageBox(QStringLiteral("Brindlewick Pro\r\n\r\nA playful paint program: spirals, "
+                                                   "gradients, stamps and colours that change while you draw.\r\n"
+                                                   "Made by the Brindlewick team, for everyone who likes to doodle."),
+                                    QStringLiteral("About Brindlewick..."));
+}

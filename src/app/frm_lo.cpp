@@ -1,0 +1,46 @@
+#include "app/frm_lo.h"
+
+#include "app/frm_canvas.h"
+
+namespace {
+platform::FormSlot<FrmLO>& slot()
+{
+    static platform::FormSlot<FrmLO> s;
+    return s;
+}
+} // namespace
+
+FrmLO& frmLO() { return slot().get(); }
+platform::FormSlot<FrmLO>& frmLOSlot() { return slot(); }
+
+FrmLO::FrmLO() : Form(QStringLiteral("frmLO"), false)
+{
+    setCaption(QStringLiteral("Layout"));
+    pLO.setBackColor(0x000000);
+    pLO.Move(120, 120, 3000, 2250);
+    iLO.setStretch(true);
+    shLO.setBorderColor(0x000000);
+    Resize = [this] { Form_Resize(); };
+    // Closing the window unloads it; the next "Layout" loads it again.
+    Unload = [] { frmLOSlot().unload(); };
+    iLO.Click = [this] { iLO_Click(); };
+}
+
+void FrmLO::Form_Load() { Form_Resize(); }
+
+void FrmLO::Form_Resize()
+{
+    // The window always follows the picture: a size the user drags is put back.
+    pLO.Move(120, 120);
+    setWidth(pLO.Width() + 420);
+    setHeight(pLO.Height() + 640);
+    iLO.Move(0, 0, pLO.Width(), pLO.Height());
+    shLO.Move(240, 240, pLO.Width() - 120, pLO.Height() - 120);
+    iLO.setPicture(frmCanvas().PicPaint.Image());
+}
+
+void FrmLO::iLO_Click()
+{
+    Refresh();
+    iLO.setPicture(frmCanvas().PicPaint.Image());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The stretch and crop window. For now it holds only the pictures that the
+// file dialog saves and loads, and the menu item that a load shows.
+#include "platform/form.h"
+#include "platform/forms.h"
+#include "platform/menu.h"
+#include "platform/picturebox.h"
+
+class FrmStretch : public platform::Form {
+public:
+    FrmStretch() : Form(QStringLiteral("frmStretch"), true)
+    {
+        for (platform::PictureBox* p : {&pLO, &pT1, &pTemp})
+            p->setAutoSize(true);
+        pTemp.setVisible(false);
+        mSave.setVisible(false);
+    }
+    platform::PictureBox pLO{*this, "pLO"};
+    platform::PictureBox pT1{*this, "pT1"};
+    platform::PictureBox pTemp{*this, "pTemp"};
+    platform::MenuItem mSave{*menuBar(), "mSave", "Save Image"};
+};
+
+FrmStretch& frmStretch();

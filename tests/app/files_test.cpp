@@ -1,0 +1,219 @@
+#include "app/frm_file.h"
+#include "platform/picturefile.h"
+#include "support/canvas_fixture.h"
+#include "tools/blend/frm_blend.h"
+#include "tools/stretch/frm_stretch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ModGarvoth;
+
+namespace {
+constexpr platform::Colour kRed = 0x0000FF, kGreen = 0x00FF00;
+
+QImage filled(int w, int h, platform::Colour col)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(platform::toPixel(col));
+    return img;
+}
+
+// The main window in Freehand Pencil, and a file dialog on a temporary folder.
+struct FilesTest : CanvasTest {
+    QTemporaryDir dir;
+    FrmCanvas& c = start();
+    FrmCanvas& start()
+    {
+        FrmCanvas& w = f();
+        w.mPencil.choose();
+        return w;
+    }
+    FrmFile& dialog(const QString& purpose)
+    {
+        ShowFileDialog(purpose);
+        FrmFile& d = frmFile();
+        d.Dir1.setPath(dir.path());
+        return d;
+    }
+    QString at(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+} // namespace
+
+TEST_F(FilesTest, SavedNamesGetBmpAddedUnlessTheyEndInItAndJpgIsRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* saved; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"", "Untitled.bmp"}, {"pic", "pic.bmp"}, {"Pic.BmP", "Pic.BmP"}, {"pic.png", "pic.png.bmp"}, {"photo.JpG", nullptr},
+    };
+    for (const Case& k : cases) {
+        FrmFile& d = dialog(file_purpose::kSaveImage);
+        fake.messages.clear();
+        d.TxtFile.setText(QString::fromLatin1(k.typed));
+        d.cmdOK.press();
+        if (k.saved) {
+            EXPECT_TRUE(QFile::exists(at(QString::fromLatin1(k.saved)))) << k.typed;
+            EXPECT_FALSE(d.Visible()) << k.typed;
+            EXPECT_EQ(FilePath, at(QString::fromLatin1(k.saved)));
+        } else {
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_EQ(fake.messages[0].second, QStringLiteral("Sorry... Brindlewick only saves .bmp files\r\n"
+                                                              "Please remove the .jpg file extension to save this file"));
+            EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+            EXPECT_EQ(d.TxtFile.Text(), QStringLiteral("photo.JpG"));
+        }
+    }
+    EXPECT_EQ(frmFile().TxtFile.Text(), QStringLiteral("photo.JpG"));
+    EXPECT_EQ(files(), (QStringList{"Pic.BmP", "Untitled.bmp", "pic.bmp", "pic.png.bmp"}));
+}
+
+TEST_F(FilesTest, SavingTheCanvasWritesItsPixelsAndNamesTheWindow)
+{
+    c.PicPaint.Line(30, 45, 30, 45, kGreen);
+    FrmFile& d = dialog(file_purpose::kSaveImage);
+    d.TxtFile.setText(QStringLiteral("drawing"));
+    d.cmdOK.press();
+    const QImage saved = platform::LoadPicture(at(QStringLiteral("drawing.bmp")));
+    EXPECT_EQ(saved.size(), QSize(800, 584));
+    EXPECT_EQ(platform::GetPixel(saved, 2, 3), kGreen);
+    EXPECT_EQ(c.Caption(), QStringLiteral(" Brindlewick Pro - drawing.bmp   800 x 584"));
+}
+
+TEST_F(FilesTest, AFailedSaveSaysSoKeepsTheDialogAndChangesNothing)
+{
+    QFile blocker(at(QStringLiteral("sub")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder should be
+    blocker.close();
+    FrmFile& d = dialog(file_purpose::kSaveImage);
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.setCaption(QStringLiteral("kept"));
+    d.TxtFile.setText(QStringLiteral("sub/pic"));
+    d.cmdOK.press();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].second.contains(at(QStringLiteral("sub/pic.bmp"))));
+    EXPECT_TRUE(d.Visible());
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
+    EXPECT_EQ(c.Caption(), QStringLiteral("kept"));
+}
+
+TEST_F(FilesTest, AToolPictureThatDoesNotExistYetIsAFailedSaveNotACrash)
+{
+    FrmFile& d = dialog(file_purpose::kSaveBlendedImage);
+    d.TxtFile.setText(QStringLiteral("blend"));
+    d.cmdOK.press();
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(d.Visible());
+
+    frmBlend().pTemp.setPicture(filled(4, 4, kRed));
+    fake.messages.clear();
+    d.cmdOK.press();
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("blend.bmp"))));
+}
+
+TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
+{
+    platform::SavePicture(filled(6, 5, kRed), at(QStringLiteral("one.bmp")));
+    FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
+    FilePath = QStringLiteral("Untitled.bmp");
+    d.File1.setPattern(QStringLiteral("*.*"));
+    d.cmdOK.press();
+    EXPECT_TRUE(d.Visible()) << "nothing chosen: the dialog stays open";
+    EXPECT_EQ(FilePath, QString());
+    EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.bmp"));
+
+    d.File1.setListIndex(0);
+    EXPECT_EQ(d.TxtFile.Text(), QStringLiteral("one.bmp"));
+    EXPECT_EQ(d.imPreview.Picture().size(), QSize(6, 5));
+    d.cmdOK.press();
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(6, 5));
+    EXPECT_TRUE(frmStretch().pTemp.Visible());
+    EXPECT_TRUE(frmStretch().mSave.Visible());
+}
+
+TEST_F(FilesTest, CancelDiscardsTheDialogAndOkKeepsItsFolder)
+{
+    FrmFile& d = dialog(file_purpose::kSaveImage);
+    d.TxtFile.setText(QStringLiteral("x"));
+    d.cmdOK.press();
+    ShowFileDialog(file_purpose::kSaveImage);
+    EXPECT_EQ(frmFile().Dir1.Path(), QDir(dir.path()).absolutePath()) << "OK keeps the folder";
+    frmFile().CmdCancel.press();
+    EXPECT_FALSE(frmFileSlot().loaded());
+    ShowFileDialog(file_purpose::kSaveImage);
+    EXPECT_EQ(frmFile().Dir1.Path(), QDir::homePath()) << "a fresh dialog";
+    EXPECT_EQ(frmFile().File1.Pattern(), QStringLiteral("*.bmp"));
+}
+
+TEST_F(FilesTest, OpenShowsTheExplorerUnlessTheCanvasIsLocked)
+{
+    c.mLock_Click();
+    c.mnuOpen.choose();
+    EXPECT_FALSE(c.fX.Visible());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].second, QStringLiteral("Unlock canvas to open image file"));
+    c.mLock_Click();
+    c.mnuOpen.choose();
+    EXPECT_TRUE(c.fX.Visible());
+    c.cPatt.press();
+    EXPECT_EQ(c.File1.Pattern(), QStringLiteral("*.jpg"));
+    c.cPatt.press();
+    EXPECT_EQ(c.File1.Pattern(), QStringLiteral("*.bmp"));
+}
+
+TEST_F(FilesTest, SelectingInTheExplorerLoadsTheFileItselfIntoTheCanvas)
+{
+    platform::SavePicture(filled(700, 500, kRed), at(QStringLiteral("big.bmp")));
+    c.mnuOpen.choose();
+    c.Dir1.setPath(dir.path());
+    c.File1.setListIndex(0); // chosen but never previewed: the preview is empty
+    ASSERT_TRUE(c.imPre.Picture().isNull());
+    c.cPic.press();
+    EXPECT_EQ(c.PicPaint.Width(), 700 * 15);
+    EXPECT_EQ(c.PicPaint.Height(), 500 * 15);
+    EXPECT_EQ(px(c.PicPaint, 699, 499), kRed);
+    EXPECT_FALSE(c.fX.Visible());
+    EXPECT_EQ(c.Caption(), QStringLiteral(" Brindlewick Pro - big.bmp   700 x 500"));
+    EXPECT_EQ(c.lPic.Caption(), QString()) << "the mailbox is emptied";
+}
+
+TEST_F(FilesTest, AnExplorerFileThatCannotBeReadChangesNothing)
+{
+    QFile bad(at(QStringLiteral("bad.bmp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM not really");
+    bad.close();
+    c.PicPaint.Line(0, 0, 0, 0, kGreen);
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.setCaption(QStringLiteral("kept"));
+    c.mnuOpen.choose();
+    c.Dir1.setPath(dir.path());
+    c.File1.setListIndex(0);
+    c.cPic.press();
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(px(c.PicPaint, 0, 0), kGreen);
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
+    EXPECT_EQ(c.Caption(), QStringLiteral("kept"));
+    EXPECT_TRUE(c.fX.Visible());
+}
+
+TEST_F(FilesTest, InCollageModeTheExplorerPicksTheCollagePicture)
+{
+    platform::SavePicture(filled(20, 10, kRed), at(QStringLiteral("stamp.bmp")));
+    c.mPwp.choose();
+    c.cCan.setEnabled(false); // no collage picture yet
+    c.Dir1.setPath(dir.path());
+    c.File1.setListIndex(0);
+    c.cPic.press();
+    EXPECT_EQ(c.pT1.Picture().size(), QSize(20, 10));
+    EXPECT_TRUE(c.cCan.Enabled());
+    EXPECT_FALSE(c.fX.Visible());
+    EXPECT_EQ(c.PicPaint.Width(), 12000) << "the canvas is left alone";
+    EXPECT_EQ(FilePath, QString());
+}
