@@ -81,6 +81,25 @@ void FrmCanvas::designViewport()
         b.setMax(255);
         b.setValue(i < 3 ? 55 : 255);
     }
+    HScroll1.Move(0, 1600, 1500, 255);
+    HScroll1.setMin(1);
+    HScroll1.setMax(60);
+    HScroll1.setValue(30);
+    for (int i = 0; i < 2; ++i) {
+        ScrollBar& b = Px.create(i, Frame2, ScrollBar::Horizontal);
+        b.Move(0, 1900 + i * 255, 1500, 255);
+        b.setMin(-40);
+        b.setMax(40);
+        b.setValue(4);
+    }
+    vWid.Move(0, 2500, 1500, 255);
+    vWid.setMin(0);
+    vWid.setMax(615);
+    vWid.setValue(320);
+    vHgt.Move(0, 2760, 1500, 255);
+    vHgt.setMin(0);
+    vHgt.setMax(470);
+    vHgt.setValue(240);
     for (PictureBox* p : {&pUn2, &pStash}) {
         p->setAutoSize(true);
         p->setVisible(false);
@@ -436,6 +455,12 @@ void FrmCanvas::designPopups()
     lstFont.Move(60, 1320, 1215, 1440);
     Text1.Move(60, 2880, 1215, 735);
     Text1.setText(QStringLiteral("Brindlewick\r\n"));
+    vFont.Move(120, 3720, 255, 375);
+    vFont.setMin(120);
+    vFont.setMax(8);
+    vFont.setValue(24);
+    lFont.Move(480, 3780, 600, 255);
+    lFont.setCaption(QStringLiteral("24"));
 
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
@@ -470,6 +495,18 @@ void FrmCanvas::wireHandlers()
     vHigh.Scroll = [this] { vHigh_Scroll(); };
     vVal1.Change = [this] { vVal1_Change(); };
     vVal1.Scroll = [this] { vVal1_Scroll(); };
+    vVal2.Change = [this] { vVal2_Change(); };
+    vVal2.Scroll = [this] { vVal2_Scroll(); };
+    vVal3.Change = [this] { vVal3_Change(); };
+    vVal3.Scroll = [this] { vVal3_Scroll(); };
+    vVal4.Change = [this] { vVal4_Change(); };
+    vVal4.Scroll = [this] { vVal4_Scroll(); };
+    vVal5.Change = [this] { vVal5_Change(); };
+    vVal5.Scroll = [this] { vVal5_Scroll(); };
+    opVert(0).Click = [this] { opVert_Click(0); };
+    opVert(1).Click = [this] { opVert_Click(1); };
+    ckVal.MouseMove = [this](int b, int s, float x, float y) { ckVal_MouseMove(b, s, x, y); };
+    ckVal2.MouseMove = [this](int b, int s, float x, float y) { ckVal2_MouseMove(b, s, x, y); };
     vPencil.Change = [this] { vPencil_Change(); };
     vPencil.Scroll = [this] { vPencil_Scroll(); };
     vInt.Change = [this] { vInt_Change(); };

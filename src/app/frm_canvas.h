@@ -50,6 +50,12 @@ public:
     Frame Frame2{fHide, "Frame2"};
     // The colour store of the 3D text: back colour red, green, blue (0-2), fore colour (3-5).
     ControlArray<ScrollBar> HS1{"HS1"};
+    // The other settings of the 3D text: its depth, its shift per layer
+    // (tenths, x and y) and the point it is centred on.
+    ScrollBar HScroll1{Frame2, "HScroll1", ScrollBar::Horizontal};
+    ControlArray<ScrollBar> Px{"Px"};
+    ScrollBar vWid{Frame2, "vWid", ScrollBar::Horizontal};
+    ScrollBar vHgt{Frame2, "vHgt", ScrollBar::Horizontal};
     PictureBox pUn2{fHide, "pUn2"};
     PictureBox pStash{fHide, "pStash"};
 
@@ -176,6 +182,8 @@ public:
     CheckBox ckTx{fTcover, "ckTx"};
     platform::ListBox lstFont{fText, "lstFont"};
     platform::TextBox Text1{fText, "Text1"};
+    ScrollBar vFont{fText, "vFont", ScrollBar::Vertical};
+    Label lFont{fText, "lFont"};
     Frame fShad{*this, "fShad"};
     platform::ListBox lstShad{fShad, "lstShad"};
     platform::TextBox Text2{fShad, "Text2"};
@@ -286,6 +294,10 @@ public:
     std::uint8_t HelpLayout = 0;
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;
+    std::uint8_t BrushShape = 0;
+    std::uint8_t CrazyLineEquation = 0;
+    // The linear gradient runs as vertical lines (colour changing left to right).
+    bool GradVertical = false;
     // The spiral ring being drawn, and the ring new rings are joined to.
     float RingAngle = 0;
     float PrevRingRadius = 0;
@@ -462,6 +474,21 @@ public:
     // ---- panel controls
     void vVal1_Change();
     void vVal1_Scroll();
+    void vVal2_Change();
+    void vVal2_Scroll();
+    void vVal3_Change();
+    void vVal3_Scroll();
+    void vVal4_Change();
+    void vVal4_Scroll();
+    void vVal5_Change();
+    void vVal5_Scroll();
+    void ApplyDrawModeFromVal1();
+    void opVert_Click(int index);
+    void ShowBrushShapeName();
+    // The 3D text on the second surface with the panel's current settings.
+    void RenderGradientText();
+    void ckVal_MouseMove(int button, int shift, float x, float y);
+    void ckVal2_MouseMove(int button, int shift, float x, float y);
     void vPencil_Change();
     void vPencil_Scroll();
     void vInt_Change();
@@ -487,6 +514,11 @@ private:
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void unlockCanvas();
     void vVal1_Act(bool scrolling);
+    void vVal2_Act(bool scrolling);
+    void vVal3_Act(bool scrolling);
+    void vVal3_Shape(bool scrolling);
+    void vVal4_Act(bool scrolling);
+    void vVal5_Act();
     void setChannel(int channel, int value);
     void takeBackColourFromOption();
     void stripMouseMove(int channel, int button, float y);

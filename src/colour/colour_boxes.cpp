@@ -44,6 +44,7 @@ void FrmCanvas::ApplyForeColor()
             CurBackColor = lBkclr.BackColor();
             for (int i = 0; i < 3; ++i)
                 HS1(i).setValue(GetColorComponent(CurBackColor, i));
+            RenderGradientText();
         }
     });
 }
@@ -60,6 +61,8 @@ void FrmCanvas::SwapColors()
         CurBackColor = lBkclr.BackColor();
         for (int i = 0; i < 3; ++i)
             HS1(i).setValue(GetColorComponent(CurBackColor, i));
+        if (fText.Visible())
+            RenderGradientText();
     });
 }
 

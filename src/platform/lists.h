@@ -57,6 +57,8 @@ public:
     int ListIndex() const { return index_; }
     // Selecting another item runs Click.
     void setListIndex(int i);
+    // The selected item, empty when none is selected.
+    QString Text() const { return index_ >= 0 ? items_[index_] : QString(); }
 
 protected:
     // Selects entry i without running Click (a list refreshed by code).

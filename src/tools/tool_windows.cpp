@@ -1,4 +1,5 @@
 // The one instance of each tool window.
+#include "app/frm_canvas.h"
 #include "tools/blend/frm_blend.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/stretch/frm_stretch.h"
@@ -6,12 +7,33 @@
 
 namespace {
 template <class F>
-F& instance()
+platform::FormSlot<F>& slotOf()
 {
     static platform::FormSlot<F> slot;
-    return slot.get();
+    return slot;
+}
+
+template <class F>
+F& instance()
+{
+    return slotOf<F>().get();
 }
 } // namespace
+
+FrmBlue::FrmBlue() : Form(QStringLiteral("frmBlue"), true)
+{
+    setCaption(QStringLiteral("Transparency"));
+    setWidth(9600);
+    setHeight(7200);
+    pBlu.setAutoSize(true);
+    Unload = [this] { Form_Unload(); };
+}
+
+void FrmBlue::Form_Unload()
+{
+    frmCanvas().Show();
+    slotOf<FrmBlue>().unload();
+}
 
 FrmTile& frmTile() { return instance<FrmTile>(); }
 FrmStretch& frmStretch() { return instance<FrmStretch>(); }

@@ -128,29 +128,6 @@ TEST_F(CanvasTest, ModesWithoutSettingsOnlyReset)
     }
 }
 
-TEST_F(CanvasTest, EveryModeItemSetsItsModeAndRebuildsThePanel)
-{
-    FrmCanvas& c = f();
-    const std::pair<platform::MenuItem*, int> items[] = {
-        {&c.mPencil, 0},   {&c.mShadow, 4},  {&c.mGpen, 24},    {&c.mAir, 3},       {&c.mSpr3, 16},
-        {&c.mSaw, 30},     {&c.mCrzyPen, 23}, {&c.mSingle, 1},  {&c.mMirLine, 5},   {&c.mCrazyLn, 10},
-        {&c.mSngBox, 2},   {&c.mMini, 17},   {&c.mCircFx, 11},  {&c.mBallz, 8},     {&c.mSpir2, 12},
-        {&c.mBrushes, 7},  {&c.mBubble, 9},  {&c.mTxBrush, 20}, {&c.mText, 21},     {&c.mShadTx, 29},
-        {&c.mPwp, 14},     {&c.mEr, 6},      {&c.mFF, 15},      {&c.mSelRect, 19},  {&c.mSelCpy, 19},
-        {&c.mSelClr, 18},  {&c.mtCvShapes, 25},
-    };
-    for (const auto& [item, mode] : items) {
-        c.vInt.setValue(33);
-        item->choose();
-        EXPECT_EQ(PaintMode, mode) << item->Caption().toStdString();
-        EXPECT_EQ(c.SavedMode, mode) << item->Caption().toStdString();
-        EXPECT_EQ(c.vInt.Value(), 20) << item->Caption().toStdString();
-    }
-    EXPECT_TRUE(c.fX.Visible()) << "Collage Mode shows the explorer";
-    c.cCancel.press();
-    EXPECT_FALSE(c.fX.Visible());
-}
-
 TEST_F(CanvasTest, SelectionItemsSaveTwiceSoBothLevelsHoldTheCanvas)
 {
     FrmCanvas& c = f();

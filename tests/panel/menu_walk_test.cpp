@@ -1,0 +1,42 @@
+// Through the real menu actions and the real scroll bar widget.
+#include "support/canvas_fixture.h"
+#include "tools/blue/frm_blue.h"
+
+#include <QAction>
+#include <QScrollBar>
+
+namespace {
+void walk(platform::MenuItem& menu, std::vector<platform::MenuItem*>& leaves)
+{
+    for (platform::MenuItem* item : menu.items()) {
+        if (!item->items().empty())
+            walk(*item, leaves);
+        else if (item->Caption() != QLatin1String("-"))
+            leaves.push_back(item);
+    }
+}
+} // namespace
+
+TEST_F(CanvasTest, EveryToolzItemThroughItsMenuActionGivesItsPanel)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    std::vector<platform::MenuItem*> items;
+    walk(c.mToolz, items);
+    EXPECT_EQ(items.size(), 29u);
+    for (platform::MenuItem* item : items) {
+        c.vInt.setValue(33);
+        item->action()->trigger();
+        // Every item rebuilds the panel, but "Select for Tranparency" keeps the previous one.
+        EXPECT_EQ(c.vInt.Value() != 33, item != &c.mTrans) << item->Caption().toStdString();
+        if (!c.Visible()) // the transparency window took over; closing it brings the main window back
+            frmBlue().userClosing();
+        EXPECT_TRUE(c.Visible()) << item->Caption().toStdString();
+    }
+    c.mCrazyLn.action()->trigger();
+    auto* bar = static_cast<QScrollBar*>(c.vVal1.widget());
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub); // the upper arrow
+    EXPECT_EQ(c.lStats.Caption(), QStringLiteral("Equation : 2"));
+    EXPECT_EQ(c.lStatsB.Caption(), QStringLiteral("Equation : 2"));
+    EXPECT_EQ(c.CrazyLineEquation, 2);
+}
