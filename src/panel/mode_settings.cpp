@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using namespace ModGarvoth;
 using panel::kOutlineInUse;
@@ -52,6 +53,16 @@ void shown(F& f, std::initializer_list<int> outlines, bool visible = true)
         f.Shadow(i).setVisible(visible);
 }
 
+// An option box shown with its outline, in use; its value set when given.
+void option(F& f, platform::CheckBox& box, int outline, std::optional<int> value = {})
+{
+    box.setVisible(true);
+    if (value)
+        box.setValue(*value);
+    shown(f, {outline});
+    inUse(f, {outline});
+}
+
 void ending(F& f, std::uint8_t helpLayout, const QString& status)
 {
     f.HelpLayout = helpLayout;
@@ -91,9 +102,7 @@ void freehandPencil(F& f)
 {
     f.lMode.setCaption(QStringLiteral("Freehand Pencil"));
     setBar(f.vVal1, 40, 1, 4, 1);
-    f.ckVal.setVisible(true);
-    shown(f, {24});
-    inUse(f, {24});
+    option(f, f.ckVal, 24);
     // Bar 1 shows, but acts only once AutoDraw is switched on.
     notInUse(f, {1});
     f.fInt.setVisible(false);
@@ -109,12 +118,8 @@ void drawLine(F& f)
 {
     f.lMode.setCaption(QStringLiteral("Draw Line"));
     f.lStats.setCaption(kProceed);
-    f.ckVal.setVisible(true);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24);
+    option(f, f.ckVal2, 34);
     f.ShowValue1();
     f.vVal1.setMin(1200);
     f.vVal1.setMax(40);
@@ -138,13 +143,8 @@ void drawShapes(F& f)
     setBar(f.vVal1, 960, 40, 40, 10);
     shown(f, {1});
     setBar(f.vVal3, 3, 0, 0, 1);
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(0);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
     setBar(f.vVal2, 7, 0, 1, 1);
     inUse(f, {2, 3});
     f.opVert(0).setVisible(false);
@@ -163,9 +163,7 @@ void airBrush(F& f)
     f.ShowValue1();
     setBar(f.vVal1, 160, 1, f.AirSpread, 1);
     inUse(f, {1});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal2, 34);
     f.fInt.setVisible(true);
     f.vInt.setValue(1);
     f.tAir.setInterval(f.vInt.Value());
@@ -183,13 +181,8 @@ void shadowDraw(F& f)
     // 960, so a larger offset is shown at the bar's end.
     setBar(f.vVal1, 960, 40, std::clamp<int>(DrawOffset, 40, 960), 10);
     inUse(f, {1});
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(0);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
     f.cSwap.setVisible(true);
     shown(f, {14});
     colourArrows(f);
@@ -199,10 +192,7 @@ void shadowDraw(F& f)
 void mirrorLine(F& f)
 {
     f.lMode.setCaption(QStringLiteral("Mirror Line"));
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(0);
-    shown(f, {24});
-    inUse(f, {24});
+    option(f, f.ckVal, 24, 0);
     shown(f, {1}, false);
     f.ckVert.setVisible(true);
     f.ckHoriz.setVisible(true);
@@ -241,13 +231,8 @@ void brushes(F& f)
     f.ShowValue2();
     setBar(f.vVal2, 20, 1, 4, 1);
     f.fInt.setVisible(true);
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(1);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24, 1);
+    option(f, f.ckVal2, 34);
     colourArrows(f);
     f.HelpLayout = 0;
     f.LayoutHelpPanel();
@@ -276,14 +261,8 @@ void gradientSpheres(F& f)
     f.vVal4.setMin(6);
     f.vVal4.setValue(BaseColorIndex);
     steps(f.vVal4, 1);
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(0);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    f.ckVal2.setValue(0);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34, 0);
     inUse(f, {1, 2, 3, 4});
     f.fInt.setVisible(true);
     f.HelpLayout = 2;
@@ -309,10 +288,7 @@ void boxesNBubblez(F& f)
     f.ckVal.setValue(0);
     inUse(f, {24});
     shown(f, {24});
-    f.ckVal2.setVisible(true);
-    f.ckVal2.setValue(1);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal2, 34, 1);
     inUse(f, {1});
     notInUse(f, {2, 3});
     f.HelpLayout = 1;
@@ -363,10 +339,7 @@ void circleFX(F& f)
     f.vVal5.setValue(6);
     steps(f.vVal5, 1);
     colourArrows(f);
-    f.ckVal2.setVisible(true);
-    f.ckVal2.setValue(0);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal2, 34, 0);
     onlyBasicColourArrows(f);
     f.fPencil.setVisible(false);
     f.fInt.setVisible(true);
@@ -395,10 +368,7 @@ void geoSpiralz(F& f)
     f.vVal5.setVisible(true);
     shown(f, {5});
     setBar(f.vVal5, 1200, 60, 120, 20);
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(0);
-    shown(f, {24});
-    inUse(f, {24});
+    option(f, f.ckVal, 24, 0);
     f.ckVert.setVisible(false);
     f.ckHoriz.setVisible(false);
     inUse(f, {1, 2, 3, 4});
@@ -549,13 +519,8 @@ void crazyPencil(F& f)
     f.vPencil.setValue(60);
     PenWidth = 60;
     f.lPenVal.setCaption(QStringLiteral("Draw Width : 60"));
-    f.ckVal.setVisible(true);
-    f.ckVal.setValue(1);
-    shown(f, {24});
-    inUse(f, {24});
-    f.ckVal2.setVisible(true);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal, 24, 1);
+    option(f, f.ckVal2, 34);
     f.vVal1.setVisible(true);
     f.lVal1.setVisible(true);
     shown(f, {1});
@@ -639,10 +604,7 @@ void paintWithTransPix(F& f)
     f.fColCov.setVisible(true);
     f.lStats.setCaption(kProceed);
     f.lHelp.setCaption(QString());
-    f.ckVal2.setVisible(true);
-    f.ckVal2.setValue(0);
-    shown(f, {34});
-    inUse(f, {34});
+    option(f, f.ckVal2, 34, 0);
     f.fInt.setVisible(true);
     f.pPix.setVisible(true);
     f.pT1.setPicture(QImage());
