@@ -372,6 +372,8 @@ void FrmCanvas::designColourStrip()
     vMin.setValue(4);
     makeOutline(35, vMin);
     ckHold.Move(4680, 210, 255, 255);
+    ckHold.setToolTipText(QStringLiteral("Click to enable/disable Hold function (Continues draw width change until mouse "
+                                         "button is released or Minimum/Maximum is reached)"));
 
     fColCov.setBorderStyle(0);
     fColCov.Move(0, 9000, 2520, 705);
@@ -383,6 +385,18 @@ void FrmCanvas::designPopups()
 {
     fHelp.Move(1680, 240, 9615, 5295);
     fHelp.setVisible(false);
+    fHelp.setCaption(QStringLiteral("Help"));
+    txHelp.Move(240, 480, 9135, 4575);
+    txHelp.setFont(QStringLiteral("Arial"), 9.75, true);
+    txHelp.setText(QStringLiteral(
+        "KEYBOARD SHORTCUTZ [ K key ]\r\n\r\nCopy : SpaceBar\r\nPaste : Insert key\r\nEnd : Escape key\r\n"
+        "Toolz : Z key\r\nClear : Delete  key\r\nUndo : BackSpace  key\r\nUndo2 : Backspace + Ctrl\r\n"
+        "Help : F2 key\r\nCoordinates : CapsLock key\r\nCoord Colors : C key\r\nMax Drw Wdth : Enter key\r\n"
+        "Min Drw Wdth : Shift key\r\nWhite : 1  key (Num 0)\r\nRed : 2 (Num 1)\r\nGreen : 3 (Num 2)\r\n"
+        "Blue : 4 (Num 3)\r\nYellow : 5 (Num 4)\r\nTeal : 6 (Num 5)\r\nMagenta : 7 (Num 6)\r\n\r\n"
+        "(If either of the Text panels is visible, keyboard shortcuts are disabled)"));
+    cXhelp.Move(9120, 60, 255, 255);
+    cXhelp.setCaption(QStringLiteral("X"));
     // The image explorer.
     fX.Move(2400, 1020, 4920, 4680);
     fX.setVisible(false);
@@ -597,6 +611,30 @@ void FrmCanvas::wireHandlers()
     cCustm.Click = [this] { cCustm_Click(); };
     mCvReset.Click = [this] { mCvReset_Click(); };
     mLo.Click = [this] { mLo_Click(); };
+
+    // Keys, keyboard drawing and the draw-width panel.
+    PicPaint.KeyDown = [this](int& k, int s) { PicPaint_KeyDown(k, s); };
+    PicPaint.KeyUp = [this](int& k, int s) { PicPaint_KeyUp(k, s); };
+    tDraw.Tick = [this] { tDraw_Timer(); };
+    tPenUp.Tick = [this] { tPenUp_Timer(); };
+    tPenDwn.Tick = [this] { tPenDwn_Timer(); };
+    vMax.Change = [this] { vMax_Change(); };
+    vMax.Scroll = [this] { vMax_Scroll(); };
+    vMin.Change = [this] { vMin_Change(); };
+    vMin.Scroll = [this] { vMin_Scroll(); };
+    fPencil.MouseMove = [this](int b, int s, float x, float y) { fPencil_MouseMove(b, s, x, y); };
+    fPencil.MouseUp = [this](int b, int s, float x, float y) { fPencil_MouseUp(b, s, x, y); };
+    lPenVal.MouseDown = [this](int b, int s, float x, float y) { lPenVal_MouseDown(b, s, x, y); };
+    lPenVal.MouseMove = [this](int b, int s, float x, float y) { lPenVal_MouseMove(b, s, x, y); };
+    lPenVal.MouseUp = [this](int b, int s, float x, float y) { lPenVal_MouseUp(b, s, x, y); };
+    lMax.MouseMove = [this](int b, int s, float x, float y) { lMax_MouseMove(b, s, x, y); };
+    lMax.MouseUp = [this](int b, int s, float x, float y) { lMax_MouseUp(b, s, x, y); };
+    lPenMin.MouseMove = [this](int b, int s, float x, float y) { lPenMin_MouseMove(b, s, x, y); };
+    lPenMin.MouseUp = [this](int b, int s, float x, float y) { lPenMin_MouseUp(b, s, x, y); };
+    for (int i : {0, 1})
+        opVert(i).MouseMove = [this](int b, int s, float x, float y) { opVert_MouseMove(b, s, x, y); };
+    mHelp.Click = [this] { mHelp_Click(); };
+    cXhelp.Click = [this] { cXhelp_Click(); };
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     m64x48.Click = [this] { m64x48_Click(); };

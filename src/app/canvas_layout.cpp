@@ -236,12 +236,6 @@ void FrmCanvas::StopPaintActivity()
     HideGuides();
 }
 
-void FrmCanvas::StopWidthTimers()
-{
-    tPenUp.setEnabled(false);
-    tPenDwn.setEnabled(false);
-}
-
 std::array<platform::Control*, 8> FrmCanvas::guideControls()
 {
     return {&lnX, &lnY, &lLnX, &lLnY, &lnPX, &lnPY, &lLnPX, &lLnPY};

@@ -157,6 +157,8 @@ public:
 
     // ---- pop-up panels
     Frame fHelp{*this, "fHelp"};
+    platform::TextBox txHelp{fHelp, "txHelp"};
+    CommandButton cXhelp{fHelp, "cXhelp"};
     // The image explorer.
     Frame fX{*this, "fX"};
     platform::DriveListBox Drive1{fX, "Drive1"};
@@ -196,7 +198,7 @@ public:
 
     // ---- timers
     Timer tAir{"tAir"}, tBrushTime{"tBrushTime"}, tBrush{"tBrush"}, tGrdTx{"tGrdTx"}, tSphere{"tSphere"},
-        tPix{"tPix"}, tDraw{"tDraw"};
+        tPix{"tPix"}, tDraw{"tDraw", 10};
     Timer tPenUp{"tPenUp", 120}, tPenDwn{"tPenDwn", 120};
     Timer tGrad{"tGrad", 1}, tDclrz{"tDclrz", 10};
     Timer tTemp{"tTemp", 200}, tTemp2{"tTemp2", 200};
@@ -274,6 +276,8 @@ public:
     MenuItem mGet{mStash, "mGet", "Get Image From Stash"};
     MenuItem mnuUndo{*menuBar(), "mnuUndo", "Undo "};
     MenuItem mLo{*menuBar(), "mLo", "Layout"};
+    MenuItem mHelp{*menuBar(), "mHelp", "Help (F2)"};
+    MenuItem mKeys{*menuBar(), "mKeys", "Keys (K)"};
     MenuItem mAb{*menuBar(), "mAb", "About"};
 
     // ---- fields of the window
@@ -302,6 +306,9 @@ public:
     float RingAngle = 0;
     float PrevRingRadius = 0;
     float PrevRingAngle = 0;
+    // The AutoDraw pen's position before the current tick, and the arrows held.
+    std::int32_t AutoDrawPrevX = 0, AutoDrawPrevY = 0;
+    bool ArrowLeftHeld = false, ArrowUpHeld = false, ArrowRightHeld = false, ArrowDownHeld = false;
 
     // ---- start-up, layout and closing
     void Form_Load();
@@ -379,6 +386,36 @@ public:
     // ---- keys
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyUp(int keyCode, int shift);
+    void SpeedUpWidthTimers();
+    void SlowDownWidthTimers();
+    void ShowKeyboardShortcuts();
+    void opVert_MouseMove(int button, int shift, float x, float y);
+    void mHelp_Click();
+    void cXhelp_Click();
+
+    // ---- keyboard drawing and width stepping
+    void PicPaint_KeyDown(int keyCode, int shift);
+    void PicPaint_KeyUp(int keyCode, int shift);
+    void tDraw_Timer();
+    void tPenUp_Timer();
+    void tPenDwn_Timer();
+    void WidenPenStep();
+    void NarrowPenStep();
+    void vMax_Change();
+    void vMax_Scroll();
+    void vMin_Change();
+    void vMin_Scroll();
+
+    // ---- draw-width panel
+    void fPencil_MouseMove(int button, int shift, float x, float y);
+    void fPencil_MouseUp(int button, int shift, float x, float y);
+    void lPenVal_MouseDown(int button, int shift, float x, float y);
+    void lPenVal_MouseMove(int button, int shift, float x, float y);
+    void lPenVal_MouseUp(int button, int shift, float x, float y);
+    void lMax_MouseMove(int button, int shift, float x, float y);
+    void lMax_MouseUp(int button, int shift, float x, float y);
+    void lPenMin_MouseMove(int button, int shift, float x, float y);
+    void lPenMin_MouseUp(int button, int shift, float x, float y);
 
     // ---- colour boxes, swatches, strips and basic colours
     static platform::Colour BasicColor(int index);
@@ -514,6 +551,9 @@ private:
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void unlockCanvas();
     void vVal1_Act(bool scrolling);
+    void applyPenWidth();
+    void resetPenWidth();
+    void limitLabelMouseMove(bool maximum);
     void vVal2_Act(bool scrolling);
     void vVal3_Act(bool scrolling);
     void vVal3_Shape(bool scrolling);

@@ -1,5 +1,5 @@
-// Handlers of the panel controls: the draw-width and interval bars, the
-// blink timers and the twin labels.
+// Handlers of the panel controls: the interval bar, the blink timers and
+// the twin labels.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "panel/outline.h"
@@ -9,16 +9,6 @@
 using namespace ModGarvoth;
 using panel::kOutlineInUse;
 using panel::kOutlineNotInUse;
-
-void FrmCanvas::vPencil_Change()
-{
-    platform::Trap([&] {
-        PenWidth = platform::CByte(vPencil.Value());
-        lPenVal.setCaption(QStringLiteral("Draw Width : ") + QString::number(vPencil.Value()));
-    });
-}
-
-void FrmCanvas::vPencil_Scroll() { vPencil_Change(); }
 
 void FrmCanvas::vInt_Change()
 {

@@ -1,0 +1,71 @@
+#!/bin/sh
+set -eu
+program=$1
+probe=$2
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+win=""
+for _ in $(seq 1 100); do
+    win=$(xdotool search --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.2
+done
+[ -n "$win" ] || { echo "no window appeared"; exit 1; }
+sleep 1
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+
+# The canvas's top-left corner on the screen: the window's origin plus the
+# panel column (96 pixels) and the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, g, "x"); print g[2]}') - 652 ))
+cx=$((X + 96))
+cy=$((Y + menu))
+
+xdotool mousemove $((cx + 400)) $((cy + 300))
+sleep 0.3
+xdotool key z
+sleep 0.5
+xdotool key Down Right
+sleep 0.3
+xdotool key Return
+sleep 0.5
+
+stroke() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mousemove $(( $1 + 40 )) "$2"
+    sleep 0.1
+    xdotool mousemove $(( $1 + 80 )) "$2"
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+stroke $((cx + 100)) $((cy + 100))
+xdotool key BackSpace
+sleep 0.3
+stroke $((cx + 100)) $((cy + 200))
+xdotool key space
+sleep 0.5
+
+result=$("$probe" 120 100 120 200)
+set -- $result
+if [ "$1 $2" != "800 584" ]; then
+    echo "clipboard picture was [$result], expected 800 x 584"
+    exit 1
+fi
+if [ "$3" != "000000" ]; then
+    echo "the first stroke is still there: [$result]"
+    exit 1
+fi
+if [ "$4" = "000000" ]; then
+    echo "the second stroke is missing: [$result]"
+    exit 1
+fi
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok: clipboard [$result]"
