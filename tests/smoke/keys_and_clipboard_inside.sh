@@ -3,18 +3,8 @@ set -eu
 program=$1
 probe=$2
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-win=""
-for _ in $(seq 1 100); do
-    win=$(xdotool search --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.2
-done
-[ -n "$win" ] || { echo "no window appeared"; exit 1; }
-sleep 1
+. "$(dirname "$0")/common.sh"
+start_program "$program"
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 # The canvas's top-left corner on the screen: the window's origin plus the

@@ -1,0 +1,15 @@
+# Shared by the smoke tests that run inside Xvfb: start the program and wait
+# for its main window. Sets $pid and $win.
+start_program() {
+    "$1" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    win=""
+    for _ in $(seq 1 100); do
+        win=$(xdotool search --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+        [ -n "$win" ] && break
+        sleep 0.2
+    done
+    [ -n "$win" ] || { echo "no window appeared"; exit 1; }
+    sleep 1
+}
