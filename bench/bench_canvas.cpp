@@ -2,7 +2,8 @@
 // canvas (it must not grow with the canvas); one press, whose undo snapshot
 // must stay within three plain copies of the canvas; one Freehand Spiralz
 // move of 72 lines per pass at the widest pen, beside a pencil move; and the
-// transparent copy of a large picture, beside a plain copy.
+// transparent copy of a large picture, beside a plain copy; one tSphere tick
+// of Gradient Spheres and of Circle FX at their largest settings.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -73,6 +74,44 @@ void SpiralMove(benchmark::State& state)
     state.SetLabel("72 lines, width 160, 800 x 584");
 }
 BENCHMARK(SpiralMove)->Unit(benchmark::kMicrosecond);
+
+// A fresh main window in the mode of the given menu item, 800 x 584, with the
+// repeat option on and the button held at the middle of the canvas.
+FrmCanvas& ringsCanvas(platform::MenuItem FrmCanvas::*item)
+{
+    platform::unloadAllForms();
+    ModGarvoth::ResetState();
+    FrmCanvas& c = frmCanvas();
+    (c.*item).choose();
+    c.ckVal2.setValue(1);
+    return c;
+}
+
+void SphereTick(benchmark::State& state)
+{
+    FrmCanvas& c = ringsCanvas(&FrmCanvas::mBallz);
+    c.vVal1.setValue(500); // Limit
+    c.vVal2.setValue(1);   // Step: 251 rings before the intensity runs out
+    c.PicPaint_MouseDown(1, 0, 400 * 15, 292 * 15);
+    for (auto _ : state)
+        c.tSphere_Timer();
+    state.SetLabel("Limit 500, Step 1: 251 rings, 800 x 584");
+}
+BENCHMARK(SphereTick)->Unit(benchmark::kMillisecond);
+
+void CircleFxTick(benchmark::State& state)
+{
+    FrmCanvas& c = ringsCanvas(&FrmCanvas::mCircFx);
+    c.vVal4.setValue(60); // Depth
+    c.vVal2.setValue(static_cast<int>(state.range(0))); // Radius
+    c.vVal1.setValue(static_cast<int>(state.range(1))); // Step
+    c.PicPaint_MouseDown(1, 0, 400 * 15, 292 * 15);
+    for (auto _ : state)
+        c.tSphere_Timer();
+    state.SetLabel("Depth 60, Radius " + std::to_string(state.range(0)) + ", Step " + std::to_string(state.range(1)) +
+                   ", 800 x 584");
+}
+BENCHMARK(CircleFxTick)->Args({50, 3})->Args({500, 1})->Unit(benchmark::kMillisecond);
 
 // Two 1600 x 1200 pictures; half of the source's pixels are the key colour.
 struct BlitPictures {

@@ -143,8 +143,10 @@ void FrmCanvas::designViewport()
         s->setVisible(false);
     }
     shErase.setVisible(false);
-    shErase.Move(0, 0, 120, 120);
+    shErase.Move(0, 0, 135, 135);
     shErase.setBorderColor(0xFFFFFF);
+    lnDraw.setVisible(false);
+    lnDraw.setBorderColor(0xC0C0C0);
 
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
@@ -478,9 +480,10 @@ void FrmCanvas::designPopups()
 
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
-    lstShad.Move(60, 240, 1215, 1800);
-    Text2.Move(60, 2160, 1215, 495);
+    lstShad.Move(120, 1560, 1215, 810);
+    Text2.Move(120, 2520, 1215, 285);
     Text2.setText(QStringLiteral("Brindlewick"));
+    ckShaDraw.Move(1080, 1200, 215, 215);
 }
 
 void FrmCanvas::designMenus()
@@ -529,6 +532,7 @@ void FrmCanvas::wireHandlers()
     ckVal2.Click = [this] { ckVal2_Click(); };
     tTemp.Tick = [this] { tTemp_Timer(); };
     tTemp2.Tick = [this] { tTemp2_Timer(); };
+    tSphere.Tick = [this] { tSphere_Timer(); };
     lMode.Change = [this] { lMode_Change(); };
     lStats.Change = [this] { lStats_Change(); };
     lHelp.Change = [this] { lHelp_Change(); };

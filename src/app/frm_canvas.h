@@ -72,6 +72,8 @@ public:
     PictureBox pTemp{PicPaint, "pTemp"};
     Shape DrawShape{PicPaint, "DrawShape"};
     Shape shErase{PicPaint, "shErase"};
+    // The rubber line of Draw Line and Mirror Line.
+    LineControl lnDraw{PicPaint, "lnDraw"};
     LineControl lnX{PicPaint, "lnX"};
     LineControl lnY{PicPaint, "lnY"};
     Label lLnX{PicPaint, "lLnX"};
@@ -189,6 +191,8 @@ public:
     Frame fShad{*this, "fShad"};
     platform::ListBox lstShad{fShad, "lstShad"};
     platform::TextBox Text2{fShad, "Text2"};
+    // Shadow Text also prints on every drag step while this is checked.
+    CheckBox ckShaDraw{fShad, "ckShaDraw"};
 
     // The explorer's mailbox: its caption holds a path while that picture loads.
     Label lPic{fHide, "lPic"};
@@ -309,6 +313,11 @@ public:
     // The AutoDraw pen's position before the current tick, and the arrows held.
     std::int32_t AutoDrawPrevX = 0, AutoDrawPrevY = 0;
     bool ArrowLeftHeld = false, ArrowUpHeld = false, ArrowRightHeld = false, ArrowDownHeld = false;
+    // Where Shadow Text puts the shadow, relative to the text, in twips.
+    std::int32_t ShadowOffsetX = 0, ShadowOffsetY = 0;
+    // kRAzY peNCiL's mix-mode counter: it runs on for the life of the window,
+    // across strokes and mode changes.
+    std::int16_t CrazyPenDrawMode = 0;
 
     // ---- start-up, layout and closing
     void Form_Load();
@@ -488,6 +497,17 @@ public:
     // under the pointer becomes the fore colour. Outside the picture there is
     // no colour, and nothing is picked.
     void PickColour(const PictureBox& surface, float x, float y);
+    // The rubber box DrawShape: anchored at the press, spanning to the
+    // pointer while dragging. The release check hides a box under 180 twips
+    // wide or high and says the release ends there; stopBlink also stops the
+    // frame's blink, as the selection modes want.
+    void RubberBoxPress(float x, float y);
+    void RubberBoxDrag(float x, float y);
+    bool RubberBoxTooSmall(bool stopBlink);
+    // The sphere and circle-effect figures, and their repeat timer.
+    void DrawSphereRings(float x0, float y0);
+    void DrawCircleFxRings(float x0, float y0);
+    void tSphere_Timer();
 
     // ---- mode selection and panel
     void SetupModePanel();

@@ -16,6 +16,7 @@ void ResetState()
     GradientIntensity = 0;
     GradientColor = 0;
     LastX = LastY = 0;
+    MirrorLastX = MirrorLastY = 0;
     FilePath.clear();
     TransKeyColor = 0;
     TransReady = false;

@@ -53,11 +53,14 @@ inline std::int16_t DrawOffset = 0;
 inline std::uint8_t GradientIntensity = 0;
 inline Colour GradientColor = 0;
 inline float LastX = 0, LastY = 0;
+// The press point, or the previous point, of the mirror modes.
+inline float MirrorLastX = 0, MirrorLastY = 0;
 inline QString FilePath;
 inline Colour TransKeyColor = 0;
 inline bool TransReady = false;
 inline std::uint8_t LinesPerPass = 0;
-inline std::int16_t SpiralRadius = 0;
+// 32-bit: an ellipse dragged over a big picture has a radius beyond 16 bits.
+inline std::int32_t SpiralRadius = 0;
 inline double SpiralAngle = 0;
 // Where BlitTransparentAt puts the source's top-left corner, in pixels.
 inline std::int32_t StampX = 0, StampY = 0;
@@ -90,5 +93,13 @@ namespace ModGarvoth {
 // (StampX, StampY), or at (0, 0), leaving out the key colour.
 void BlitTransparentAt(platform::PictureBox& dest, const platform::PictureBox& src, Colour key);
 void BlitTransparent(platform::PictureBox& dest, const platform::PictureBox& src, Colour key);
+
+// The shifted copies of a Shadow Draw segment, as the option boxes choose them.
+void DrawParallelLines(float x1, float y1, float x2, float y2);
+
+enum MirrorAxis : std::uint8_t { Vert = 0, Horiz = 1 };
+// The mirror copy of a segment about the canvas's centre line for the axis,
+// and the point-reflected copy when both mirror boxes are checked.
+void DrawMirrorLine(float x1, float y1, float x2, float y2, std::uint8_t axis);
 
 } // namespace ModGarvoth

@@ -41,7 +41,7 @@ void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
         PointX = x;
         PointY = CLng(y);
         if (auto press = engine::armsOf(PaintMode).press)
-            press(*this);
+            press(*this, x, y);
     });
 }
 
@@ -67,7 +67,7 @@ void FrmCanvas::PicPaint_MouseMove(int button, int /*shift*/, float x, float y)
         PointX = x;
         PointY = CLng(y);
         if (auto drag = engine::armsOf(PaintMode).drag)
-            drag(*this);
+            drag(*this, x, y);
     });
 }
 

@@ -9,8 +9,21 @@ namespace engine {
 namespace {
 std::array<ModeArms, 256> buildTable()
 {
+    using namespace ModGarvoth;
     std::array<ModeArms, 256> t{};
-    t[ModGarvoth::FreehandPencil] = {pencilPress, pencilDrag, nullptr};
+    t[FreehandPencil] = {pencilPress, pencilDrag, nullptr};
+    t[DrawLine] = {linePress, lineDrag, lineRelease};
+    t[DrawShapes] = {shapesPress, shapesDrag, shapesRelease};
+    t[ShadowDraw] = {shadowDrawPress, shadowDrawDrag, nullptr};
+    t[MirrorLine] = {mirrorLinePress, mirrorLineDrag, mirrorLineRelease};
+    t[Eraser] = {eraserPress, eraserDrag, eraserRelease};
+    t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease};
+    t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
+    t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease};
+    t[CrazyPencil] = {crazyPencilPress, crazyPencilDrag, nullptr};
+    t[MirrorDraw] = {mirrorDrawPress, mirrorDrawDrag, nullptr};
+    t[ShadowText] = {shadowTextPress, shadowTextDrag, nullptr};
+    t[PolygonsPlus] = {polygonsPress, polygonsDrag, nullptr};
     return t;
 }
 } // namespace

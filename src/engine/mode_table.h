@@ -1,6 +1,8 @@
 #pragma once
 // Which paint modes have a press, drag or release arm on the canvas. The
-// dispatcher runs the common frame around them.
+// dispatcher runs the common frame around them. Every arm gets the event's
+// point in the canvas's scale as it stood when the event came; PointX and
+// PointY are already set from it.
 #include <cstdint>
 
 class FrmCanvas;
@@ -8,16 +10,58 @@ class FrmCanvas;
 namespace engine {
 
 struct ModeArms {
-    void (*press)(FrmCanvas&) = nullptr;
-    void (*drag)(FrmCanvas&) = nullptr;
+    void (*press)(FrmCanvas&, float x, float y) = nullptr;
+    void (*drag)(FrmCanvas&, float x, float y) = nullptr;
     // Returns true when the release ends here, without the common tail.
     bool (*release)(FrmCanvas&, float x, float y) = nullptr;
 };
 
 const ModeArms& armsOf(std::uint8_t paintMode);
 
-// Freehand Pencil (mode 0): a dot at the press, then segments.
-void pencilPress(FrmCanvas& f);
-void pencilDrag(FrmCanvas& f);
+// Freehand Pencil (0): a dot at the press, then segments.
+void pencilPress(FrmCanvas& f, float x, float y);
+void pencilDrag(FrmCanvas& f, float x, float y);
+
+// Draw Shapes (2): rubber box, then rectangle, gradient box or ellipse; or
+// freehand boxes at every move.
+void shapesPress(FrmCanvas& f, float x, float y);
+void shapesDrag(FrmCanvas& f, float x, float y);
+bool shapesRelease(FrmCanvas& f, float x, float y);
+
+// Gradient Spheres (8) and Circle FX (11): one figure per press, repeated by
+// tSphere while the button is held.
+void spheresPress(FrmCanvas& f, float x, float y);
+void circleFxPress(FrmCanvas& f, float x, float y);
+void ringsDrag(FrmCanvas& f, float x, float y);
+bool ringsRelease(FrmCanvas& f, float x, float y);
+
+// Draw Line (1), Shadow Draw (4), Polygons Plus (30).
+void linePress(FrmCanvas& f, float x, float y);
+void lineDrag(FrmCanvas& f, float x, float y);
+bool lineRelease(FrmCanvas& f, float x, float y);
+void shadowDrawPress(FrmCanvas& f, float x, float y);
+void shadowDrawDrag(FrmCanvas& f, float x, float y);
+void polygonsPress(FrmCanvas& f, float x, float y);
+void polygonsDrag(FrmCanvas& f, float x, float y);
+
+// Mirror Line (5) and Mirror Draw (24), on the square scale.
+void mirrorLinePress(FrmCanvas& f, float x, float y);
+void mirrorLineDrag(FrmCanvas& f, float x, float y);
+bool mirrorLineRelease(FrmCanvas& f, float x, float y);
+void mirrorDrawPress(FrmCanvas& f, float x, float y);
+void mirrorDrawDrag(FrmCanvas& f, float x, float y);
+
+// Eraser (6), kRAzY peNCiL (23), Shadow Text (29).
+void eraserPress(FrmCanvas& f, float x, float y);
+void eraserDrag(FrmCanvas& f, float x, float y);
+bool eraserRelease(FrmCanvas& f, float x, float y);
+void crazyPencilPress(FrmCanvas& f, float x, float y);
+void crazyPencilDrag(FrmCanvas& f, float x, float y);
+void shadowTextPress(FrmCanvas& f, float x, float y);
+void shadowTextDrag(FrmCanvas& f, float x, float y);
+
+// Crazy Linez (10): the fifty equations.
+void crazyLinezPress(FrmCanvas& f, float x, float y);
+void crazyLinezDrag(FrmCanvas& f, float x, float y);
 
 } // namespace engine

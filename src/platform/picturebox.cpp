@@ -492,7 +492,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         cov.normalize();
         changed = raster::paint(writable(), cov, penOf(col), drawMode_);
     } else {
-        const QRect r = QRect(a, b).normalized();
+        const QRect r = raster::rectBetween(a, b);
         if (box == Box::B && fillStyle_ != 1) {
             raster::Coverage fill(clientRect());
             raster::addRect(fill, r);

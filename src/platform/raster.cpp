@@ -161,7 +161,7 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
         return;
     }
     // Keep the work bounded for lines that run far outside the picture.
-    const QRect box = QRect(a, b).normalized();
+    const QRect box = rectBetween(a, b);
     if (!box.intersects(cov.clip().adjusted(-1, -1, 1, 1)))
         return;
     int x = a.x(), y = a.y();

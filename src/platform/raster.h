@@ -4,6 +4,7 @@
 // the set of pixels it covers (each pixel once, so XOR drawing is exact) and
 // then paints that set through scanLine. No antialiasing anywhere.
 #include <QImage>
+#include <algorithm>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
@@ -41,6 +42,13 @@ void addCapsule(Coverage& cov, QPoint a, QPoint b, int width);
 // (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 nothing, else solid).
 void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = 0);
 void addRect(Coverage& cov, QRect r);
+// The pixels from corner a to corner b, both included, whichever way round
+// they are given (QRect::normalized drops a row and a column of a reversed rect).
+inline QRect rectBetween(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 void addEllipse(Coverage& cov, QPointF centre, double rx, double ry);
 // The outline of an ellipse drawn with a pen of the given width.
 void addEllipseOutline(Coverage& cov, QPointF centre, double rx, double ry, int width);

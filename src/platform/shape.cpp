@@ -1,5 +1,7 @@
 #include "platform/shape.h"
 
+#include "platform/raster.h"
+
 #include "platform/units.h"
 #include "platform/view.h"
 
@@ -88,8 +90,8 @@ void LineControl::place()
 {
     // The widget covers the line's bounding box, widened by the pen.
     const int m = borderWidth_ / 2 + 1;
-    const QRect box = QRect(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)), QPoint(twipsToPixels(x2_), twipsToPixels(y2_)))
-                          .normalized()
+    const QRect box = raster::rectBetween(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)),
+                                          QPoint(twipsToPixels(x2_), twipsToPixels(y2_)))
                           .adjusted(-m, -m, m, m);
     view_->setGeometry(box);
     view_->update();

@@ -56,3 +56,24 @@ TEST_F(CanvasTest, ASpiralMoveRepaintsOnlyTheRingsRectangle)
         << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
         << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
 }
+
+TEST_F(CanvasTest, ASphereTickRepaintsOnlyTheSpheresRectangle)
+{
+    FrmCanvas& c = f();
+    c.mBallz.choose();
+    c.vVal1.setValue(20); // rings out to 20 pixels, 3 wide
+    c.ckVal2.setValue(1);
+    c.Show();
+    PaintRecorder recorder;
+    c.PicPaint.widget()->installEventFilter(&recorder);
+    c.PicPaint_MouseDown(1, 0, tw(100), tw(100));
+    QTest::qWait(30);
+    recorder.painted = QRegion();
+    c.PicPaint_MouseMove(1, 0, tw(200), tw(150));
+    c.tSphere_Timer();
+    QTest::qWait(30);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(178, 128), QPoint(222, 172)).contains(recorder.painted.boundingRect()))
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
+}

@@ -211,6 +211,10 @@ TEST_F(BoxTest, BoxesAreInclusiveAndFilledByTheirStyle)
     EXPECT_EQ(pixelsOf(kWhite).size(), 10u) << "outline only: the fill style starts transparent";
 
     box.Cls();
+    box.Line(5 * 15, 4 * 15, 2 * 15, 2 * 15, kWhite, PictureBox::Box::BF);
+    EXPECT_EQ(pixelsOf(kWhite).size(), 12u) << "corners given the other way round: the same box";
+
+    box.Cls();
     box.setFillColor(kRed);
     box.setFillStyle(2); // horizontal hatch: every eighth row
     box.Line(0, 0, 19 * 15, 19 * 15, kWhite, PictureBox::Box::B);

@@ -13,3 +13,13 @@ start_program() {
     [ -n "$win" ] || { echo "no window appeared"; exit 1; }
     sleep 1
 }
+
+# The canvas's top-left corner on the screen, in $cx and $cy: the window's
+# origin plus the panel column (96 pixels) and the menu bar.
+find_canvas() {
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, g, "x"); print g[2]}') - 652 ))
+    cx=$((X + 96))
+    cy=$((Y + menu))
+}

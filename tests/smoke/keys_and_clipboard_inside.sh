@@ -5,14 +5,7 @@ probe=$2
 
 . "$(dirname "$0")/common.sh"
 start_program "$program"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-
-# The canvas's top-left corner on the screen: the window's origin plus the
-# panel column (96 pixels) and the menu bar.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, g, "x"); print g[2]}') - 652 ))
-cx=$((X + 96))
-cy=$((Y + menu))
+find_canvas
 
 xdotool mousemove $((cx + 400)) $((cy + 300))
 sleep 0.3

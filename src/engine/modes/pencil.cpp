@@ -8,7 +8,7 @@ using namespace ModGarvoth;
 
 namespace engine {
 
-void pencilPress(FrmCanvas& f)
+void pencilPress(FrmCanvas& f, float, float)
 {
     f.PicPaint.setDrawWidth(PenWidth);
     LastX = f.PointX;
@@ -20,7 +20,7 @@ void pencilPress(FrmCanvas& f)
     LastY = static_cast<float>(f.PointY);
 }
 
-void pencilDrag(FrmCanvas& f)
+void pencilDrag(FrmCanvas& f, float, float)
 {
     f.PicPaint.setDrawWidth(PenWidth);
     f.ApplyColourMode();

@@ -187,9 +187,7 @@ TEST_F(PencilTest, TheFirstPressFixesAFollowingCanvas)
 
 TEST_F(PencilTest, APressOnATallCanvasStillDraws)
 {
-    FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setHeight(3000 * 15);
-    c.Form_Resize();
+    tallCanvas(3000);
     const int before = platform::trappedErrorCount();
     press(10, 2900);
     move(12, 2950);

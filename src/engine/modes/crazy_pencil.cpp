@@ -1,0 +1,56 @@
+// kRAzY peNCiL: large dots in the canvas's fore colour under a mix mode that
+// changes with every press. The canvas keeps that fore colour and mix mode
+// after the stroke; choosing a paint mode puts the mix mode back to copy pen.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "platform/services.h"
+
+#include <cmath>
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+namespace {
+// The sixteen console colours, 0x00BBGGRR.
+constexpr platform::Colour kPalette[16] = {
+    0x000000, // black
+    0x800000, // dark blue
+    0x008000, // dark green
+    0x808000, // dark cyan
+    0x000080, // dark red
+    0x800080, // dark magenta
+    0x008080, // dark yellow
+    0xC0C0C0, // light grey
+    0x808080, // dark grey
+    0xFF0000, // blue
+    0x00FF00, // green
+    0xFFFF00, // cyan
+    0x0000FF, // red
+    0xFF00FF, // magenta
+    0x00FFFF, // yellow
+    0xFFFFFF, // white
+};
+} // namespace
+
+void crazyPencilPress(FrmCanvas& f, float x, float y)
+{
+    if (f.ckVal.Value() == 0) {
+        f.PicPaint.setForeColor(CurForeColor);
+    } else if (f.ckVal.Value() == 1) {
+        // One colour for the whole stroke; indices 0 to 14, so never white.
+        const int index = static_cast<int>(std::floor(static_cast<double>(platform::services().rnd()) * 15));
+        f.PicPaint.setForeColor(kPalette[index]);
+    }
+    if (f.ckVal2.Value() == 0) {
+        // Only the even mix modes come round: 2, 4, ..., 16, 2, ...
+        f.CrazyPenDrawMode = static_cast<std::int16_t>(((f.CrazyPenDrawMode + 1) % 16) + 1);
+        f.PicPaint.setDrawMode(f.CrazyPenDrawMode);
+    }
+    f.PicPaint.PSet(x, y);
+}
+
+void crazyPencilDrag(FrmCanvas& f, float x, float y) { f.PicPaint.PSet(x, y); }
+
+} // namespace engine

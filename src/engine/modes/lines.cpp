@@ -1,0 +1,151 @@
+// Draw Line, Shadow Draw and Polygons Plus: straight or freehand lines with
+// copies shifted diagonally by DrawOffset.
+//
+// Offsets are added in 32 bits (float or int32): a 16-bit sum of a point and
+// the offset overflows on pictures taller than about 2184 pixels.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+
+#include <cstdint>
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+namespace {
+float pointY(const FrmCanvas& f) { return static_cast<float>(f.PointY); }
+} // namespace
+
+// --- Draw Line: a rubber line while dragging, the lines at the release.
+
+void linePress(FrmCanvas& f, float, float)
+{
+    f.lStats.setCaption(QString());
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.lnDraw.setX1(f.PointX);
+    f.lnDraw.setX2(f.PointX);
+    f.lnDraw.setY1(f.PointY);
+    f.lnDraw.setY2(f.PointY);
+    f.lnDraw.setVisible(true);
+    f.lnDraw.setBorderWidth(PenWidth);
+}
+
+void lineDrag(FrmCanvas& f, float, float)
+{
+    f.lnDraw.setX2(f.PointX);
+    f.lnDraw.setY2(f.PointY);
+    f.lnDraw.setVisible(true);
+    f.lnDraw.setBorderWidth(PenWidth);
+}
+
+bool lineRelease(FrmCanvas& f, float, float)
+{
+    const float o = DrawOffset;
+    auto& ln = f.lnDraw;
+    f.PicPaint.setDrawWidth(PenWidth);
+    // The third line up-left, the shadow down-right, the line itself on top.
+    if (f.ckVal2.Value() == 1)
+        f.PicPaint.Line(ln.X1() - o, ln.Y1() - o, ln.X2() - o, ln.Y2() - o, f.lColor.BackColor());
+    if (f.ckVal.Value() == 1)
+        f.PicPaint.Line(ln.X1() + o, ln.Y1() + o, ln.X2() + o, ln.Y2() + o, CurBackColor);
+    f.PicPaint.Line(ln.X1(), ln.Y1(), ln.X2(), ln.Y2(), CurForeColor);
+    ln.setVisible(false);
+    ln.setBorderWidth(1);
+    return false;
+}
+
+// --- Shadow Draw: a freehand line in the back colour with shifted copies.
+
+void shadowDrawPress(FrmCanvas& f, float x, float y)
+{
+    f.lStats.setCaption(QString());
+    f.PicPaint.setDrawWidth(PenWidth);
+    LastX = x;
+    LastY = y;
+    f.ApplyColourMode();
+    f.PicPaint.Line(LastX, LastY, x, y, CurBackColor);
+    DrawParallelLines(x, y, LastX, LastY);
+}
+
+void shadowDrawDrag(FrmCanvas& f, float x, float y)
+{
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.ApplyColourMode();
+    // With the option set, the stepping colours carry the main line too.
+    const int colourMode = f.vColmode.Value();
+    if ((colourMode == Rainbow || colourMode == Glow) && f.ckVal.Value() == 1)
+        CurBackColor = CurForeColor;
+    f.PicPaint.Line(LastX, LastY, x, y, CurBackColor);
+    DrawParallelLines(x, y, LastX, LastY);
+    LastX = x;
+    LastY = y;
+}
+
+// --- Polygons Plus: per step a back-colour line from the shifted previous
+// point and a fore-colour tick back to the pointer. Both use the canvas's
+// current DrawWidth.
+
+void polygonsPress(FrmCanvas& f, float, float)
+{
+    const std::int32_t o = DrawOffset;
+    f.ApplyColourMode();
+    LastX = f.PointX;
+    LastY = pointY(f);
+    f.PicPaint.Line(LastX + o, LastY + o, f.PointX, f.PointY, CurBackColor);
+    LastX = f.PointX + o;
+    LastY = static_cast<float>(f.PointY + o);
+    f.PicPaint.Line(LastX, LastY, f.PointX, f.PointY, CurForeColor);
+    LastX = f.PointX;
+    LastY = pointY(f);
+}
+
+void polygonsDrag(FrmCanvas& f, float x, float y)
+{
+    const std::int32_t o = DrawOffset;
+    f.ApplyColourMode();
+    f.PicPaint.Line(LastX + o, LastY + o, f.PointX, f.PointY, CurBackColor);
+    LastX = f.PointX + o;
+    LastY = static_cast<float>(f.PointY + o);
+    f.PicPaint.Line(LastX, LastY, f.PointX, f.PointY, CurForeColor);
+    LastX = x;
+    LastY = y;
+}
+
+} // namespace engine
+
+// The shifted copies of a segment, each drawn from (x2 + d, y2 + d) to
+// (x1 + d, y1 + d); ckVal and ckVal2 choose how many and in which colours.
+void ModGarvoth::DrawParallelLines(float x1, float y1, float x2, float y2)
+{
+    FrmCanvas& f = frmCanvas();
+    const std::int32_t o = DrawOffset;
+    const std::int32_t o2 = o * 2;
+    const Colour fore = CurForeColor;
+    const Colour third = f.lColor.BackColor();
+    const bool val = f.ckVal.Value() == 1, val2 = f.ckVal2.Value() == 1;
+    const bool valClear = f.ckVal.Value() == 0;
+    auto copy = [&](std::int32_t d, Colour c) {
+        const float s = static_cast<float>(d);
+        f.PicPaint.Line(x2 + s, y2 + s, x1 + s, y1 + s, c);
+    };
+
+    if (valClear) {
+        copy(-o, fore);
+    } else if (val) {
+        copy(o, fore);
+        copy(-o, third);
+    }
+    if (val && val2) {
+        copy(o, fore);
+        copy(-o, third);
+        copy(o2, third);
+        copy(-o2, fore);
+    }
+    if (val2 && valClear) {
+        copy(o, fore);
+        copy(-o, fore);
+        copy(o2, third);
+        copy(-o2, third);
+    }
+}

@@ -1,0 +1,129 @@
+// Mirror Line and Mirror Draw: lines mirrored about the canvas's centre
+// lines. From press to release the canvas has a square user scale (as many
+// units across as down), so a point mirrored through the centre stays inside
+// the canvas whatever its shape.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+
+#include <QPointF>
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+namespace {
+
+// Switches the canvas to the square scale. The press point came in the scale
+// in force before; it is returned in the square scale, so the stroke starts
+// under the pointer.
+QPointF enterSquareScale(FrmCanvas& f, float x, float y)
+{
+    auto& pic = f.PicPaint;
+    const double px = pic.deviceX(x), py = pic.deviceY(y);
+    pic.setScaleWidth(pic.Height());
+    return {pic.userX(px), pic.userY(py)};
+}
+
+// The copies the mirror boxes ask for of the segment from (x2, y2) to (x1, y1).
+void mirrorCopies(FrmCanvas& f, float x1, float y1, float x2, float y2)
+{
+    if (f.ckVert.Value() == 1)
+        DrawMirrorLine(x1, y1, x2, y2, Vert);
+    if (f.ckHoriz.Value() == 1)
+        DrawMirrorLine(x1, y1, x2, y2, Horiz);
+}
+
+} // namespace
+
+// --- Mirror Line: a rubber line while dragging; the line and its mirror
+// images at the release.
+
+void mirrorLinePress(FrmCanvas& f, float x, float y)
+{
+    f.lStats.setCaption(QString());
+    const QPointF p = enterSquareScale(f, x, y);
+    const float X = static_cast<float>(p.x()), Y = static_cast<float>(p.y());
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.lnDraw.setX1(X);
+    f.lnDraw.setX2(X);
+    f.lnDraw.setY1(Y);
+    f.lnDraw.setY2(Y);
+    f.lnDraw.setVisible(true);
+    MirrorLastX = X;
+    MirrorLastY = Y;
+}
+
+void mirrorLineDrag(FrmCanvas& f, float x, float y)
+{
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.lnDraw.setX2(x);
+    f.lnDraw.setY2(y);
+}
+
+bool mirrorLineRelease(FrmCanvas& f, float x, float y)
+{
+    // Connected lines start where the previous connected line ended; single
+    // lines start at the press point.
+    const bool connected = f.ckVal.Value() == 1;
+    float& fromX = connected ? LastX : MirrorLastX;
+    float& fromY = connected ? LastY : MirrorLastY;
+    f.PicPaint.Line(fromX, fromY, x, y, CurForeColor);
+    mirrorCopies(f, x, y, fromX, fromY);
+    f.lnDraw.setVisible(false);
+    fromX = x;
+    fromY = y;
+    f.PicPaint.setScaleWidth(f.PicPaint.Width());
+    return false;
+}
+
+// --- Mirror Draw: freehand strokes ("Freehand", ckVal2 set) or rays from the
+// press point ("Linez"), mirrored as they are drawn. While keyboard AutoDraw
+// has ckVal2 disabled the mouse draws nothing.
+
+void mirrorDrawPress(FrmCanvas& f, float x, float y)
+{
+    if (!f.ckVal2.Enabled())
+        return;
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.ApplyColourMode();
+    f.lStats.setCaption(QString());
+    const QPointF p = enterSquareScale(f, x, y);
+    const float X = static_cast<float>(p.x()), Y = static_cast<float>(p.y());
+    MirrorLastX = X;
+    MirrorLastY = Y;
+    f.PicPaint.Line(MirrorLastX, MirrorLastY, X, Y, CurForeColor);
+    mirrorCopies(f, X, Y, MirrorLastX, MirrorLastY);
+}
+
+void mirrorDrawDrag(FrmCanvas& f, float x, float y)
+{
+    if (!f.ckVal2.Enabled())
+        return;
+    f.PicPaint.setDrawWidth(PenWidth);
+    LastX = f.PointX;
+    LastY = static_cast<float>(f.PointY);
+    f.ApplyColourMode();
+    f.PicPaint.Line(MirrorLastX, MirrorLastY, x, y, CurForeColor);
+    mirrorCopies(f, x, y, MirrorLastX, MirrorLastY);
+    if (f.ckVal2.Value() == 1) {
+        MirrorLastX = x;
+        MirrorLastY = y;
+    }
+}
+
+} // namespace engine
+
+// Each copy is drawn from the mirror image of (x2, y2) to that of (x1, y1).
+void ModGarvoth::DrawMirrorLine(float x1, float y1, float x2, float y2, std::uint8_t axis)
+{
+    FrmCanvas& f = frmCanvas();
+    auto& pic = f.PicPaint;
+    const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
+    if (axis == Vert)
+        pic.Line(W - x2, y2, W - x1, y1, CurForeColor);
+    else if (axis == Horiz)
+        pic.Line(x2, H - y2, x1, H - y1, CurForeColor);
+    if (f.ckHoriz.Value() == 1 && f.ckVert.Value() == 1)
+        pic.Line(W - x2, H - y2, W - x1, H - y1, CurForeColor);
+}

@@ -1,0 +1,108 @@
+// Gradient Spheres and Circle FX: concentric rings drawn at the paint point,
+// once per press and again at every tSphere tick while the button is held.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "platform/errors.h"
+
+#include <optional>
+
+using namespace ModGarvoth;
+using platform::Colour;
+using platform::RGB;
+
+namespace {
+// A ring's colour from its intensity c: the basic colour's channels take c,
+// and in the mixed form the others take the custom colour's channels.
+// RGB refuses a negative c, which is what stops a sphere.
+std::optional<Colour> ringColour(const FrmCanvas& f, int c, bool mixed)
+{
+    const int r = f.vRed.Value(), g = f.vGrn.Value(), b = f.vBlu.Value();
+    switch (BaseColorIndex) {
+    case 0: if (!mixed) return RGB(c, c, c); break;
+    case 1: return mixed ? RGB(c, g, b) : RGB(c, 0, 0);
+    case 2: return mixed ? RGB(r, c, b) : RGB(0, c, 0);
+    case 3: return mixed ? RGB(r, g, c) : RGB(0, 0, c);
+    case 4: return mixed ? RGB(c, c, b) : RGB(c, c, 0);
+    case 5: return mixed ? RGB(r, c, c) : RGB(0, c, c);
+    case 6: return mixed ? RGB(c, g, c) : RGB(c, 0, c);
+    default: break;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void FrmCanvas::DrawSphereRings(float x0, float y0)
+{
+    PicPaint.setDrawWidth(3);
+    std::int16_t c = 255;
+    const int limit = vVal1.Value();
+    const bool mixed = ckVal.Value() == 1;
+    for (int i = 0; i <= limit; i += 2) {
+        // A mixed sphere is never white: the colour arrows move on to Red,
+        // unless they already show it.
+        if (mixed && BaseColorIndex == 0)
+            vColors.setValue(1);
+        const std::optional<Colour> colour = ringColour(*this, c, mixed);
+        if (!colour)
+            continue;
+        PicPaint.Circle(x0, y0, 15.0 * i, *colour, {}, {}, vVal3.Value() / 6.0);
+        c = static_cast<std::int16_t>(c - vVal2.Value());
+    }
+}
+
+void FrmCanvas::DrawCircleFxRings(float x0, float y0)
+{
+    PicPaint.setDrawWidth(vVal4.Value());
+    int c = 0;
+    const int step = vVal1.Value(), radius = vVal2.Value();
+    for (int i = 0; i <= radius; i += step) {
+        // White is plain grey steps; every other colour mixes with the custom channels.
+        if (const std::optional<Colour> colour = ringColour(*this, c, BaseColorIndex != 0))
+            PicPaint.Circle(x0, y0, 15.0 * i, *colour, {}, {}, vVal5.Value() / 6.0);
+        c += vVal3.Value();
+    }
+}
+
+void FrmCanvas::tSphere_Timer()
+{
+    platform::Trap([&] {
+        const auto x = PointX;
+        const auto y = static_cast<float>(PointY);
+        if (PaintMode == GradientSpheres && ckVal2.Value() == 1)
+            DrawSphereRings(x, y);
+        else if (PaintMode == CircleFX)
+            DrawCircleFxRings(x, y);
+    });
+}
+
+namespace engine {
+
+void spheresPress(FrmCanvas& f, float, float)
+{
+    // A sphere that runs out of intensity ends the press here, before the repeat starts.
+    f.DrawSphereRings(f.PointX, static_cast<float>(f.PointY));
+    if (f.ckVal2.Value() == 1)
+        f.tSphere.setEnabled(true);
+}
+
+void circleFxPress(FrmCanvas& f, float, float)
+{
+    f.DrawCircleFxRings(f.PointX, static_cast<float>(f.PointY));
+    if (f.ckVal2.Value() == 1)
+        f.tSphere.setEnabled(true);
+}
+
+void ringsDrag(FrmCanvas& f, float, float)
+{
+    if (f.ckVal2.Value() == 1)
+        f.tSphere.setEnabled(true);
+}
+
+bool ringsRelease(FrmCanvas& f, float, float)
+{
+    f.tSphere.setEnabled(false);
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+// Shadow Text: the text box's text printed at the pointer in the working
+// colour over a copy in the back colour, shifted by the shadow offset.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "platform/units.h"
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+namespace {
+void printWithShadow(FrmCanvas& f, float x, float y)
+{
+    f.ApplyColourMode();
+    platform::PictureBox& p = f.PicPaint;
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    const std::int32_t sx = platform::CLng(p.CurrentX() + f.ShadowOffsetX);
+    const std::int32_t sy = platform::CLng(p.CurrentY() + f.ShadowOffsetY);
+    p.setCurrentX(sx);
+    p.setCurrentY(sy);
+    p.setForeColor(CurBackColor);
+    p.Print(f.Text2.Text());
+    p.setForeColor(CurForeColor);
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(f.Text2.Text());
+}
+} // namespace
+
+void shadowTextPress(FrmCanvas& f, float x, float y) { printWithShadow(f, x, y); }
+
+void shadowTextDrag(FrmCanvas& f, float x, float y)
+{
+    if (f.ckShaDraw.Value() == 1)
+        printWithShadow(f, x, y);
+}
+
+} // namespace engine

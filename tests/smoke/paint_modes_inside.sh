@@ -1,0 +1,82 @@
+#!/bin/sh
+set -eu
+program=$1
+probe=$2
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+find_canvas
+
+# pick <top-level item> [<submenu item>]: counted from 0, by keyboard.
+pick() {
+    xdotool mousemove $((cx + 400)) $((cy + 500))
+    sleep 0.2
+    xdotool key z
+    sleep 0.8
+    i=0
+    while [ $i -le "$1" ]; do xdotool key Down; i=$((i + 1)); done
+    if [ $# -gt 1 ]; then
+        xdotool key Right
+        i=0
+        while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    fi
+    sleep 0.4
+    xdotool key Return
+    sleep 0.6
+}
+
+# stroke [<x> <y>]: a drag of 120 x 80 pixels from that canvas point.
+stroke() {
+    sx=$((cx + ${1:-100}))
+    sy=$((cy + ${2:-100}))
+    xdotool mousemove $sx $sy mousedown 1
+    sleep 0.1
+    xdotool mousemove $((sx + 60)) $((sy + 40))
+    sleep 0.1
+    xdotool mousemove $((sx + 120)) $((sy + 80))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+failed=0
+check() {
+    name=$1
+    shift
+    xdotool mousemove $((cx + 400)) $((cy + 500))
+    xdotool key Delete
+    sleep 0.3
+    # Strokes before the last go outside the probed area.
+    strokes=$1
+    while [ "$strokes" -gt 1 ]; do stroke 450 350; strokes=$((strokes - 1)); done
+    stroke
+    count=$("$probe" $((cx + 40)) $((cy + 40)) 260 200)
+    if [ "$count" -eq 0 ]; then
+        echo "$name drew nothing"
+        failed=1
+    else
+        echo "$name: $count pixels"
+    fi
+}
+
+pick 0 1; check "Shadow" 1
+pick 0 2; check "Mirrors N More" 1
+pick 0 5; check "SawTooth" 1
+# The crazy pencil greets with a message first. Its third press inverts
+# whatever the colour: that one is probed.
+pick 0 6; xdotool key Return; sleep 0.4; check "Crazy Pencil" 3
+pick 1 0; check "Single Line" 1
+pick 1 1; check "Mirror Lines" 1
+pick 1 2; check "Crazy Linez" 1
+pick 2 0; check "Simple Shapes" 1
+pick 2 2; check "Circle FX" 1
+pick 2 3; check "Gradient Spheres" 1
+pick 7; check "Eraser" 1
+# Last: while its panel is up the letter keys belong to its text box.
+pick 5; check "Shadow Text" 1
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok"
