@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QStorageInfo>
 
 using platform::Colour;
 
@@ -30,15 +29,10 @@ QImage swatchPicture()
     return img;
 }
 
-platform::FormSlot<FrmCanvas>& slot()
-{
-    static platform::FormSlot<FrmCanvas> s;
-    return s;
-}
 } // namespace
 
-FrmCanvas& frmCanvas() { return slot().get(); }
-platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return slot(); }
+FrmCanvas& frmCanvas() { return platform::formSlot<FrmCanvas>().get(); }
+platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return platform::formSlot<FrmCanvas>(); }
 
 FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
@@ -415,12 +409,7 @@ void FrmCanvas::designPopups()
     cPatt.setCaption(QStringLiteral("*.bmp / *.jpg"));
     cCancel.Move(3660, 3240, 1140, 375);
     cCancel.setCaption(QStringLiteral("Close"));
-    {
-        const QString home = QDir::homePath();
-        platform::Trap([&] { Drive1.setDrive(QStorageInfo(home).rootPath()); });
-        platform::Trap([&] { Dir1.setPath(home); });
-        platform::Trap([&] { File1.setPath(home); });
-    }
+    platform::startListsIn(Drive1, Dir1, File1, QDir::homePath());
 
     // The custom canvas size box.
     fCust.Move(1920, 480, 3255, 4335);

@@ -247,6 +247,21 @@ void FrmCanvas::HideGuides()
         c->setVisible(false);
 }
 
+void FrmCanvas::FollowWithGuides(LineControl& vertical, LineControl& horizontal, Label& labelX, Label& labelY,
+                                 float x, float y, QPointF offsetX, QPointF offsetY)
+{
+    if (!vertical.Visible())
+        return;
+    vertical.setX1(x);
+    vertical.setX2(x);
+    horizontal.setY1(y);
+    horizontal.setY2(y);
+    labelX.Move(x + offsetX.x(), y + offsetX.y());
+    labelX.setCaption(lX.Caption());
+    labelY.Move(x + offsetY.x(), y + offsetY.y());
+    labelY.setCaption(lY.Caption());
+}
+
 void FrmCanvas::ToggleCoordinateLines()
 {
     const bool show = !lnX.Visible();

@@ -331,6 +331,11 @@ public:
     // surface, and their labels.
     std::array<platform::Control*, 8> guideControls();
     void HideGuides();
+    // The guide lines of a surface through (x, y), and their labels at the
+    // given offsets from it, each showing the coordinate read-out; only
+    // while the guides are shown.
+    void FollowWithGuides(LineControl& vertical, LineControl& horizontal, Label& labelX, Label& labelY, float x,
+                          float y, QPointF offsetX, QPointF offsetY);
     void ToggleCoordinateLines();
     void ApplyGuideColors();
     void mCross_Click();

@@ -11,21 +11,12 @@
 #include "tools/tile/frm_tile.h"
 
 #include <QDir>
-#include <QStorageInfo>
 
 using namespace ModGarvoth;
 using platform::Trap;
 
-namespace {
-platform::FormSlot<FrmFile>& slot()
-{
-    static platform::FormSlot<FrmFile> s;
-    return s;
-}
-} // namespace
-
-FrmFile& frmFile() { return slot().get(); }
-platform::FormSlot<FrmFile>& frmFileSlot() { return slot(); }
+FrmFile& frmFile() { return platform::formSlot<FrmFile>().get(); }
+platform::FormSlot<FrmFile>& frmFileSlot() { return platform::formSlot<FrmFile>(); }
 
 void ShowFileDialog(const QString& purpose)
 {
@@ -57,10 +48,7 @@ FrmFile::FrmFile() : Form(QStringLiteral("frmFile"), false)
     CmdCancel.setCaption(QStringLiteral("Cancel"));
 
     // The lists start in the home folder.
-    const QString home = QDir::homePath();
-    Trap([&] { Drive1.setDrive(QStorageInfo(home).rootPath()); });
-    Trap([&] { Dir1.setPath(home); });
-    Trap([&] { File1.setPath(home); });
+    platform::startListsIn(Drive1, Dir1, File1, QDir::homePath());
 
     Drive1.Change = [this] { Drive1_Change(); };
     Dir1.Change = [this] { Dir1_Change(); };

@@ -2,16 +2,8 @@
 
 #include "app/frm_canvas.h"
 
-namespace {
-platform::FormSlot<FrmLO>& slot()
-{
-    static platform::FormSlot<FrmLO> s;
-    return s;
-}
-} // namespace
-
-FrmLO& frmLO() { return slot().get(); }
-platform::FormSlot<FrmLO>& frmLOSlot() { return slot(); }
+FrmLO& frmLO() { return platform::formSlot<FrmLO>().get(); }
+platform::FormSlot<FrmLO>& frmLOSlot() { return platform::formSlot<FrmLO>(); }
 
 FrmLO::FrmLO() : Form(QStringLiteral("frmLO"), false)
 {

@@ -50,16 +50,7 @@ void FrmCanvas::PicPaint_MouseMove(int button, int /*shift*/, float x, float y)
     Trap([&] {
         lX.setCaption(QStringLiteral("X : ") + pixelsText(x));
         lY.setCaption(QStringLiteral("Y : ") + pixelsText(y));
-        if (lnX.Visible()) {
-            lnX.setX1(x);
-            lnX.setX2(x);
-            lnY.setY1(y);
-            lnY.setY2(y);
-            lLnX.Move(x + 100, y + 400);
-            lLnX.setCaption(lX.Caption());
-            lLnY.Move(x + 500, y + 100);
-            lLnY.setCaption(lY.Caption());
-        }
+        FollowWithGuides(lnX, lnY, lLnX, lLnY, x, y, {100, 400}, {500, 100});
         ShowModeHelp();
         // Only the left button alone draws.
         if (button != 1)

@@ -79,16 +79,8 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
             lHelp.setCaption(kSpiralHelp);
         lX.setCaption(QStringLiteral("X : ") + QString::number(CLng(x)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(CLng(y)));
-        if (lnPX.Visible()) {
-            lnPX.setX1(x);
-            lnPX.setX2(x);
-            lnPY.setY1(y);
-            lnPY.setY2(y);
-            lLnPX.Move(x + 10, y + 30);
-            lLnPX.setCaption(lX.Caption());
-            lLnPY.Move(x + 30, y + 10);
-            lLnPY.setCaption(lY.Caption());
-        }
+        // Label offsets in the surface's own units.
+        FollowWithGuides(lnPX, lnPY, lLnPX, lLnPY, x, y, {10, 30}, {30, 10});
         pPix.setDrawWidth(PenWidth);
         if (button != 1)
             return;

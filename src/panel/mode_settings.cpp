@@ -234,21 +234,15 @@ void brushes(F& f)
     option(f, f.ckVal, 24, 1);
     option(f, f.ckVal2, 34);
     colourArrows(f);
-    f.HelpLayout = 0;
-    f.LayoutHelpPanel();
     inUse(f, {1, 2});
-    f.lStats.setCaption(QStringLiteral("Horizontal"));
-    f.lHelp.setCaption(QString());
+    ending(f, 0, QStringLiteral("Horizontal"));
 }
 
 void gradientSpheres(F& f)
 {
     f.lMode.setCaption(QStringLiteral("Gradient Spheres"));
     f.ShowValue1();
-    f.vVal1.setMin(500);
-    f.vVal1.setMax(20);
-    steps(f.vVal1, 2);
-    f.vVal1.setValue(50);
+    setBar(f.vVal1, 500, 20, 50, 2);
     f.ShowValue2();
     setBar(f.vVal2, 25, 1, 10, 1);
     f.ShowValue3();
@@ -308,21 +302,15 @@ void crazyLinez(F& f)
     f.CrazyLineEquation = static_cast<std::uint8_t>(f.vVal1.Value());
     f.fInt.setVisible(false);
     colourArrows(f);
-    f.HelpLayout = 0;
-    f.LayoutHelpPanel();
     inUse(f, {1});
-    f.lStats.setCaption(QStringLiteral("Equation : 1"));
-    f.lHelp.setCaption(QString());
+    ending(f, 0, QStringLiteral("Equation : 1"));
 }
 
 void circleFX(F& f)
 {
     f.lMode.setCaption(QStringLiteral("Circle FX"));
     f.ShowValue1();
-    f.vVal1.setMin(10);
-    f.vVal1.setMax(1);
-    steps(f.vVal1, 1);
-    f.vVal1.setValue(3);
+    setBar(f.vVal1, 10, 1, 3, 1);
     f.ShowValue2();
     setBar(f.vVal2, 500, 20, 50, 2);
     f.ShowValue3();
@@ -354,10 +342,7 @@ void geoSpiralz(F& f)
     shown(f, {20});
     inUse(f, {20});
     f.ShowValue1();
-    f.vVal1.setMin(15);
-    f.vVal1.setMax(0);
-    steps(f.vVal1, 1);
-    f.vVal1.setValue(0);
+    setBar(f.vVal1, 15, 0, 0, 1);
     f.ShowValue2();
     setBar(f.vVal2, 32, 1, 3, 1);
     f.ShowValue3();

@@ -134,4 +134,11 @@ void FileListBox::Refresh()
             restoreIndex(i);
 }
 
+void startListsIn(DriveListBox& drive, DirListBox& dir, FileListBox& files, const QString& folder)
+{
+    Trap([&] { drive.setDrive(QStorageInfo(folder).rootPath()); });
+    Trap([&] { dir.setPath(folder); });
+    Trap([&] { files.setPath(folder); });
+}
+
 } // namespace platform

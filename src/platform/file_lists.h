@@ -57,4 +57,8 @@ private:
     QString pattern_ = QStringLiteral("*.*");
 };
 
+// Points the three lists at a folder, each on its own: a list that refuses
+// it keeps what it had.
+void startListsIn(DriveListBox& drive, DirListBox& dir, FileListBox& files, const QString& folder);
+
 } // namespace platform

@@ -45,4 +45,12 @@ private:
     F* inst_ = nullptr;
 };
 
+// The one slot of window class F for the whole program.
+template <class F>
+FormSlot<F>& formSlot()
+{
+    static FormSlot<F> slot;
+    return slot;
+}
+
 } // namespace platform

@@ -128,63 +128,67 @@ private:
 };
 } // namespace
 
-ListBox::ListBox(Container& parent, QString name, int index)
-    : Control(parent, std::move(name), index), view_(new ListView(*this))
-{
-    view_->setFont(classicFont());
-    QObject::connect(view_, &QListWidget::currentRowChanged, view_, [this](int row) {
-        if (syncing_)
-            return;
-        AtEventBoundary([&] { setListIndex(row); });
-    });
-    attach(view_);
-}
-
-void ListBox::AddItem(const QString& item)
+void ItemList::AddItem(const QString& item)
 {
     items_ << item;
     syncing_ = true;
-    view_->addItem(item);
+    viewAdd(item);
     syncing_ = false;
 }
 
-void ListBox::Clear()
+void ItemList::Clear()
 {
     items_.clear();
     index_ = -1;
     syncing_ = true;
-    view_->clear();
+    viewClear();
     syncing_ = false;
 }
 
-QString ListBox::List(int i) const
+QString ItemList::List(int i) const
 {
     if (i < 0 || i >= items_.size())
         raise(err::InvalidPropertyValue);
     return items_[i];
 }
 
-void ListBox::restoreIndex(int i)
+void ItemList::restoreIndex(int i)
 {
     index_ = i;
     syncing_ = true;
-    view_->setCurrentRow(i);
+    viewSelect(i);
     syncing_ = false;
 }
 
-void ListBox::setListIndex(int i)
+void ItemList::setListIndex(int i)
 {
     if (i < -1 || i >= items_.size())
         raise(err::InvalidPropertyValue);
     if (i == index_)
         return;
-    index_ = i;
-    syncing_ = true;
-    view_->setCurrentRow(i);
-    syncing_ = false;
+    restoreIndex(i);
     if (Click)
         Click();
 }
+
+void ItemList::viewChose(int row)
+{
+    if (syncing_)
+        return;
+    AtEventBoundary([&] { setListIndex(row); });
+}
+
+ListBox::ListBox(Container& parent, QString name, int index)
+    : ItemList(parent, std::move(name), index), view_(new ListView(*this))
+{
+    view_->setFont(classicFont());
+    QObject::connect(view_, &QListWidget::currentRowChanged, view_, [this](int row) { viewChose(row); });
+    attach(view_);
+}
+
+void ListBox::viewAdd(const QString& item) { view_->addItem(item); }
+void ListBox::viewClear() { view_->clear(); }
+void ListBox::viewSelect(int i) { view_->setCurrentRow(i); }
 
 ImageBox::ImageBox(Container& parent, QString name, int index)
     : Control(parent, std::move(name), index), view_(new ViewWidget)
@@ -215,54 +219,20 @@ void ImageBox::setStretch(bool v)
 void ImageBox::Refresh() { view_->repaint(); }
 
 ComboBox::ComboBox(Container& parent, QString name, int index)
-    : Control(parent, std::move(name), index), view_(new QComboBox)
+    : ItemList(parent, std::move(name), index), view_(new QComboBox)
 {
     view_->setFont(classicFont());
-    QObject::connect(view_, &QComboBox::currentIndexChanged, view_, [this](int i) {
-        if (syncing_)
-            return;
-        AtEventBoundary([&] { setListIndex(i); });
-    });
+    QObject::connect(view_, &QComboBox::currentIndexChanged, view_, [this](int i) { viewChose(i); });
     attach(view_);
 }
 
-void ComboBox::AddItem(const QString& item)
+void ComboBox::viewAdd(const QString& item)
 {
-    items_ << item;
-    syncing_ = true;
     view_->addItem(item);
-    view_->setCurrentIndex(index_);
-    syncing_ = false;
+    // The first entry added would become the view's choice; keep the model's.
+    view_->setCurrentIndex(ListIndex());
 }
-
-void ComboBox::Clear()
-{
-    items_.clear();
-    index_ = -1;
-    syncing_ = true;
-    view_->clear();
-    syncing_ = false;
-}
-
-QString ComboBox::List(int i) const
-{
-    if (i < 0 || i >= items_.size())
-        raise(err::InvalidPropertyValue);
-    return items_[i];
-}
-
-void ComboBox::setListIndex(int i)
-{
-    if (i < -1 || i >= items_.size())
-        raise(err::InvalidPropertyValue);
-    if (i == index_)
-        return;
-    index_ = i;
-    syncing_ = true;
-    view_->setCurrentIndex(i);
-    syncing_ = false;
-    if (Click)
-        Click();
-}
+void ComboBox::viewClear() { view_->clear(); }
+void ComboBox::viewSelect(int i) { view_->setCurrentIndex(i); }
 
 } // namespace platform

@@ -42,55 +42,64 @@ private:
     bool syncing_ = false;
 };
 
-// A list box. Its MouseDown comes after the press has selected an item, so a
-// handler reads the item just clicked.
-class ListBox : public Control {
+// The entries and the selection that list boxes and drop-down lists share;
+// the view shows them. Selecting another entry runs Click.
+class ItemList : public Control {
 public:
-    ListBox(Container& parent, QString name, int index = -1);
-    bool relaysPress() const override { return false; }
-
     void AddItem(const QString& item);
     void Clear();
     int ListCount() const { return static_cast<int>(items_.size()); }
     // An index outside the list is refused with a run-time error.
     QString List(int i) const;
     int ListIndex() const { return index_; }
-    // Selecting another item runs Click.
     void setListIndex(int i);
     // The selected item, empty when none is selected.
     QString Text() const { return index_ >= 0 ? items_[index_] : QString(); }
 
 protected:
+    using Control::Control;
     // Selects entry i without running Click (a list refreshed by code).
     void restoreIndex(int i);
-    QListWidget* view_;
+    // The user chose row i in the view.
+    void viewChose(int row);
 
 private:
+    virtual void viewAdd(const QString& item) = 0;
+    virtual void viewClear() = 0;
+    virtual void viewSelect(int i) = 0;
     QStringList items_;
     int index_ = -1;
     bool syncing_ = false;
 };
 
-// A drop-down list of fixed entries; choosing another entry runs Click.
-class ComboBox : public Control {
+// A list box. Its MouseDown comes after the press has selected an item, so a
+// handler reads the item just clicked.
+class ListBox : public ItemList {
+public:
+    ListBox(Container& parent, QString name, int index = -1);
+    bool relaysPress() const override { return false; }
+
+protected:
+    QListWidget* view_;
+
+private:
+    void viewAdd(const QString& item) override;
+    void viewClear() override;
+    void viewSelect(int i) override;
+};
+
+// A drop-down list of fixed entries.
+class ComboBox : public ItemList {
 public:
     ComboBox(Container& parent, QString name, int index = -1);
-
-    void AddItem(const QString& item);
-    void Clear();
-    int ListCount() const { return static_cast<int>(items_.size()); }
-    QString List(int i) const;
-    int ListIndex() const { return index_; }
-    void setListIndex(int i);
-    QString Text() const { return index_ >= 0 ? items_[index_] : QString(); }
 
 protected:
     QComboBox* view_;
 
 private:
-    QStringList items_;
-    int index_ = -1;
-    bool syncing_ = false;
+    void viewAdd(const QString& item) override;
+    void viewClear() override;
+    void viewSelect(int i) override;
 };
 
 // An image control: shows its picture, stretched to its size when Stretch is set.

@@ -8,16 +8,9 @@
 
 namespace {
 template <class F>
-platform::FormSlot<F>& slotOf()
-{
-    static platform::FormSlot<F> slot;
-    return slot;
-}
-
-template <class F>
 F& instance()
 {
-    return slotOf<F>().get();
+    return platform::formSlot<F>().get();
 }
 } // namespace
 
@@ -33,7 +26,7 @@ FrmBlue::FrmBlue() : Form(QStringLiteral("frmBlue"), true)
 void FrmBlue::Form_Unload()
 {
     frmCanvas().Show();
-    slotOf<FrmBlue>().unload();
+    platform::formSlot<FrmBlue>().unload();
 }
 
 FrmFull::FrmFull() : Form(QStringLiteral("frmFull"), false)
@@ -47,7 +40,7 @@ FrmFull::FrmFull() : Form(QStringLiteral("frmFull"), false)
 void FrmFull::Form_Unload()
 {
     frmCanvas().Show();
-    slotOf<FrmFull>().unload();
+    platform::formSlot<FrmFull>().unload();
 }
 
 FrmTile& frmTile() { return instance<FrmTile>(); }
