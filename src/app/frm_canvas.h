@@ -491,6 +491,11 @@ public:
     // One ring of LinesPerPass points round (250, 250) through (x, y) on a
     // surface with the spiral scale, joined to the previous ring when asked.
     void DrawSpiralRing(PictureBox& surface, float x, float y, bool join);
+    // Sets the spiral scale on pPix and converts an event's point, which came
+    // in whatever scale the surface had, into it.
+    QPointF toSpiralScale(float x, float y);
+    // Whether a spiral drag has set the second surface's colour yet.
+    bool SpiralColourSet = false;
 
     // ---- paint area
     void PicPaint_MouseDown(int button, int shift, float x, float y);
@@ -498,6 +503,8 @@ public:
     void PicPaint_MouseUp(int button, int shift, float x, float y);
     // What every release on the canvas ends with, unless its mode's arm ended it.
     void ReleaseTail(float x, float y);
+    // The current mode's tick on the canvas: what the paint timers repeat.
+    void ModeTick();
     // The Ctrl colour pick of a right click on a paint surface: the colour
     // under the pointer becomes the fore colour. Outside the picture there is
     // no colour, and nothing is picked.
@@ -587,11 +594,6 @@ private:
     void setChannel(int channel, int value);
     void takeBackColourFromOption();
     void stripMouseMove(int channel, int button, float y);
-    QPointF toSpiralScale(float x, float y);
-    void spiralPress(float x, float y);
-    void spiralDrag(float x, float y);
-    // Whether a spiral drag has set the second surface's colour yet.
-    bool spiralColourSet_ = false;
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
     void runModeSettings();

@@ -5,26 +5,7 @@
 
 namespace ModGarvoth {
 
-void ResetState()
-{
-    PaintMode = 0;
-    BaseColorIndex = 0;
-    CurForeColor = CurBackColor = 0;
-    CurRed = CurGreen = CurBlue = 0;
-    PenWidth = 0;
-    DrawOffset = 0;
-    GradientIntensity = 0;
-    GradientColor = 0;
-    LastX = LastY = 0;
-    MirrorLastX = MirrorLastY = 0;
-    FilePath.clear();
-    TransKeyColor = 0;
-    TransReady = false;
-    LinesPerPass = 0;
-    SpiralRadius = 0;
-    SpiralAngle = 0;
-    StampX = StampY = 0;
-}
+void ResetState() { state = State{}; }
 
 void UpdateWindowTitle()
 {

@@ -43,30 +43,61 @@ enum PaintModeKind : std::uint8_t {
 
 enum ColorMode { Standard = 0, Rainbow = 1, Glow = 2, Gradient = 3 };
 
-inline std::uint8_t PaintMode = 0;
-inline std::uint8_t BaseColorIndex = 0;
-inline Colour CurForeColor = 0;
-inline Colour CurBackColor = 0;
-inline std::int16_t CurRed = 0, CurGreen = 0, CurBlue = 0;
-inline std::uint8_t PenWidth = 0;
-inline std::int16_t DrawOffset = 0;
-inline std::uint8_t GradientIntensity = 0;
-inline Colour GradientColor = 0;
-inline float LastX = 0, LastY = 0;
-// The press point, or the previous point, of the mirror modes.
-inline float MirrorLastX = 0, MirrorLastY = 0;
-inline QString FilePath;
-inline Colour TransKeyColor = 0;
-inline bool TransReady = false;
-inline std::uint8_t LinesPerPass = 0;
-// 32-bit: an ellipse dragged over a big picture has a radius beyond 16 bits.
-inline std::int32_t SpiralRadius = 0;
-inline double SpiralAngle = 0;
-// Where BlitTransparentAt puts the source's top-left corner, in pixels.
-inline std::int32_t StampX = 0, StampY = 0;
+// Every variable of the module, with the value it has when the program
+// starts (the main window's load then sets the defaults). One struct, so that
+// a reset cannot forget one.
+struct State {
+    std::uint8_t PaintMode = 0;
+    std::uint8_t BaseColorIndex = 0;
+    Colour CurForeColor = 0;
+    Colour CurBackColor = 0;
+    std::int16_t CurRed = 0, CurGreen = 0, CurBlue = 0;
+    std::uint8_t PenWidth = 0;
+    std::int16_t DrawOffset = 0;
+    std::uint8_t GradientIntensity = 0;
+    Colour GradientColor = 0;
+    float LastX = 0, LastY = 0;
+    // The press point, or the previous point, of the mirror modes.
+    float MirrorLastX = 0, MirrorLastY = 0;
+    QString FilePath;
+    Colour TransKeyColor = 0;
+    bool TransReady = false;
+    std::uint8_t LinesPerPass = 0;
+    // 32-bit: an ellipse dragged over a big picture has a radius beyond 16 bits.
+    std::int32_t SpiralRadius = 0;
+    double SpiralAngle = 0;
+    // Where BlitTransparentAt puts the source's top-left corner, in pixels.
+    std::int32_t StampX = 0, StampY = 0;
+    // The top-left point of the first layer of the last 3D text drawn.
+    std::int16_t TextOriginX = 0, TextOriginY = 0;
 
-// Back to the values the program starts with (all zero; the main window's
-// load sets the defaults).
+    bool operator==(const State&) const = default;
+};
+
+inline State state;
+
+// The module's variables by their names.
+inline std::uint8_t& PaintMode = state.PaintMode;
+inline std::uint8_t& BaseColorIndex = state.BaseColorIndex;
+inline Colour& CurForeColor = state.CurForeColor;
+inline Colour& CurBackColor = state.CurBackColor;
+inline std::int16_t &CurRed = state.CurRed, &CurGreen = state.CurGreen, &CurBlue = state.CurBlue;
+inline std::uint8_t& PenWidth = state.PenWidth;
+inline std::int16_t& DrawOffset = state.DrawOffset;
+inline std::uint8_t& GradientIntensity = state.GradientIntensity;
+inline Colour& GradientColor = state.GradientColor;
+inline float &LastX = state.LastX, &LastY = state.LastY;
+inline float &MirrorLastX = state.MirrorLastX, &MirrorLastY = state.MirrorLastY;
+inline QString& FilePath = state.FilePath;
+inline Colour& TransKeyColor = state.TransKeyColor;
+inline bool& TransReady = state.TransReady;
+inline std::uint8_t& LinesPerPass = state.LinesPerPass;
+inline std::int32_t& SpiralRadius = state.SpiralRadius;
+inline double& SpiralAngle = state.SpiralAngle;
+inline std::int32_t &StampX = state.StampX, &StampY = state.StampY;
+inline std::int16_t &TextOriginX = state.TextOriginX, &TextOriginY = state.TextOriginY;
+
+// Back to the values the program starts with.
 void ResetState();
 
 // The main window's caption from FilePath and the canvas size in pixels.

@@ -92,6 +92,14 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
     });
 }
 
+void FrmCanvas::ModeTick()
+{
+    Trap([&] {
+        if (auto tick = engine::armsOf(PaintMode).tick)
+            tick(*this);
+    });
+}
+
 void FrmCanvas::ReleaseTail(float x, float y)
 {
     tGrad.setEnabled(false);

@@ -7,30 +7,46 @@
 namespace engine {
 
 namespace {
-std::array<ModeArms, 256> buildTable()
+using Table = std::array<ModeArms, 256>;
+
+Table canvasTable()
 {
     using namespace ModGarvoth;
-    std::array<ModeArms, 256> t{};
+    Table t{};
     t[FreehandPencil] = {pencilPress, pencilDrag, nullptr};
     t[DrawLine] = {linePress, lineDrag, lineRelease};
     t[DrawShapes] = {shapesPress, shapesDrag, shapesRelease};
     t[ShadowDraw] = {shadowDrawPress, shadowDrawDrag, nullptr};
     t[MirrorLine] = {mirrorLinePress, mirrorLineDrag, mirrorLineRelease};
     t[Eraser] = {eraserPress, eraserDrag, eraserRelease};
-    t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease};
+    t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease, spheresTick};
     t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
-    t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease};
+    t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
     t[CrazyPencil] = {crazyPencilPress, crazyPencilDrag, nullptr};
     t[MirrorDraw] = {mirrorDrawPress, mirrorDrawDrag, nullptr};
     t[ShadowText] = {shadowTextPress, shadowTextDrag, nullptr};
     t[PolygonsPlus] = {polygonsPress, polygonsDrag, nullptr};
     return t;
 }
+
+Table surfaceTable()
+{
+    using namespace ModGarvoth;
+    Table t{};
+    t[FreehandSpiralz] = {spiralPress, spiralDrag, nullptr, nullptr};
+    return t;
+}
 } // namespace
 
 const ModeArms& armsOf(std::uint8_t paintMode)
 {
-    static const std::array<ModeArms, 256> table = buildTable();
+    static const Table table = canvasTable();
+    return table[paintMode];
+}
+
+const ModeArms& surfaceArmsOf(std::uint8_t paintMode)
+{
+    static const Table table = surfaceTable();
     return table[paintMode];
 }
 

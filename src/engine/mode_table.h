@@ -1,8 +1,9 @@
 #pragma once
-// Which paint modes have a press, drag or release arm on the canvas. The
-// dispatcher runs the common frame around them. Every arm gets the event's
-// point in the canvas's scale as it stood when the event came; PointX and
-// PointY are already set from it.
+// Which paint modes have a press, drag, release or tick arm, on the canvas
+// and on the second surface. The dispatchers run the common frame around
+// them. Every arm gets the event's point in the surface's scale as it stood
+// when the event came; on the canvas PointX and PointY are already set from
+// it. A tick is what a mode's repeat timer does while the button is held.
 #include <cstdint>
 
 class FrmCanvas;
@@ -14,9 +15,13 @@ struct ModeArms {
     void (*drag)(FrmCanvas&, float x, float y) = nullptr;
     // Returns true when the release ends here, without the common tail.
     bool (*release)(FrmCanvas&, float x, float y) = nullptr;
+    void (*tick)(FrmCanvas&) = nullptr;
 };
 
+// The arms on the canvas PicPaint.
 const ModeArms& armsOf(std::uint8_t paintMode);
+// The arms on the second surface pPix, in the modes that paint on it.
+const ModeArms& surfaceArmsOf(std::uint8_t paintMode);
 
 // Freehand Pencil (0): a dot at the press, then segments.
 void pencilPress(FrmCanvas& f, float x, float y);
@@ -34,6 +39,8 @@ void spheresPress(FrmCanvas& f, float x, float y);
 void circleFxPress(FrmCanvas& f, float x, float y);
 void ringsDrag(FrmCanvas& f, float x, float y);
 bool ringsRelease(FrmCanvas& f, float x, float y);
+void spheresTick(FrmCanvas& f);
+void circleFxTick(FrmCanvas& f);
 
 // Draw Line (1), Shadow Draw (4), Polygons Plus (30).
 void linePress(FrmCanvas& f, float x, float y);
@@ -63,5 +70,9 @@ void shadowTextDrag(FrmCanvas& f, float x, float y);
 // Crazy Linez (10): the fifty equations.
 void crazyLinezPress(FrmCanvas& f, float x, float y);
 void crazyLinezDrag(FrmCanvas& f, float x, float y);
+
+// On the second surface: Freehand Spiralz (16), rings round the centre.
+void spiralPress(FrmCanvas& f, float x, float y);
+void spiralDrag(FrmCanvas& f, float x, float y);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // paint on it, and Freehand Spiralz.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/units.h"
@@ -47,28 +48,9 @@ void FrmCanvas::pPix_MouseDown(int button, int /*shift*/, float x, float y)
         lStats.setCaption(QString());
         // One level of undo on the surface itself: a right click puts this back.
         PicUndo.setPicture(pPix.Image());
-        if (PaintMode == FreehandSpiralz)
-            spiralPress(x, y);
+        if (auto press = engine::surfaceArmsOf(PaintMode).press)
+            press(*this, x, y);
     });
-}
-
-void FrmCanvas::spiralPress(float x, float y)
-{
-    if (ckDcolz.Value() == 1)
-        tDclrz.setEnabled(true);
-    PicPaint.setDrawWidth(PenWidth);
-    ApplyColourMode();
-    const QPointF p = toSpiralScale(x, y);
-    pPix.setDrawWidth(PenWidth);
-    // The press draws in the colour the last drag left; before any drag,
-    // in the current drawing colour.
-    if (!spiralColourSet_)
-        pPix.setForeColor(CurForeColor);
-    DrawSpiralRing(pPix, static_cast<float>(p.x()), static_cast<float>(p.y()), false);
-    LastX = static_cast<float>(p.x());
-    LastY = static_cast<float>(p.y());
-    PrevRingRadius = SpiralRadius;
-    PrevRingAngle = static_cast<float>(SpiralAngle);
 }
 
 void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
@@ -84,33 +66,9 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
         pPix.setDrawWidth(PenWidth);
         if (button != 1)
             return;
-        if (PaintMode == FreehandSpiralz)
-            spiralDrag(x, y);
+        if (auto drag = engine::surfaceArmsOf(PaintMode).drag)
+            drag(*this, x, y);
     });
-}
-
-void FrmCanvas::spiralDrag(float x, float y)
-{
-    const QPointF p = toSpiralScale(x, y);
-    ApplyColourMode();
-    // One colour per ring: the colour modes step it once per move.
-    pPix.setForeColor(CurForeColor);
-    spiralColourSet_ = true;
-    const auto px = static_cast<float>(p.x()), py = static_cast<float>(p.y());
-    switch (ckVal.Value()) {
-    case 0: // Radial: each ring joins the ring of the previous move
-        DrawSpiralRing(pPix, px, py, true);
-        LastX = px;
-        LastY = py;
-        PrevRingRadius = SpiralRadius;
-        PrevRingAngle = static_cast<float>(SpiralAngle);
-        break;
-    case 1: // Orbital: every ring joins the ring of the press
-        DrawSpiralRing(pPix, px, py, true);
-        break;
-    default:
-        break;
-    }
 }
 
 void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
@@ -124,6 +82,9 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
                 lXb.setToolTipText(lXb.ToolTipText() + QStringLiteral("   Mouse Up X : ") + QString::number(CLng(x)));
                 lYb.setToolTipText(lYb.ToolTipText() + QStringLiteral("   Mouse Up Y : ") + QString::number(CLng(y)));
             }
+            if (auto release = engine::surfaceArmsOf(PaintMode).release)
+                if (release(*this, x, y))
+                    return;
         } else if (button == 2 && CtrlHeld) {
             PickColour(pPix, x, y);
             return;
@@ -162,3 +123,50 @@ void FrmCanvas::pPix_KeyUp(int /*keyCode*/, int /*shift*/)
     if (ckHold.Value() != 1)
         StopWidthTimers();
 }
+
+namespace engine {
+
+void spiralPress(FrmCanvas& f, float x, float y)
+{
+    if (f.ckDcolz.Value() == 1)
+        f.tDclrz.setEnabled(true);
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.ApplyColourMode();
+    const QPointF p = f.toSpiralScale(x, y);
+    f.pPix.setDrawWidth(PenWidth);
+    // The press draws in the colour the last drag left; before any drag,
+    // in the current drawing colour.
+    if (!f.SpiralColourSet)
+        f.pPix.setForeColor(CurForeColor);
+    f.DrawSpiralRing(f.pPix, static_cast<float>(p.x()), static_cast<float>(p.y()), false);
+    LastX = static_cast<float>(p.x());
+    LastY = static_cast<float>(p.y());
+    f.PrevRingRadius = SpiralRadius;
+    f.PrevRingAngle = static_cast<float>(SpiralAngle);
+}
+
+void spiralDrag(FrmCanvas& f, float x, float y)
+{
+    const QPointF p = f.toSpiralScale(x, y);
+    f.ApplyColourMode();
+    // One colour per ring: the colour modes step it once per move.
+    f.pPix.setForeColor(CurForeColor);
+    f.SpiralColourSet = true;
+    const auto px = static_cast<float>(p.x()), py = static_cast<float>(p.y());
+    switch (f.ckVal.Value()) {
+    case 0: // Radial: each ring joins the ring of the previous move
+        f.DrawSpiralRing(f.pPix, px, py, true);
+        LastX = px;
+        LastY = py;
+        f.PrevRingRadius = SpiralRadius;
+        f.PrevRingAngle = static_cast<float>(SpiralAngle);
+        break;
+    case 1: // Orbital: every ring joins the ring of the press
+        f.DrawSpiralRing(f.pPix, px, py, true);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace engine

@@ -44,7 +44,7 @@ CheckBox::CheckBox(Container& parent, QString name, int index)
     layout->addWidget(label_, 1);
     label_->hide();
     QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool checked) {
-        AtEventBoundary([&] { setValue(checked ? 1 : 0); });
+        AtEventBoundary({&Name(), "Click"}, [&] { setValue(checked ? 1 : 0); });
         syncView();
     });
     attach(view_);
@@ -98,7 +98,7 @@ OptionButton::OptionButton(Container& parent, QString name, int index)
     view_->setAutoExclusive(false);
     view_->setFont(classicFont());
     QObject::connect(view_, &QRadioButton::clicked, view_, [this](bool) {
-        AtEventBoundary([&] { setValue(true); });
+        AtEventBoundary({&Name(), "Click"}, [&] { setValue(true); });
         const QSignalBlocker block(view_);
         view_->setChecked(value_);
     });
@@ -137,7 +137,7 @@ CommandButton::CommandButton(Container& parent, QString name, int index)
 {
     view_->setFont(classicFont());
     view_->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(view_, &QPushButton::clicked, view_, [this] { AtEventBoundary([&] { press(); }); });
+    QObject::connect(view_, &QPushButton::clicked, view_, [this] { AtEventBoundary({&Name(), "Click"}, [&] { press(); }); });
     attach(view_);
 }
 

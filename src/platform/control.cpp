@@ -51,7 +51,7 @@ private:
         switch (me->type()) {
         case QEvent::MouseButtonDblClick:
             if (c_.DblClick) {
-                AtEventBoundary([&] { c_.DblClick(); });
+                AtEventBoundary({&c_.Name(), "DblClick"}, [&] { c_.DblClick(); });
                 return;
             }
             [[fallthrough]];
@@ -61,7 +61,7 @@ private:
                 leftPressed_ = true;
             if (c_.MouseDown && c_.relaysPress()) {
                 const QPointF u = c_.mouseToUser(px);
-                AtEventBoundary([&] { c_.MouseDown(b, shift, float(u.x()), float(u.y())); });
+                AtEventBoundary({&c_.Name(), "MouseDown"}, [&] { c_.MouseDown(b, shift, float(u.x()), float(u.y())); });
             }
             return;
         }
@@ -69,21 +69,21 @@ private:
             if (c_.MouseMove) {
                 const QPointF u = c_.mouseToUser(px);
                 const int b = buttonCode(me->buttons());
-                AtEventBoundary([&] { c_.MouseMove(b, shift, float(u.x()), float(u.y())); });
+                AtEventBoundary({&c_.Name(), "MouseMove"}, [&] { c_.MouseMove(b, shift, float(u.x()), float(u.y())); });
             }
             return;
         case QEvent::MouseButtonRelease: {
             const int b = buttonCode(me->button());
             if (c_.MouseUp) {
                 const QPointF u = c_.mouseToUser(px);
-                AtEventBoundary([&] { c_.MouseUp(b, shift, float(u.x()), float(u.y())); });
+                AtEventBoundary({&c_.Name(), "MouseUp"}, [&] { c_.MouseUp(b, shift, float(u.x()), float(u.y())); });
             }
             const bool click = b == 1 && leftPressed_ && w->rect().contains(local.toPoint());
             if (b == 1)
                 leftPressed_ = false;
             // Buttons and boxes report their clicks through their own signals.
             if (click && c_.Click && c_.lightweight())
-                AtEventBoundary([&] { c_.Click(); });
+                AtEventBoundary({&c_.Name(), "Click"}, [&] { c_.Click(); });
             return;
         }
         default:

@@ -1,5 +1,8 @@
 #include "platform/errors.h"
 
+#include "platform/forms.h"
+
+#include <QtGlobal>
 #include <string>
 
 namespace platform {
@@ -7,6 +10,7 @@ namespace platform {
 namespace {
 int g_trapped = 0;
 bool g_ending = false;
+int g_depth = 0;
 
 const char* describe(int number)
 {
@@ -35,6 +39,23 @@ void raise(int number) { throw RuntimeError(number); }
 
 int trappedErrorCount() { return g_trapped; }
 void noteTrappedError() { ++g_trapped; }
+
+void reportFault(const EventSite& site, const char* what) noexcept
+{
+    noteTrappedError();
+    const QString control = site.control ? *site.control : QStringLiteral("?");
+    qCritical("Unexpected error in %s_%s: %s", qPrintable(control), site.event, what);
+}
+
+int handlerDepth() { return g_depth; }
+
+HandlerScope::HandlerScope() noexcept { ++g_depth; }
+
+HandlerScope::~HandlerScope()
+{
+    if (--g_depth == 0)
+        sweepRetiredFormsLater();
+}
 
 bool programEnding() { return g_ending; }
 void setProgramEnding(bool ending) { g_ending = ending; }

@@ -3,6 +3,8 @@
 // program's handlers may "end silently" on; Trap() is the handler-level error
 // trap and AtEventBoundary() the last net that keeps any error from ending
 // the program.
+#include <QString>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -36,23 +38,47 @@ private:
 // deliberately not a std::exception so that no handler trap swallows it.
 struct EndProgramSignal {};
 
-// Counts errors that a trap swallowed; tests read it to tell an intended
-// silent end from a hidden fault.
+// Counts errors that a trap or the event boundary swallowed; tests read it to
+// tell an intended silent end from a hidden fault.
 int trappedErrorCount();
 void noteTrappedError();
 
 // Runs f; a run-time error ends it silently. Returns false when it did.
+// Anything else is a fault of the program and travels on to the event
+// boundary, which reports it.
 template <class F>
 bool Trap(F&& f)
 {
     try {
         std::forward<F>(f)();
         return true;
-    } catch (const std::exception&) {
+    } catch (const RuntimeError&) {
         noteTrappedError();
         return false;
     }
 }
+
+// Where an event entered program code: the control (or window) and the
+// event, for the report of a fault. Held by pointer: it is only read when
+// something went wrong.
+struct EventSite {
+    const QString* control = nullptr;
+    const char* event = "";
+};
+
+// A fault that reached the event boundary: logged, counted, survived.
+void reportFault(const EventSite& site, const char* what) noexcept;
+
+// How many handlers are running, nested, right now. Windows retired while a
+// handler runs are deleted only once the outermost one has returned.
+int handlerDepth();
+class HandlerScope {
+public:
+    HandlerScope() noexcept;
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
 
 // Every call from Qt into program code goes through here: nothing thrown
 // leaves the event handler, and nothing runs once the program is ending.
@@ -60,15 +86,21 @@ bool programEnding();
 void setProgramEnding(bool ending);
 
 template <class F>
-void AtEventBoundary(F&& f) noexcept
+void AtEventBoundary(const EventSite& site, F&& f) noexcept
 {
     if (programEnding())
         return;
+    HandlerScope scope;
     try {
         std::forward<F>(f)();
     } catch (const EndProgramSignal&) {
-    } catch (...) {
+    } catch (const RuntimeError&) {
+        // A classic run-time error with no trap of its own: the event ends.
         noteTrappedError();
+    } catch (const std::exception& e) {
+        reportFault(site, e.what());
+    } catch (...) {
+        reportFault(site, "unknown exception");
     }
 }
 

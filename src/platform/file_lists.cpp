@@ -55,7 +55,7 @@ DirListBox::DirListBox(Container& parent, QString name, int index) : ListBox(par
 {
     DblClick = [this] {
         if (ListIndex() >= 0)
-            AtEventBoundary([&] { setPath(EntryPath(ListIndex())); });
+            AtEventBoundary({&Name(), "DblClick"}, [&] { setPath(EntryPath(ListIndex())); });
     };
 }
 

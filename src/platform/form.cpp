@@ -37,7 +37,7 @@ protected:
     {
         // The form decides; the window itself never closes on its own.
         e->ignore();
-        AtEventBoundary([&] { form_.userClosing(); });
+        AtEventBoundary({&form_.Name(), "Unload"}, [&] { form_.userClosing(); });
     }
 
 private:
@@ -81,14 +81,17 @@ protected:
         if (seen == last_)
             return false;
         last_ = seen;
-        for (const auto& [form, window] : forms_) {
-            if (w->window() != window || !form->KeyPreview())
+        for (const auto& entry : forms_) {
+            Form* form = entry.first;
+            if (w->window() != entry.second || !form->KeyPreview())
                 continue;
             if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
                 return true; // held keys: presses repeat, releases do not
             const int code = keyCode(*ke);
+            const bool press = e->type() == QEvent::KeyPress;
             if (code)
-                AtEventBoundary([&] { form->keyEvent(e->type() == QEvent::KeyPress, code, shiftCode(ke->modifiers())); });
+                AtEventBoundary({&form->Name(), press ? "KeyDown" : "KeyUp"},
+                                [&] { form->keyEvent(press, code, shiftCode(ke->modifiers())); });
             return programEnding();
         }
         return false;
@@ -127,18 +130,18 @@ Form::Form(QString name, bool hasMenuBar) : name_(std::move(name)), window_(new 
         {
             if (o != f_.central_)
                 return false;
-            auto fire = [&](std::function<void(int, int, float, float)>& h, int button) {
+            auto fire = [&](std::function<void(int, int, float, float)>& h, const char* event, int button) {
                 auto* me = static_cast<QMouseEvent*>(e);
                 if (!h)
                     return;
                 const float x = std::floor(me->position().x()) * kTwipsPerPixel;
                 const float y = std::floor(me->position().y()) * kTwipsPerPixel;
-                AtEventBoundary([&] { h(button, shiftCode(me->modifiers()), x, y); });
+                AtEventBoundary({&f_.Name(), event}, [&] { h(button, shiftCode(me->modifiers()), x, y); });
             };
             switch (e->type()) {
-            case QEvent::MouseButtonPress: fire(f_.MouseDown, buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
-            case QEvent::MouseButtonRelease: fire(f_.MouseUp, buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
-            case QEvent::MouseMove: fire(f_.MouseMove, buttonCode(static_cast<QMouseEvent*>(e)->buttons())); break;
+            case QEvent::MouseButtonPress: fire(f_.MouseDown, "MouseDown", buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
+            case QEvent::MouseButtonRelease: fire(f_.MouseUp, "MouseUp", buttonCode(static_cast<QMouseEvent*>(e)->button())); break;
+            case QEvent::MouseMove: fire(f_.MouseMove, "MouseMove", buttonCode(static_cast<QMouseEvent*>(e)->buttons())); break;
             default: break;
             }
             return false;
@@ -247,7 +250,7 @@ void Form::userResized(int clientW, int clientH)
         return; // our own size arriving late from the window system
     width_ = clientW * kTwipsPerPixel + allowanceW();
     height_ = clientH * kTwipsPerPixel + allowanceH();
-    AtEventBoundary([&] { runResize(); });
+    AtEventBoundary({&name_, "Resize"}, [&] { runResize(); });
 }
 
 void Form::userMoved(int x, int y)

@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 
+#include "platform/errors.h"
 #include "platform/form.h"
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@ void deleteRetired()
     for (Form* f : doomed)
         delete f;
 }
+bool g_sweepPending = false;
 } // namespace
 
 void registerFormSlot(FormSlotBase* slot)
@@ -39,7 +41,21 @@ void retireForm(Form* form)
 {
     form->window()->hide();
     retired().push_back(form);
-    QTimer::singleShot(0, [] { deleteRetired(); });
+    sweepRetiredFormsLater();
+}
+
+void sweepRetiredFormsLater()
+{
+    if (retired().empty() || g_sweepPending)
+        return;
+    g_sweepPending = true;
+    QTimer::singleShot(0, [] {
+        g_sweepPending = false;
+        // Fired inside a nested event loop: some handler is still running, and
+        // the boundary asks again when the outermost one returns.
+        if (handlerDepth() == 0)
+            deleteRetired();
+    });
 }
 
 void unloadAllForms()

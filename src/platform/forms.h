@@ -15,8 +15,13 @@ public:
 };
 
 void registerFormSlot(FormSlotBase* slot);
-// Hides the window now and deletes it once no handler of it can still run.
+// Hides the window now and deletes it once no handler of it can still run:
+// from the event loop, when no handler is on the stack (a handler that lets
+// pending events run keeps its window alive until it has returned).
 void retireForm(Form* form);
+// Asks the event loop to delete the retired windows when it next finds no
+// handler running; the event boundary calls it as its outermost handler returns.
+void sweepRetiredFormsLater();
 // Deletes every window now (tests between cases, and the program's end).
 void unloadAllForms();
 

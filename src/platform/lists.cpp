@@ -22,7 +22,7 @@ TextBox::TextBox(Container& parent, QString name, Lines lines, int index) : Cont
         QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
             if (syncing_)
                 return;
-            AtEventBoundary([&] { setText(multi_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
+            AtEventBoundary({&Name(), "Change"}, [&] { setText(multi_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
         });
         QObject::connect(multi_, &QPlainTextEdit::cursorPositionChanged, multi_, [this] {
             if (syncing_)
@@ -36,7 +36,7 @@ TextBox::TextBox(Container& parent, QString name, Lines lines, int index) : Cont
         single_ = new QLineEdit;
         single_->setFont(classicFont());
         QObject::connect(single_, &QLineEdit::textEdited, single_, [this](const QString& t) {
-            AtEventBoundary([&] { setText(t); });
+            AtEventBoundary({&Name(), "Change"}, [&] { setText(t); });
         });
         attach(single_);
     }
@@ -119,7 +119,7 @@ protected:
         if (list_.MouseDown) {
             const QPointF u = list_.mouseToUser(QPointF(std::floor(e->position().x()), std::floor(e->position().y())));
             const int b = buttonCode(e->button()), s = shiftCode(e->modifiers());
-            AtEventBoundary([&] { list_.MouseDown(b, s, float(u.x()), float(u.y())); });
+            AtEventBoundary({&list_.Name(), "MouseDown"}, [&] { list_.MouseDown(b, s, float(u.x()), float(u.y())); });
         }
     }
 
@@ -175,7 +175,7 @@ void ItemList::viewChose(int row)
 {
     if (syncing_)
         return;
-    AtEventBoundary([&] { setListIndex(row); });
+    AtEventBoundary({&Name(), "Click"}, [&] { setListIndex(row); });
 }
 
 ListBox::ListBox(Container& parent, QString name, int index)

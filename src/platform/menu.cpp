@@ -12,7 +12,7 @@ MenuItem::MenuItem(QMenuBar& bar, QString name, const QString& caption)
     : name_(std::move(name)), caption_(caption), action_(new QAction(caption, &bar))
 {
     bar.addAction(action_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] { AtEventBoundary([&] { choose(); }); });
+    QObject::connect(action_, &QAction::triggered, action_, [this] { AtEventBoundary({&name_, "Click"}, [&] { choose(); }); });
 }
 
 MenuItem::MenuItem(MenuItem& parent, QString name, const QString& caption)
@@ -25,7 +25,7 @@ MenuItem::MenuItem(MenuItem& parent, QString name, const QString& caption)
     } else {
         action_ = new QAction(caption, host);
         host->addAction(action_);
-        QObject::connect(action_, &QAction::triggered, action_, [this] { AtEventBoundary([&] { choose(); }); });
+        QObject::connect(action_, &QAction::triggered, action_, [this] { AtEventBoundary({&name_, "Click"}, [&] { choose(); }); });
     }
 }
 

@@ -56,10 +56,10 @@ protected:
         int code = keyCode(*e);
         const int shift = shiftCode(e->modifiers());
         if (box_.KeyDown && code)
-            AtEventBoundary([&] { box_.KeyDown(code, shift); });
+            AtEventBoundary({&box_.Name(), "KeyDown"}, [&] { box_.KeyDown(code, shift); });
         int ascii = keyAscii(*e);
         if (box_.KeyPress && ascii)
-            AtEventBoundary([&] { box_.KeyPress(ascii); });
+            AtEventBoundary({&box_.Name(), "KeyPress"}, [&] { box_.KeyPress(ascii); });
         e->accept();
     }
 
@@ -72,20 +72,20 @@ protected:
         int code = keyCode(*e);
         const int shift = shiftCode(e->modifiers());
         if (box_.KeyUp && code)
-            AtEventBoundary([&] { box_.KeyUp(code, shift); });
+            AtEventBoundary({&box_.Name(), "KeyUp"}, [&] { box_.KeyUp(code, shift); });
         e->accept();
     }
 
     void focusInEvent(QFocusEvent*) override
     {
         if (box_.GotFocus)
-            AtEventBoundary([&] { box_.GotFocus(); });
+            AtEventBoundary({&box_.Name(), "GotFocus"}, [&] { box_.GotFocus(); });
     }
 
     void focusOutEvent(QFocusEvent*) override
     {
         if (box_.LostFocus)
-            AtEventBoundary([&] { box_.LostFocus(); });
+            AtEventBoundary({&box_.Name(), "LostFocus"}, [&] { box_.LostFocus(); });
     }
 
     void dragEnterEvent(QDragEnterEvent* e) override
@@ -101,7 +101,7 @@ protected:
             if (u.isLocalFile())
                 files << u.toLocalFile();
         if (!files.isEmpty() && box_.OLEDragDrop)
-            AtEventBoundary([&] { box_.OLEDragDrop(files); });
+            AtEventBoundary({&box_.Name(), "OLEDragDrop"}, [&] { box_.OLEDragDrop(files); });
         e->acceptProposedAction();
     }
 

@@ -29,7 +29,7 @@ ScrollBar::ScrollBar(Container& parent, QString name, Orientation o, int index)
         if (syncing_)
             return;
         const int v = fromView(q);
-        AtEventBoundary([&] {
+        AtEventBoundary({&Name(), "Change"}, [&] {
             if (view_->isSliderDown()) {
                 value_ = v;
                 if (Scroll)
@@ -41,7 +41,7 @@ ScrollBar::ScrollBar(Container& parent, QString name, Orientation o, int index)
     });
     QObject::connect(view_, &QScrollBar::sliderPressed, view_, [this] { dragStart_ = value_; });
     QObject::connect(view_, &QScrollBar::sliderReleased, view_, [this] {
-        AtEventBoundary([&] {
+        AtEventBoundary({&Name(), "Change"}, [&] {
             if (value_ != dragStart_ && Change)
                 Change();
         });

@@ -10,7 +10,7 @@ Timer::Timer(QString name, int interval) : name_(std::move(name)), timer_(new QT
 {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-        AtEventBoundary([&] {
+        AtEventBoundary({&name_, "Timer"}, [&] {
             if (enabled_ && Tick)
                 Tick();
         });

@@ -2,6 +2,8 @@
 // The 3D text: the same text printed n times, each copy shifted a little
 // further, coloured along a ramp from the back colour (behind) to the fore
 // colour (on top).
+#include "app/modgarvoth.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -11,9 +13,6 @@ class PictureBox;
 }
 
 namespace ModGarvoth {
-
-// The top-left point of the first layer of the last 3D text drawn.
-inline std::int16_t TextOriginX = 0, TextOriginY = 0;
 
 // Clears the surface back to its picture, then draws the stack centred on
 // (vWid, vHgt) of the window. The numeric arguments are the callers' copies:

@@ -162,6 +162,7 @@ TEST_F(CommandsTest, ADroppedPictureBecomesTheCanvasAtItsOwnSize)
 
 TEST_F(CommandsTest, ADropThatCannotBeLoadedChangesNothing)
 {
+    expectTrappedErrors(3); // each failed load ends the drop handler silently
     QTemporaryDir dir;
     const QString text = dir.filePath(QStringLiteral("notes.bmp"));
     QFile f(text);

@@ -86,6 +86,7 @@ TEST_F(FilesTest, SavingTheCanvasWritesItsPixelsAndNamesTheWindow)
 
 TEST_F(FilesTest, AFailedSaveSaysSoKeepsTheDialogAndChangesNothing)
 {
+    expectTrappedErrors(1); // the failed write ends the save
     QFile blocker(at(QStringLiteral("sub")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder should be
     blocker.close();
@@ -103,6 +104,7 @@ TEST_F(FilesTest, AFailedSaveSaysSoKeepsTheDialogAndChangesNothing)
 
 TEST_F(FilesTest, AToolPictureThatDoesNotExistYetIsAFailedSaveNotACrash)
 {
+    expectTrappedErrors(1); // saving no picture is a failed save
     FrmFile& d = dialog(file_purpose::kSaveBlendedImage);
     d.TxtFile.setText(QStringLiteral("blend"));
     d.cmdOK.press();
@@ -185,6 +187,7 @@ TEST_F(FilesTest, SelectingInTheExplorerLoadsTheFileItselfIntoTheCanvas)
 
 TEST_F(FilesTest, AnExplorerFileThatCannotBeReadChangesNothing)
 {
+    expectTrappedErrors(1); // the unreadable picture ends the load
     QFile bad(at(QStringLiteral("bad.bmp")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("BM not really");

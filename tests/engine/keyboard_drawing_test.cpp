@@ -63,6 +63,7 @@ TEST_F(KeyboardTest, AutoDrawOnlyWithItsOptionAndAPressEndsIt)
 
 TEST_F(KeyboardTest, APenDrivenPastTheCoordinateRangeStopsWithoutDrawing)
 {
+    expectTrappedErrors(1); // the overflow ends the tick
     c.ckVal.setValue(1);
     c.AutoDrawX = std::numeric_limits<std::int32_t>::max() - 2;
     c.AutoDrawSpeed = 4;

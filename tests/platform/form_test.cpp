@@ -1,8 +1,12 @@
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/forms.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
 
+#include "support/expected_errors.h"
+
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -71,12 +75,86 @@ TEST(Timer, EnablingARunningTimerDoesNotRestartIt)
     EXPECT_EQ(ticks, stopped);
 }
 
-TEST(Errors, TheEventBoundaryKeepsEveryErrorInside)
+namespace {
+const QString kSite = QStringLiteral("cGo");
+
+// Collects what the program logs as critical.
+struct CriticalLog {
+    CriticalLog() { previous = qInstallMessageHandler(&CriticalLog::handle); }
+    ~CriticalLog() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtCriticalMsg)
+            lines().push_back(text);
+    }
+    static std::vector<QString>& lines()
+    {
+        static std::vector<QString> l;
+        return l;
+    }
+    QtMessageHandler previous;
+};
+} // namespace
+
+TEST(Errors, TheEventBoundaryKeepsEveryErrorInsideAndReportsFaults)
 {
-    const int before = platform::trappedErrorCount();
-    platform::AtEventBoundary([] { platform::raise(platform::err::Overflow); });
-    platform::AtEventBoundary([] { throw std::logic_error("fault"); });
-    EXPECT_EQ(platform::trappedErrorCount(), before + 2);
+    CriticalLog log;
+    CriticalLog::lines().clear();
+    expectTrappedErrors(3);
+    // A classic run-time error ends the event silently.
+    platform::AtEventBoundary({&kSite, "Click"}, [] { platform::raise(platform::err::Overflow); });
+    EXPECT_TRUE(CriticalLog::lines().empty());
+    // A fault of the program passes a handler's trap and is reported where it entered.
+    bool afterTrap = false;
+    platform::AtEventBoundary({&kSite, "Click"}, [&] {
+        platform::Trap([] { throw std::logic_error("index past the end"); });
+        afterTrap = true;
+    });
+    EXPECT_FALSE(afterTrap);
+    ASSERT_EQ(CriticalLog::lines().size(), 1u);
+    EXPECT_TRUE(CriticalLog::lines()[0].contains(QStringLiteral("cGo_Click"))) << CriticalLog::lines()[0].toStdString();
+    EXPECT_TRUE(CriticalLog::lines()[0].contains(QStringLiteral("index past the end")));
     EXPECT_FALSE(platform::Trap([] { platform::raise(platform::err::DivisionByZero); }));
     EXPECT_TRUE(platform::Trap([] {}));
+}
+
+namespace {
+// A window that closes itself from its own handler and then lets pending
+// events run, as paced drawings and tool windows do.
+struct SelfClosing : platform::Form {
+    SelfClosing() : Form(QStringLiteral("frmSelf"), false) { alive() = true; }
+    ~SelfClosing() override { alive() = false; }
+    static bool& alive()
+    {
+        static bool a = false;
+        return a;
+    }
+    int Answer = 42;
+    int CloseAndWait()
+    {
+        platform::formSlot<SelfClosing>().unload();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return Answer;
+    }
+};
+} // namespace
+
+TEST(Forms, AWindowThatUnloadsItselfLivesUntilItsOutermostHandlerReturns)
+{
+    SelfClosing& w = platform::formSlot<SelfClosing>().get();
+    int seen = 0;
+    bool aliveInside = false;
+    platform::AtEventBoundary({&w.Name(), "Click"}, [&] {
+        // A nested handler (a timer tick inside the wait) returns first.
+        platform::AtEventBoundary({&w.Name(), "Timer"}, [] {});
+        seen = w.CloseAndWait();
+        aliveInside = SelfClosing::alive();
+    });
+    EXPECT_EQ(seen, 42);
+    EXPECT_TRUE(aliveInside) << "deleted while its handler still ran";
+    EXPECT_FALSE(platform::formSlot<SelfClosing>().loaded());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SelfClosing::alive()) << "deleted once the event loop found no handler running";
 }

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/gdi.h"
+#include "support/expected_errors.h"
 #include "support/fake_services.h"
 #include "support/qt_printers.h"
 

@@ -64,17 +64,7 @@ void FrmCanvas::DrawCircleFxRings(float x0, float y0)
     }
 }
 
-void FrmCanvas::tSphere_Timer()
-{
-    platform::Trap([&] {
-        const auto x = PointX;
-        const auto y = static_cast<float>(PointY);
-        if (PaintMode == GradientSpheres && ckVal2.Value() == 1)
-            DrawSphereRings(x, y);
-        else if (PaintMode == CircleFX)
-            DrawCircleFxRings(x, y);
-    });
-}
+void FrmCanvas::tSphere_Timer() { ModeTick(); }
 
 namespace engine {
 
@@ -104,5 +94,13 @@ bool ringsRelease(FrmCanvas& f, float, float)
     f.tSphere.setEnabled(false);
     return false;
 }
+
+void spheresTick(FrmCanvas& f)
+{
+    if (f.ckVal2.Value() == 1)
+        f.DrawSphereRings(f.PointX, static_cast<float>(f.PointY));
+}
+
+void circleFxTick(FrmCanvas& f) { f.DrawCircleFxRings(f.PointX, static_cast<float>(f.PointY)); }
 
 } // namespace engine

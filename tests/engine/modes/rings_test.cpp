@@ -68,6 +68,7 @@ TEST_F(RingsTest, AMixedWhiteSphereTurnsRedUnlessTheArrowsAlreadyShowRed)
 
 TEST_F(RingsTest, ASphereThatRunsOutOfIntensityStopsAndDoesNotRepeatUntilAMove)
 {
+    expectTrappedErrors(2); // the negative intensity ends the press and the tick
     c.mBallz.choose();
     c.ckVal2.setValue(1);
     c.vVal1.setValue(60);
