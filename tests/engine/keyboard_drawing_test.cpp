@@ -1,5 +1,5 @@
 // The arrow keys on the canvas: AutoDraw and the width stepping.
-#include "support/canvas_fixture.h"
+#include "support/paint_mode_fixture.h"
 
 #include <limits>
 
@@ -8,15 +8,8 @@ using namespace ModGarvoth;
 namespace {
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
-struct KeyboardTest : CanvasTest {
-    FrmCanvas& c = start();
-    FrmCanvas& start()
-    {
-        FrmCanvas& w = f();
-        w.mPencil.choose();
-        w.vColmode.setValue(Standard);
-        return w;
-    }
+struct KeyboardTest : PaintModeTest {
+    KeyboardTest() { choose(c.mPencil); }
     void down(int k) { c.PicPaint_KeyDown(k, 0); }
     void up(int k) { c.PicPaint_KeyUp(k, 0); }
 };
@@ -25,8 +18,8 @@ struct KeyboardTest : CanvasTest {
 TEST_F(KeyboardTest, AutoDrawMovesThePenFromTheLastReleaseAndDrawsEachTick)
 {
     c.ckVal.setValue(1); // AutoDraw
-    c.PicPaint_MouseDown(1, 0, 1500, 1500);
-    c.PicPaint_MouseUp(1, 0, 1500, 1500);
+    pressTw(1500, 1500);
+    releaseTw(1500, 1500);
     ASSERT_EQ(c.AutoDrawX, 1500);
     c.vVal1.setValue(15); // one pixel a tick
     down(kRight);
@@ -34,7 +27,7 @@ TEST_F(KeyboardTest, AutoDrawMovesThePenFromTheLastReleaseAndDrawsEachTick)
     for (int i = 0; i < 3; ++i)
         c.tDraw_Timer();
     EXPECT_EQ(c.AutoDrawX, 1545);
-    EXPECT_EQ(px(c.PicPaint, 102, 100), 0xFFFFFF);
+    EXPECT_EQ(at(102, 100), kWhite);
     EXPECT_EQ(c.lX.Caption(), QStringLiteral("X : 103"));
     down(kDown); // diagonally
     c.tDraw_Timer();
@@ -57,7 +50,7 @@ TEST_F(KeyboardTest, AutoDrawOnlyWithItsOptionAndAPressEndsIt)
     c.ckVal.setValue(1);
     down('A'); // any key starts the tick, which then leaves dots
     EXPECT_TRUE(c.tDraw.Enabled());
-    c.PicPaint_MouseDown(1, 0, 30, 30);
+    pressTw(30, 30);
     EXPECT_FALSE(c.tDraw.Enabled()) << "the press's undo snapshot stops AutoDraw";
 }
 
@@ -120,7 +113,7 @@ TEST_F(KeyboardTest, EachStepStopsTheOtherAndHoldKeepsStepping)
     down(kUp);
     up(kUp);
     EXPECT_TRUE(c.tPenUp.Enabled()) << "held on after the key's release";
-    c.PicPaint_MouseUp(1, 0, 0, 0);
+    releaseTw(0, 0);
     EXPECT_FALSE(c.tPenUp.Enabled()) << "a mouse release stops it";
 }
 

@@ -1,4 +1,4 @@
-#include "support/canvas_fixture.h"
+#include "support/paint_mode_fixture.h"
 
 #include <vector>
 
@@ -6,31 +6,16 @@ using namespace ModGarvoth;
 using platform::PictureBox;
 
 namespace {
-constexpr platform::Colour kBlack = 0x000000, kWhite = 0xFFFFFF;
-
-struct CrazyLinezTest : CanvasTest {
-    FrmCanvas& c = start();
+struct CrazyLinezTest : PaintModeTest {
     ScratchBox sb;
     PictureBox& scratch = sb.box;
 
-    FrmCanvas& start()
+    CrazyLinezTest()
     {
-        FrmCanvas& w = f();
-        w.mCrazyLn.choose();
-        w.vColmode.setValue(Standard);
-        w.lForclr.setBackColor(kWhite);
-        return w;
+        choose(c.mCrazyLn);
+        c.lForclr.setBackColor(kWhite);
     }
-    void press(float x, float y) { c.PicPaint_MouseDown(1, 0, x, y); }
-    void move(float x, float y) { c.PicPaint_MouseMove(1, 0, x, y); }
-    void release(float x, float y) { c.PicPaint_MouseUp(1, 0, x, y); }
 
-    void clearCanvas()
-    {
-        QImage black(c.PicPaint.pixelWidth(), c.PicPaint.pixelHeight(), QImage::Format_RGB32);
-        black.fill(platform::toPixel(kBlack));
-        c.PicPaint.setPicture(black);
-    }
     // A black box the canvas's size and draw width, for the expected lines.
     void resetScratch() { sb.like(c.PicPaint); }
     int differences(QPoint* first = nullptr) { return sb.differences(c.PicPaint, first); }
@@ -110,9 +95,9 @@ TEST_F(CrazyLinezTest, EveryEquationDrawsItsLinesAndMovesTheLastPoint)
         SCOPED_TRACE(testing::Message() << "equation " << r.equation);
         c.vVal1.setValue(r.equation);
         ASSERT_EQ(c.CrazyLineEquation, r.equation);
-        clearCanvas();
-        press(600, 420);
-        move(1050, 780);
+        fillCanvas(kBlack);
+        pressTw(600, 420);
+        moveTw(1050, 780);
 
         resetScratch();
         scratch.Line(600, 420, 600, 420, kWhite); // the press dot
@@ -123,7 +108,7 @@ TEST_F(CrazyLinezTest, EveryEquationDrawsItsLinesAndMovesTheLastPoint)
         EXPECT_EQ(differences(&first), 0) << "first at pixel " << first.x() << ", " << first.y();
         EXPECT_EQ(LastX, r.last.first);
         EXPECT_EQ(LastY, r.last.second);
-        release(1050, 780);
+        releaseTw(1050, 780);
     }
 }
 
@@ -134,17 +119,17 @@ TEST_F(CrazyLinezTest, AnEquationOutOfRangeDrawsNothingButStillStepsTheColour)
         c.mCrazyLn.choose();
         c.vColmode.setValue(Gradient);
         c.CrazyLineEquation = static_cast<std::uint8_t>(equation);
-        clearCanvas();
-        press(tw(40), tw(30));
+        fillCanvas(kBlack);
+        press(40, 30);
         c.tGrad.setEnabled(false);
-        move(tw(70), tw(52));
+        move(70, 52);
         EXPECT_TRUE(c.tGrad.Enabled()) << "the drag applied the colour mode";
         resetScratch();
         scratch.Line(tw(40), tw(30), tw(40), tw(30), CurForeColor);
         EXPECT_EQ(differences(), 0) << "only the press dot";
         EXPECT_EQ(LastX, tw(40));
         EXPECT_EQ(LastY, tw(30));
-        release(tw(70), tw(52));
+        release(70, 52);
     }
 }
 
@@ -153,15 +138,15 @@ TEST_F(CrazyLinezTest, TheLinesHaveTheCanvasDrawWidthNotThePenWidth)
     c.vVal1.setValue(24);
     c.vPencil.setValue(1);
     c.PicPaint.setDrawWidth(3); // as the keyboard width keys leave it
-    clearCanvas();
-    press(tw(40), tw(30));
-    move(tw(60), tw(30));
+    fillCanvas(kBlack);
+    press(40, 30);
+    move(60, 30);
     resetScratch();
     ASSERT_EQ(scratch.DrawWidth(), 3);
     scratch.Line(tw(40), tw(30), tw(40), tw(30), kWhite);
     scratch.Line(tw(40), tw(30), tw(60), tw(30), kWhite);
     EXPECT_EQ(differences(), 0);
-    EXPECT_EQ(px(c.PicPaint, 50, 31), kWhite);
+    EXPECT_EQ(at(50, 31), kWhite);
 }
 
 TEST_F(CrazyLinezTest, EquationTwoReflectsThePointerThroughTheCentreOfATallCanvas)
@@ -169,12 +154,12 @@ TEST_F(CrazyLinezTest, EquationTwoReflectsThePointerThroughTheCentreOfATallCanva
     tallCanvas(3000);
     ASSERT_EQ(c.PicPaint.Height(), 45000);
     c.vVal1.setValue(2);
-    clearCanvas();
-    press(tw(100), tw(2900));
-    move(tw(110), tw(2950)); // its reflection: (12000 - 1650, 45000 - 44250)
+    fillCanvas(kBlack);
+    press(100, 2900);
+    move(110, 2950); // its reflection: (12000 - 1650, 45000 - 44250)
     resetScratch();
     scratch.Line(tw(100), tw(2900), tw(100), tw(2900), kWhite);
     scratch.Line(tw(110), tw(2950), 12000 - tw(110), 45000 - tw(2950), kWhite);
     EXPECT_EQ(differences(), 0);
-    EXPECT_EQ(px(c.PicPaint, 400, 1500), kWhite) << "the canvas centre";
+    EXPECT_EQ(at(400, 1500), kWhite) << "the canvas centre";
 }

@@ -1,40 +1,28 @@
-#include "support/canvas_fixture.h"
-
-#include <vector>
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 
 namespace {
 // A known background and pen; the expected mixes are worked out per channel.
-constexpr platform::Colour kBackground = 0x336699, kPen = 0x0F50F0, kBlack = 0x000000;
+constexpr platform::Colour kBackground = 0x336699, kPen = 0x0F50F0;
 
-struct CrazyPencilTest : CanvasTest {
-    FrmCanvas& c = start();
-    FrmCanvas& start()
+// Not `choose`, which sets a one-pixel pen: picking Crazy Pencil sets the pen
+// to 60, which its strokes rely on, so the canvas's draw width is set instead.
+struct CrazyPencilTest : PaintModeTest {
+    CrazyPencilTest()
     {
-        FrmCanvas& w = f();
-        w.vColmode.setValue(Standard);
-        w.mCrzyPen.choose();
-        w.ckVal.setValue(0); // the working colour, not a random one
-        w.lForclr.setBackColor(kPen);
+        c.vColmode.setValue(Standard);
+        c.mCrzyPen.choose();
+        c.ckVal.setValue(0); // the working colour, not a random one
+        c.lForclr.setBackColor(kPen);
         CurForeColor = kPen;
-        w.PicPaint.setDrawWidth(1);
-        return w;
-    }
-    void press(int x, int y) { c.PicPaint_MouseDown(1, 0, tw(x), tw(y)); }
-    void move(int x, int y) { c.PicPaint_MouseMove(1, 0, tw(x), tw(y)); }
-    void release(int x, int y) { c.PicPaint_MouseUp(1, 0, tw(x), tw(y)); }
-    void fillCanvas(platform::Colour colour)
-    {
-        QImage img(c.PicPaint.pixelWidth(), c.PicPaint.pixelHeight(), QImage::Format_RGB32);
-        img.fill(platform::toPixel(colour));
-        c.PicPaint.setPicture(img);
+        c.PicPaint.setDrawWidth(1);
     }
     // A one-pixel click; the width the release tail leaves is put back to 1.
     platform::Colour click(int x, int y)
     {
         press(x, y);
-        const platform::Colour dot = px(c.PicPaint, x, y);
+        const platform::Colour dot = at(x, y);
         release(x, y);
         c.PicPaint.setDrawWidth(1);
         return dot;
@@ -71,7 +59,7 @@ TEST_F(CrazyPencilTest, PressesStepThroughTheEvenMixModesForTheWholeRun)
         SCOPED_TRACE(testing::Message() << "draw mode " << s.drawMode);
         EXPECT_EQ(click(x, 20), s.pixel);
         EXPECT_EQ(c.PicPaint.DrawMode(), s.drawMode) << "the mix mode stays after the release";
-        EXPECT_EQ(px(c.PicPaint, x + 1, 20), kBackground);
+        EXPECT_EQ(at(x + 1, 20), kBackground);
         x += 4;
     }
 
@@ -125,11 +113,11 @@ TEST_F(CrazyPencilTest, AnInvertingMixAppliedTwiceRestoresThePicture)
         fillCanvas(kBackground);
         chooseMixWithBar(position);
         press(40, 40);
-        EXPECT_NE(px(c.PicPaint, 40, 40), kBackground);
+        EXPECT_NE(at(40, 40), kBackground);
         move(40, 40); // the same dot again
-        EXPECT_EQ(px(c.PicPaint, 40, 40), kBackground);
+        EXPECT_EQ(at(40, 40), kBackground);
         move(41, 40);
-        EXPECT_NE(px(c.PicPaint, 41, 40), kBackground) << "the drag dots mix too";
+        EXPECT_NE(at(41, 40), kBackground) << "the drag dots mix too";
         release(41, 40);
         c.PicPaint.setDrawWidth(1);
     }
@@ -149,9 +137,9 @@ TEST_F(CrazyPencilTest, EachRandomNumberPicksItsPaletteColourForTheWholeStroke)
         fake.randoms = {(i + 0.5f) / 15, 0.25f};
         press(10 + 4 * i, 50);
         EXPECT_EQ(c.PicPaint.ForeColor(), palette[i]);
-        EXPECT_EQ(px(c.PicPaint, 10 + 4 * i, 50), palette[i]);
+        EXPECT_EQ(at(10 + 4 * i, 50), palette[i]);
         move(10 + 4 * i, 52);
-        EXPECT_EQ(px(c.PicPaint, 10 + 4 * i, 52), palette[i]) << "the drag keeps the press's colour";
+        EXPECT_EQ(at(10 + 4 * i, 52), palette[i]) << "the drag keeps the press's colour";
         EXPECT_EQ(fake.randoms.size(), 1u) << "one random number per press";
         release(10 + 4 * i, 52);
         c.PicPaint.setDrawWidth(1);
@@ -175,23 +163,23 @@ TEST_F(CrazyPencilTest, TheFirstStrokeAfterChoosingHasThePreviousWidthLaterOnesS
 {
     c.mPencil.choose();
     c.vPencil.setValue(1);
-    c.PicPaint_MouseUp(1, 0, 0, 0); // a release leaves the canvas at the pen width
+    releaseTw(0, 0); // a release leaves the canvas at the pen width
     c.mCrzyPen.choose();
     c.ckVal.setValue(0);
     ASSERT_EQ(PenWidth, 60);
 
     const platform::Colour notPen = 0xF0AF0F;
     press(100, 100);
-    EXPECT_EQ(px(c.PicPaint, 100, 100), notPen) << "mode 2 on black: not pen";
-    EXPECT_EQ(px(c.PicPaint, 101, 100), kBlack);
+    EXPECT_EQ(at(100, 100), notPen) << "mode 2 on black: not pen";
+    EXPECT_EQ(at(101, 100), kBlack);
     release(100, 100);
 
     press(300, 300);
-    EXPECT_EQ(px(c.PicPaint, 300, 300), notPen) << "mode 4: not pen";
-    EXPECT_EQ(px(c.PicPaint, 329, 300), notPen);
-    EXPECT_EQ(px(c.PicPaint, 331, 300), kBlack);
-    EXPECT_EQ(px(c.PicPaint, 270, 300), notPen);
-    EXPECT_EQ(px(c.PicPaint, 269, 300), kBlack);
+    EXPECT_EQ(at(300, 300), notPen) << "mode 4: not pen";
+    EXPECT_EQ(at(329, 300), notPen);
+    EXPECT_EQ(at(331, 300), kBlack);
+    EXPECT_EQ(at(270, 300), notPen);
+    EXPECT_EQ(at(269, 300), kBlack);
 }
 
 TEST_F(CrazyPencilTest, DotsLowOnATallCanvasAreSet)
@@ -200,6 +188,6 @@ TEST_F(CrazyPencilTest, DotsLowOnATallCanvasAreSet)
     chooseMixWithBar(10);
     press(20, 2900);
     move(20, 2950);
-    EXPECT_EQ(px(c.PicPaint, 20, 2900), kPen);
-    EXPECT_EQ(px(c.PicPaint, 20, 2950), kPen);
+    EXPECT_EQ(at(20, 2900), kPen);
+    EXPECT_EQ(at(20, 2950), kPen);
 }

@@ -1,47 +1,28 @@
-#include "support/canvas_fixture.h"
-
-#include <set>
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 
 namespace {
-constexpr platform::Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00;
-using Pixels = std::set<std::pair<int, int>>;
+constexpr platform::Colour kRed = 0x0000FF, kGreen = 0x00FF00;
 
-struct EraserTest : CanvasTest {
-    FrmCanvas& c = start();
-    FrmCanvas& start()
+struct EraserTest : PaintModeTest {
+    EraserTest()
     {
-        FrmCanvas& w = f();
-        w.mEr.choose();
-        w.vColmode.setValue(Standard);
-        w.vPencil.setValue(1);
-        w.lColor.setBackColor(kRed);  // the press colour
-        w.lForclr.setBackColor(kWhite); // the drag colour
-        return w;
+        choose(c.mEr);
+        c.lColor.setBackColor(kRed);    // the press colour
+        c.lForclr.setBackColor(kWhite); // the drag colour
     }
-    void press(int x, int y) { c.PicPaint_MouseDown(1, 0, tw(x), tw(y)); }
-    void move(int x, int y) { c.PicPaint_MouseMove(1, 0, tw(x), tw(y)); }
-    void release(int x, int y) { c.PicPaint_MouseUp(1, 0, tw(x), tw(y)); }
     // The pixels of one colour in the canvas's top-left 120 x 120 pixels.
-    Pixels pixelsOf(platform::Colour colour)
+    PixelSet pixelsOf(platform::Colour colour) const { return PaintModeTest::pixelsOf(colour, {0, 0, 120, 120}); }
+    static PixelSet square(int left, int top, int right, int bottom)
     {
-        Pixels s;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 120; ++x)
-                if (px(c.PicPaint, x, y) == colour)
-                    s.insert({x, y});
-        return s;
-    }
-    static Pixels square(int left, int top, int right, int bottom)
-    {
-        Pixels s;
+        PixelSet s;
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
                 s.insert({x, y});
         return s;
     }
-    static Pixels roundCorners(Pixels s, int left, int top, int right, int bottom)
+    static PixelSet roundCorners(PixelSet s, int left, int top, int right, int bottom)
     {
         for (auto corner : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
             s.erase(corner);
@@ -55,7 +36,7 @@ TEST_F(EraserTest, APressPaintsOneSquareOfTheEraserSizeInTheColourOptionBoxsColo
     struct Case {
         int size; // twips; value bar 1 sets all but the outline's design size 135
         int penWidth;
-        Pixels expected; // around a press at pixel (50, 50)
+        PixelSet expected; // around a press at pixel (50, 50)
     };
     const Case cases[] = {
         {135, 1, square(46, 46, 54, 54)}, // 682.5 to 817.5 twips, corners included
@@ -72,7 +53,7 @@ TEST_F(EraserTest, APressPaintsOneSquareOfTheEraserSizeInTheColourOptionBoxsColo
         c.vPencil.setValue(k.penWidth);
         press(50, 50);
         EXPECT_EQ(pixelsOf(kRed), k.expected);
-        EXPECT_EQ(pixelsOf(kWhite), Pixels{}) << "no colour-mode step at the press";
+        EXPECT_EQ(pixelsOf(kWhite), PixelSet{}) << "no colour-mode step at the press";
         release(50, 50);
     }
 }
@@ -127,7 +108,7 @@ TEST_F(EraserTest, ASquareLowOnATallCanvasIsPainted)
     tallCanvas(3000);
     press(50, 2900);
     move(50, 2950);
-    EXPECT_EQ(px(c.PicPaint, 50, 2900), kRed);
-    EXPECT_EQ(px(c.PicPaint, 46, 2946), kWhite);
-    EXPECT_EQ(px(c.PicPaint, 45, 2946), kBlack);
+    EXPECT_EQ(at(50, 2900), kRed);
+    EXPECT_EQ(at(46, 2946), kWhite);
+    EXPECT_EQ(at(45, 2946), kBlack);
 }

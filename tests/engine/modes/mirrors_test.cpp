@@ -1,41 +1,23 @@
-#include "support/canvas_fixture.h"
-
-#include <set>
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 
 namespace {
-constexpr platform::Colour kWhite = 0xFFFFFF;
-
-using PixelSet = std::set<std::pair<int, int>>;
-
 // The canvas as it starts is 800 x 584 pixels, not square: from a mirror
 // press to its release it has as many units across as down (8760), so a
 // pixel is 10.95 units wide and 15 high. Presses arrive in twips; moves and
 // releases in the square scale.
-struct MirrorsTest : CanvasTest {
-    FrmCanvas& c = f();
+struct MirrorsTest : PaintModeTest {
     void choose(platform::MenuItem& item, int vert, int horiz)
     {
-        item.choose();
-        c.vColmode.setValue(Standard); // draw in the fore colour, white
-        c.vPencil.setValue(1);
+        PaintModeTest::choose(item);
         c.ckVert.setValue(vert);
         c.ckHoriz.setValue(horiz);
     }
     float sqX(int x) const { return static_cast<float>(x * double(c.PicPaint.Height()) / c.PicPaint.pixelWidth()); }
-    void press(int x, int y) { c.PicPaint_MouseDown(1, 0, tw(x), tw(y)); }
-    void move(int x, int y) { c.PicPaint_MouseMove(1, 0, sqX(x), tw(y)); }
-    void release(int x, int y) { c.PicPaint_MouseUp(1, 0, sqX(x), tw(y)); }
-    PixelSet whitePixels()
-    {
-        PixelSet s;
-        for (int y = 0; y < c.PicPaint.pixelHeight(); ++y)
-            for (int x = 0; x < c.PicPaint.pixelWidth(); ++x)
-                if (px(c.PicPaint, x, y) == kWhite)
-                    s.insert({x, y});
-        return s;
-    }
+    void move(int x, int y) { moveTw(sqX(x), tw(y)); }
+    void release(int x, int y) { releaseTw(sqX(x), tw(y)); }
+    PixelSet whitePixels() { return pixelsOf(kWhite); }
     // A one-pixel horizontal line from x1 towards x2, the end left out.
     static void hLine(PixelSet& s, int x1, int x2, int y)
     {

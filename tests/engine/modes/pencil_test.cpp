@@ -1,45 +1,23 @@
-#include "support/canvas_fixture.h"
-
-#include <set>
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 
 namespace {
-constexpr platform::Colour kBlack = 0x000000, kWhite = 0xFFFFFF;
-
-struct PencilTest : CanvasTest {
-    FrmCanvas& c = start();
-    FrmCanvas& start()
-    {
-        FrmCanvas& w = f();
-        w.mPencil.choose();
-        w.vColmode.setValue(Standard); // draw in the fore colour, white
-        return w;
-    }
-    void press(int x, int y, int button = 1) { c.PicPaint_MouseDown(button, 0, tw(x), tw(y)); }
-    void move(int x, int y, int buttons = 1) { c.PicPaint_MouseMove(buttons, 0, tw(x), tw(y)); }
-    void release(int x, int y, int button = 1) { c.PicPaint_MouseUp(button, 0, tw(x), tw(y)); }
-    std::set<std::pair<int, int>> whitePixels(int w = 40, int h = 40)
-    {
-        std::set<std::pair<int, int>> s;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (px(c.PicPaint, x, y) == kWhite)
-                    s.insert({x, y});
-        return s;
-    }
+struct PencilTest : PaintModeTest {
+    PencilTest() { choose(c.mPencil); }
+    PixelSet whitePixels() { return pixelsOf(kWhite, {0, 0, 40, 40}); }
 };
 } // namespace
 
 TEST_F(PencilTest, AStrokeIsADotThenSegmentsThroughTheEventPoints)
 {
     press(10, 10);
-    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{10, 10}}));
+    EXPECT_EQ(whitePixels(), (PixelSet{{10, 10}}));
     move(14, 10);
     move(14, 12);
     release(14, 12);
     // Each one-pixel segment leaves out its last point; the next one starts there.
-    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {14, 11}}));
+    EXPECT_EQ(whitePixels(), (PixelSet{{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {14, 11}}));
     EXPECT_EQ(LastX, tw(14));
     EXPECT_EQ(LastY, tw(12));
 }
@@ -51,8 +29,8 @@ TEST_F(PencilTest, TheWidthIsTheDrawWidthOfThatMove)
     EXPECT_EQ(whitePixels().size(), 9u) << "a 3 x 3 dot";
     c.vPencil.setValue(1);
     move(20, 10);
-    EXPECT_EQ(px(c.PicPaint, 15, 11), kBlack) << "the segment is one pixel wide";
-    EXPECT_EQ(px(c.PicPaint, 15, 10), kWhite);
+    EXPECT_EQ(at(15, 11), kBlack) << "the segment is one pixel wide";
+    EXPECT_EQ(at(15, 10), kWhite);
 }
 
 TEST_F(PencilTest, APressTakesOneSnapshotAndARightClickPutsItBack)
@@ -67,9 +45,9 @@ TEST_F(PencilTest, APressTakesOneSnapshotAndARightClickPutsItBack)
     EXPECT_EQ(px(c.pUn2, 5, 5), kBlack) << "level 2: the canvas before the first press";
 
     release(30, 30, 2); // a right click undoes
-    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{5, 5}}));
+    EXPECT_EQ(whitePixels(), (PixelSet{{5, 5}}));
     release(30, 30, 2);
-    EXPECT_EQ(whitePixels(), (std::set<std::pair<int, int>>{{5, 5}})) << "the second level is not used";
+    EXPECT_EQ(whitePixels(), (PixelSet{{5, 5}})) << "the second level is not used";
 }
 
 TEST_F(PencilTest, ARightClickUndoesHidesTheFloatFrameAndRunsTheTail)
@@ -106,10 +84,10 @@ TEST_F(PencilTest, CtrlAndARightClickPickTheColourUnderThePointerAndNothingElse)
     EXPECT_EQ(c.lTell.Caption(), QStringLiteral("Maximum"));
     EXPECT_TRUE(c.tGrad.Enabled());
     EXPECT_EQ(c.AutoDrawX, 500);
-    EXPECT_EQ(px(c.PicPaint, 3, 4), 0x00FF80) << "no undo";
+    EXPECT_EQ(at(3, 4), 0x00FF80) << "no undo";
 
     // Outside the picture there is no colour: nothing is picked.
-    c.PicPaint_MouseUp(2, 0, -30, tw(4));
+    releaseTw(-30, tw(4), 2);
     EXPECT_EQ(CurForeColor, 0x00FF80);
 }
 
@@ -120,8 +98,8 @@ TEST_F(PencilTest, TheTooltipsRecordThePressAndTheReleasePoints)
     EXPECT_EQ(c.lXb.ToolTipText(), QStringLiteral("Mouse Down X : 8   Mouse Up X : 20"));
     EXPECT_EQ(c.lYb.ToolTipText(), QStringLiteral("Mouse Down Y : 12   Mouse Up Y : 30"));
     // The release shows the quotient unrounded, the press rounds it (halves to even).
-    c.PicPaint_MouseDown(1, 0, 127.5f, 22.5f);
-    c.PicPaint_MouseUp(1, 0, 127.0f, 22.5f);
+    pressTw(127.5f, 22.5f);
+    releaseTw(127.0f, 22.5f);
     EXPECT_EQ(c.lXb.ToolTipText(), QStringLiteral("Mouse Down X : 8   Mouse Up X : 8.466666"));
     EXPECT_EQ(c.lYb.ToolTipText(), QStringLiteral("Mouse Down Y : 2   Mouse Up Y : 1.5"));
 }
@@ -191,8 +169,8 @@ TEST_F(PencilTest, APressOnATallCanvasStillDraws)
     const int before = platform::trappedErrorCount();
     press(10, 2900);
     move(12, 2950);
-    EXPECT_EQ(px(c.PicPaint, 10, 2900), kWhite);
-    EXPECT_EQ(px(c.PicPaint, 11, 2925), kWhite);
+    EXPECT_EQ(at(10, 2900), kWhite);
+    EXPECT_EQ(at(11, 2925), kWhite);
     EXPECT_EQ(c.PointY, 2950 * 15);
     EXPECT_EQ(platform::trappedErrorCount(), before);
 }
@@ -214,7 +192,7 @@ TEST_F(PencilTest, AModeWithoutArmsStillRunsTheFrameOfAPress)
     press(4, 4);
     EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
     EXPECT_EQ(px(c.PicUndo, 0, 0), kWhite) << "the undo snapshot was taken";
-    EXPECT_EQ(px(c.PicPaint, 4, 4), kBlack) << "nothing drawn";
+    EXPECT_EQ(at(4, 4), kBlack) << "nothing drawn";
 }
 
 TEST_F(PencilTest, EnlargingTheWindowAfterDrawingKeepsTheWholeDrawing)
@@ -225,6 +203,6 @@ TEST_F(PencilTest, EnlargingTheWindowAfterDrawingKeepsTheWholeDrawing)
     c.userResized(1100, 800);
     EXPECT_EQ(c.PicPaint.Width(), 12000);
     EXPECT_EQ(c.PicPaint.Height(), 8760);
-    EXPECT_EQ(px(c.PicPaint, 400, 583), kWhite);
+    EXPECT_EQ(at(400, 583), kWhite);
     EXPECT_EQ(FilePath, QString()) << "the size was fixed for that one layout";
 }

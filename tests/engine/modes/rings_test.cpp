@@ -1,18 +1,13 @@
-#include "support/canvas_fixture.h"
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 using platform::Colour;
 using platform::RGB;
 
 namespace {
-constexpr Colour kBlack = 0x000000;
-
-struct RingsTest : CanvasTest {
-    FrmCanvas& c = f();
-    void press(int x, int y) { c.PicPaint_MouseDown(1, 0, tw(x), tw(y)); }
-    void move(int x, int y) { c.PicPaint_MouseMove(1, 0, tw(x), tw(y)); }
-    void release(int x, int y) { c.PicPaint_MouseUp(1, 0, tw(x), tw(y)); }
-    Colour at(int x, int y) { return px(c.PicPaint, x, y); }
+// Each test picks its mode by the menu item alone, keeping the colour mode
+// and width the mode starts with.
+struct RingsTest : PaintModeTest {
     static Colour grey(int v) { return RGB(v, v, v); }
 };
 } // namespace

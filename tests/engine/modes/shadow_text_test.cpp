@@ -1,30 +1,24 @@
-#include "support/canvas_fixture.h"
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 using platform::PictureBox;
 
 namespace {
-constexpr platform::Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00;
+constexpr platform::Colour kRed = 0x0000FF, kGreen = 0x00FF00;
 
-struct ShadowTextTest : CanvasTest {
-    FrmCanvas& c = start();
+struct ShadowTextTest : PaintModeTest {
     ScratchBox sb;
     PictureBox& scratch = sb.box;
 
-    FrmCanvas& start()
+    ShadowTextTest()
     {
-        FrmCanvas& w = f();
-        w.mShadTx.choose();
-        w.vColmode.setValue(Standard);
-        w.lForclr.setBackColor(kWhite);
+        choose(c.mShadTx);
+        c.lForclr.setBackColor(kWhite);
         CurBackColor = kRed;
         // Large enough for every glyph to leave pixels.
-        w.PicPaint.setFontSize(20);
-        w.PicPaint.setFontBold(true);
-        return w;
+        c.PicPaint.setFontSize(20);
+        c.PicPaint.setFontBold(true);
     }
-    void press(float x, float y) { c.PicPaint_MouseDown(1, 0, x, y); }
-    void move(float x, float y) { c.PicPaint_MouseMove(1, 0, x, y); }
 
     // A black box the canvas's size, with the canvas's font.
     void resetScratch() { sb.like(c.PicPaint); }
@@ -36,7 +30,7 @@ struct ShadowTextTest : CanvasTest {
         scratch.Print(text);
     }
     int differences() { return sb.differences(c.PicPaint); }
-    static int count(const PictureBox& box, platform::Colour colour) { return ScratchBox::count(box, colour); }
+    int countOnScratch(platform::Colour colour) const { return ScratchBox::count(scratch, colour); }
 };
 } // namespace
 
@@ -44,31 +38,31 @@ TEST_F(ShadowTextTest, APressPrintsTheShadowInTheBackColourUnderTheTextInTheFore
 {
     c.ShadowOffsetX = 45;
     c.ShadowOffsetY = 30;
-    press(tw(20), tw(20));
+    press(20, 20);
 
     resetScratch();
     printOnScratch(tw(20) + 45, tw(20) + 30, kRed);
     printOnScratch(tw(20), tw(20), kWhite);
-    ASSERT_GT(count(scratch, kRed), 0);
-    ASSERT_GT(count(scratch, kWhite), 0);
+    ASSERT_GT(countOnScratch(kRed), 0);
+    ASSERT_GT(countOnScratch(kWhite), 0);
     EXPECT_EQ(differences(), 0);
     EXPECT_EQ(c.PicPaint.ForeColor(), kWhite) << "the canvas keeps the fore colour";
 }
 
 TEST_F(ShadowTextTest, WithoutAnOffsetOnlyTheForeColourShows)
 {
-    press(tw(30), tw(40));
+    press(30, 40);
     resetScratch();
     printOnScratch(tw(30), tw(40), kWhite);
     EXPECT_EQ(differences(), 0);
-    EXPECT_EQ(count(c.PicPaint, kRed), 0);
+    EXPECT_EQ(countOf(kRed), 0);
 }
 
 TEST_F(ShadowTextTest, TheShadowPositionIsRoundedToWholeTwipsHalvesToEven)
 {
     c.ShadowOffsetX = -45;
     c.ShadowOffsetY = -30;
-    press(307.5f, 307.5f);
+    pressTw(307.5f, 307.5f);
     resetScratch();
     // 262.5 -> 262 and 277.5 -> 278: pixels 17 and 19, where the unrounded
     // 262.5 and 277.5 would fall on 18 and 18.
@@ -82,8 +76,8 @@ TEST_F(ShadowTextTest, TheDragPrintsOnlyWhileItsBoxIsChecked)
     c.ShadowOffsetX = 30;
     c.ShadowOffsetY = 30;
     c.ckShaDraw.setValue(0);
-    press(tw(10), tw(10));
-    move(tw(10), tw(100));
+    press(10, 10);
+    move(10, 100);
     resetScratch();
     printOnScratch(tw(10) + 30, tw(10) + 30, kRed);
     printOnScratch(tw(10), tw(10), kWhite);
@@ -92,7 +86,7 @@ TEST_F(ShadowTextTest, TheDragPrintsOnlyWhileItsBoxIsChecked)
     // Checked: every move prints, after its own colour-mode step.
     c.ckShaDraw.setValue(1);
     c.lForclr.setBackColor(kGreen);
-    move(tw(10), tw(200));
+    move(10, 200);
     printOnScratch(tw(10) + 30, tw(200) + 30, kRed);
     printOnScratch(tw(10), tw(200), kGreen);
     EXPECT_EQ(differences(), 0);
@@ -103,9 +97,9 @@ TEST_F(ShadowTextTest, AnEmptyTextPrintsNothing)
     c.ShadowOffsetX = 45;
     c.Text2.setText(QString());
     c.ckShaDraw.setValue(1);
-    press(tw(20), tw(20));
-    move(tw(40), tw(20));
-    EXPECT_EQ(count(c.PicPaint, kBlack), c.PicPaint.pixelWidth() * c.PicPaint.pixelHeight());
+    press(20, 20);
+    move(40, 20);
+    EXPECT_EQ(countOf(kBlack), c.PicPaint.pixelWidth() * c.PicPaint.pixelHeight());
 }
 
 TEST_F(ShadowTextTest, TextLowOnATallCanvasIsPrintedWithItsShadow)
@@ -113,10 +107,10 @@ TEST_F(ShadowTextTest, TextLowOnATallCanvasIsPrintedWithItsShadow)
     tallCanvas(3000);
     c.ShadowOffsetX = 45;
     c.ShadowOffsetY = 45;
-    press(tw(20), tw(2900)); // 43500 twips: beyond 16 bits
+    press(20, 2900); // 43500 twips: beyond 16 bits
     resetScratch();
     printOnScratch(tw(20) + 45, tw(2900) + 45, kRed);
     printOnScratch(tw(20), tw(2900), kWhite);
-    ASSERT_GT(count(scratch, kRed), 0);
+    ASSERT_GT(countOnScratch(kRed), 0);
     EXPECT_EQ(differences(), 0);
 }

@@ -1,34 +1,20 @@
-#include "support/canvas_fixture.h"
+#include "support/paint_mode_fixture.h"
 
 using namespace ModGarvoth;
 using platform::Colour;
 
 namespace {
-constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00;
+constexpr Colour kRed = 0x0000FF, kGreen = 0x00FF00;
 
-struct ShapesTest : CanvasTest {
-    FrmCanvas& c = start();
-    FrmCanvas& start()
+struct ShapesTest : PaintModeTest {
+    ShapesTest()
     {
-        FrmCanvas& w = f();
-        w.mSngBox.choose();
-        w.vColmode.setValue(Standard);
+        choose(c.mSngBox);
         CurForeColor = kWhite;
         CurBackColor = kRed;
-        w.lColor.setBackColor(kGreen);
-        return w;
+        c.lColor.setBackColor(kGreen);
     }
     void shape(int setting) { c.vVal3.setValue(setting); }
-    void press(int x, int y) { c.PicPaint_MouseDown(1, 0, tw(x), tw(y)); }
-    void move(int x, int y) { c.PicPaint_MouseMove(1, 0, tw(x), tw(y)); }
-    void release(int x, int y) { c.PicPaint_MouseUp(1, 0, tw(x), tw(y)); }
-    void drag(int x1, int y1, int x2, int y2)
-    {
-        press(x1, y1);
-        move(x2, y2);
-        release(x2, y2);
-    }
-    Colour at(int x, int y) { return px(c.PicPaint, x, y); }
 };
 } // namespace
 
@@ -57,11 +43,11 @@ TEST_F(ShapesTest, ABoxUnder180TwipsEitherWayDrawsNothingAndSkipsTheTail)
     for (const Case k : {Case{180, 180, true}, Case{179, 300, false}, Case{300, 179, false}, Case{0, 0, false}}) {
         SCOPED_TRACE(testing::Message() << k.w << " x " << k.h);
         c.PicPaint.Cls();
-        c.PicPaint_MouseDown(1, 0, 300, 300);
+        pressTw(300, 300);
         c.tGrad.setEnabled(true);
         c.lTell.setCaption(QStringLiteral("kept"));
-        c.PicPaint_MouseMove(1, 0, 300 + k.w, 300 + k.h);
-        c.PicPaint_MouseUp(1, 0, 300 + k.w, 300 + k.h);
+        moveTw(300 + k.w, 300 + k.h);
+        releaseTw(300 + k.w, 300 + k.h);
         EXPECT_FALSE(c.DrawShape.Visible());
         EXPECT_EQ(at(20, 20), k.drawn ? kWhite : kBlack);
         EXPECT_EQ(c.tGrad.Enabled(), !k.drawn) << "the tail runs only after a drawn shape";
