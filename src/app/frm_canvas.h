@@ -1,15 +1,24 @@
 #pragma once
 // The main window: canvas, control panel, colour strip and menus. One class
 // over several source files, by subsystem:
-//   app/canvas_design.cpp   controls, menus and their design values
-//   app/canvas_layout.cpp   start-up, layout, title, guides, closing
-//   app/canvas_size.cpp     canvas presets, lock, viewport scrolling
-//   app/undo.cpp            the two undo levels
-//   app/canvas_keys.cpp     keyboard shortcuts
-//   colour/colour_model.cpp fore colour and colour modes
-//   engine/canvas_mouse.cpp the paint-area mouse dispatcher
-//   engine/modes/*.cpp      the paint modes
-//   panel/*.cpp             mode items, panel reset and settings, panel handlers
+//   app/canvas_design.cpp     controls, menus and their design values, wiring
+//   app/canvas_layout.cpp     start-up, layout, title, guides, closing
+//   app/canvas_size.cpp       canvas presets, lock, viewport scrolling
+//   app/undo.cpp              the two undo levels
+//   app/canvas_commands.cpp   clear, new, clipboard, stash, dropped files, tool items
+//   app/explorer.cpp          open and save, the image explorer panel
+//   app/canvas_keys.cpp       keyboard shortcuts
+//   colour/colour_boxes.cpp   colour boxes, swatches, strips, basic colours
+//   colour/colour_modes.cpp   the colour modes, their bars and timers
+//   engine/canvas_mouse.cpp   the paint-area dispatcher and the mode tick
+//   engine/mode_table.cpp     which mode has which press, drag, release, tick
+//   engine/modes/*.cpp        the paint modes, one file per family
+//   engine/second_surface.cpp the second surface pPix and Freehand Spiralz
+//   engine/spiral_ring.cpp    the spiral rings
+//   engine/rubber_box.cpp     the dragged rectangle DrawShape
+//   engine/keyboard_drawing.cpp AutoDraw and the width steps
+//   panel/*.cpp               mode items, panel reset and settings, panel handlers
+//   render/*.cpp              the 3D text, the brush names
 #include "app/control_array.h"
 #include "platform/buttons.h"
 #include "platform/form.h"
