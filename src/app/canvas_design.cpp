@@ -2,6 +2,7 @@
 // colours and ranges, the menus, and the wiring of every handler.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "app/tool_link.h"
 
 #include "platform/errors.h"
 
@@ -48,6 +49,7 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
     designPopups();
     designMenus();
     wireHandlers();
+    toolLink_ = std::make_unique<ToolLink>(*this);
 }
 
 FrmCanvas::~FrmCanvas() = default;

@@ -35,6 +35,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class ToolLink;
 
 class FrmCanvas : public platform::Form {
 public:
@@ -606,6 +609,9 @@ private:
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
     void runModeSettings();
+    // What the tool windows use of this window; installed while it lives.
+    // Last, so that it is removed before any control goes.
+    std::unique_ptr<ToolLink> toolLink_;
 };
 
 // The one main window, created and loaded on first use.

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/label.h"
 #include "platform/lists.h"
+#include "tools/file_purpose.h"
 
 class FrmFile : public platform::Form {
 public:
@@ -45,14 +46,8 @@ platform::FormSlot<FrmFile>& frmFileSlot();
 // Sets the dialog's caption (its purpose) and shows it without blocking.
 void ShowFileDialog(const QString& purpose);
 
+// The main window's own purposes; the tool windows' are in tools/file_purpose.h.
 namespace file_purpose {
 inline const QString kSaveImage = QStringLiteral("Save Image As...");
 inline const QString kSaveSelection = QStringLiteral("Save Selection As...");
-inline const QString kSaveTiledImage = QStringLiteral("Save Tiled Image As...");
-inline const QString kSaveStretchedImage = QStringLiteral("Save Strecthed Image As...");
-inline const QString kSaveCroppedImage = QStringLiteral("Save Cropped Image As...");
-inline const QString kSaveBlendedImage = QStringLiteral("Save Blended Image As...");
-inline const QString kSaveBlueScreenImage = QStringLiteral("Save BlueScreen Image As...");
-inline const QString kSaveImageAsMask = QStringLiteral("Save Image As Mask...");
-inline const QString kLoadImageToBeStretched = QStringLiteral("Load Image To Be Strecthed...");
 } // namespace file_purpose

@@ -7,11 +7,7 @@
 
 class FrmBlend : public platform::Form {
 public:
-    FrmBlend() : Form(QStringLiteral("frmBlend"), true)
-    {
-        pTemp.setAutoSize(true);
-        pT1.setAutoSize(true);
-    }
+    FrmBlend();
     platform::PictureBox pTemp{*this, "pTemp"};
     platform::PictureBox pT1{*this, "pT1"};
 };

@@ -8,13 +8,7 @@
 
 class FrmStretch : public platform::Form {
 public:
-    FrmStretch() : Form(QStringLiteral("frmStretch"), true)
-    {
-        for (platform::PictureBox* p : {&pLO, &pT1, &pTemp})
-            p->setAutoSize(true);
-        pTemp.setVisible(false);
-        mSave.setVisible(false);
-    }
+    FrmStretch();
     platform::PictureBox pLO{*this, "pLO"};
     platform::PictureBox pT1{*this, "pT1"};
     platform::PictureBox pTemp{*this, "pTemp"};

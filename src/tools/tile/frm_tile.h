@@ -7,7 +7,7 @@
 
 class FrmTile : public platform::Form {
 public:
-    FrmTile() : Form(QStringLiteral("frmTile"), true) { pLO.setAutoSize(true); }
+    FrmTile();
     platform::PictureBox pLO{*this, "pLO"};
 };
 

@@ -1,0 +1,38 @@
+#include "app/tool_link.h"
+
+#include "app/frm_canvas.h"
+#include "app/frm_file.h"
+#include "app/modgarvoth.h"
+
+ToolLink::ToolLink(FrmCanvas& canvas) : canvas_(canvas) { tools::setMainWindow(this); }
+
+ToolLink::~ToolLink()
+{
+    if (tools::installedMainWindow() == this)
+        tools::setMainWindow(nullptr);
+}
+
+void ToolLink::Show() { canvas_.Show(); }
+
+void ToolLink::Hide() { canvas_.Hide(); }
+
+void ToolLink::CommitCanvas() { canvas_.PicPaint.commit(); }
+
+QImage ToolLink::CanvasPicture() const { return canvas_.PicPaint.Picture(); }
+
+void ToolLink::PutOnCanvas(const QImage& picture, const QString& name)
+{
+    // The mailbox label's change does the work and empties it again.
+    canvas_.imPre.setPicture(picture);
+    canvas_.lPic.setCaption(name);
+}
+
+void ToolLink::UpdateWindowTitle() { ModGarvoth::UpdateWindowTitle(); }
+
+QImage ToolLink::StashPicture() const { return canvas_.pStash.Picture(); }
+
+void ToolLink::setStashPicture(const QImage& picture) { canvas_.pStash.setPicture(picture); }
+
+void ToolLink::ShowFileDialog(const QString& purpose) { ::ShowFileDialog(purpose); }
+
+void ToolLink::setFileDialogWidth(double twips) { frmFile().setWidth(twips); }

@@ -1,0 +1,5 @@
+#include "tools/tile/frm_tile.h"
+
+FrmTile& frmTile() { return platform::formSlot<FrmTile>().get(); }
+
+FrmTile::FrmTile() : Form(QStringLiteral("frmTile"), true) { pLO.setAutoSize(true); }

@@ -1,0 +1,65 @@
+#pragma once
+// A stand-in for the main window as the tool windows see it: it keeps a
+// canvas and a stash picture and records every call by name.
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/forms.h"
+#include "support/fake_services.h"
+#include "tools/main_window.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class FakeMainWindow final : public tools::MainWindow {
+public:
+    void Show() override
+    {
+        call("Show");
+        visible = true;
+    }
+    void Hide() override
+    {
+        call("Hide");
+        visible = false;
+    }
+    void CommitCanvas() override { call("CommitCanvas"); }
+    QImage CanvasPicture() const override { return canvas; }
+    void PutOnCanvas(const QImage& picture, const QString& name) override
+    {
+        call("PutOnCanvas " + name);
+        canvas = picture;
+    }
+    void UpdateWindowTitle() override { call("UpdateWindowTitle"); }
+    QImage StashPicture() const override { return stash; }
+    void setStashPicture(const QImage& picture) override { stash = picture; }
+    void ShowFileDialog(const QString& purpose) override { call("ShowFileDialog " + purpose); }
+    void setFileDialogWidth(double twips) override { call("setFileDialogWidth " + QString::number(twips)); }
+
+    bool visible = true;
+    QImage canvas, stash;
+    QStringList calls;
+
+private:
+    void call(const QString& what) { calls << what; }
+};
+
+// Fake services and the fake main window, no tool window loaded.
+class ToolsTest : public ::testing::Test {
+protected:
+    ToolsTest()
+    {
+        platform::setProgramEnding(false);
+        platform::setServices(&services);
+        platform::unloadAllForms();
+        tools::setMainWindow(&main);
+    }
+    ~ToolsTest() override
+    {
+        platform::unloadAllForms();
+        tools::setMainWindow(nullptr);
+        platform::setServices(nullptr);
+    }
+
+    FakeServices services;
+    FakeMainWindow main;
+};
