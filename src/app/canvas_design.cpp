@@ -4,6 +4,7 @@
 #include "app/modgarvoth.h"
 
 #include "platform/errors.h"
+#include "platform/style_constants.h"
 
 #include <QDir>
 #include <QImage>
@@ -133,7 +134,7 @@ void FrmCanvas::designViewport()
 
     for (Shape* s : {&DrawShape, &Dshp}) {
         s->setBorderColor(0xC0C0C0);
-        s->setBorderStyle(3);
+        s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
     shErase.setVisible(false);
@@ -145,7 +146,7 @@ void FrmCanvas::designViewport()
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
         l->setVisible(false);
-        l->setBorderStyle(3);
+        l->setBorderStyle(platform::vbBSDot);
     }
     lnX.setBorderColor(0xFFFFFF);
     lnPX.setBorderColor(0xFFFFFF);
@@ -278,7 +279,7 @@ void FrmCanvas::designColourStrip()
     lColor.setBackColor(platform::RGB(0, 0, 255));
     lColor.setBorderStyle(1);
     shErSize.Move(960, 420, 180, 180);
-    shErSize.setFillStyle(0);
+    shErSize.setFillStyle(platform::vbFSSolid);
     shErSize.setVisible(false);
 
     pColor.Move(1200, 60, 720, 455);
@@ -428,7 +429,7 @@ void FrmCanvas::designPopups()
     hCustm.setLargeChange(2);
     hCustm.setValue(9600);
     shCustm.Move(720, 1200, 960, 720);
-    shCustm.setFillStyle(0);
+    shCustm.setFillStyle(platform::vbFSSolid);
     shCustm.setFillColor(0xFFFFFF);
     shCustm.setBorderColor(0x000000);
     lWid.Move(720, 3600, 1200, 255);
