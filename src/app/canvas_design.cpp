@@ -2,6 +2,7 @@
 // colours and ranges, the menus, and the wiring of every handler.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "panel/outline.h"
 
 #include "platform/errors.h"
 #include "platform/style_constants.h"
@@ -9,11 +10,10 @@
 #include <QDir>
 #include <QImage>
 
+using panel::kOutlineNotInUse;
 using platform::Colour;
 
 namespace {
-constexpr Colour kOutlineNotInUse = 0x808080;
-
 // The swatch palette: 6 columns and 3 rows of 8 x 10 pixel cells.
 QImage swatchPicture()
 {
@@ -133,7 +133,7 @@ void FrmCanvas::designViewport()
     pPX.setBorderStyle(0);
 
     for (Shape* s : {&DrawShape, &Dshp}) {
-        s->setBorderColor(0xC0C0C0);
+        s->setBorderColor(kFrameGrey);
         s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }

@@ -85,7 +85,7 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
         } else if (button == 2) {
             PicPaint.setPicture(PicUndo.Image());
             DrawShape.setVisible(false);
-            DrawShape.setBorderColor(0xC0C0C0);
+            DrawShape.setBorderColor(kFrameGrey);
             tTemp.setEnabled(false);
         }
 
