@@ -640,11 +640,16 @@ void FrmCanvas::wireHandlers()
     mCoords.Click = [this] { mCoords_Click(); };
 
     // The paint-mode items.
+    using namespace ModGarvoth;
     const std::pair<MenuItem*, std::uint8_t> modeItems[] = {
-        {&mPencil, 0},   {&mShadow, 4},   {&mGpen, 24},  {&mAir, 3},     {&mSpr3, 16},   {&mSaw, 30},
-        {&mCrzyPen, 23}, {&mSingle, 1},   {&mMirLine, 5}, {&mCrazyLn, 10}, {&mSngBox, 2},  {&mMini, 17},
-        {&mCircFx, 11},  {&mBallz, 8},    {&mSpir2, 12}, {&mBrushes, 7}, {&mBubble, 9},  {&mTxBrush, 20},
-        {&mText, 21},    {&mShadTx, 29},  {&mEr, 6},     {&mFF, 15},     {&mtCvShapes, 25},
+        {&mPencil, FreehandPencil}, {&mShadow, ShadowDraw},     {&mGpen, MirrorDraw},
+        {&mAir, AirBrush},          {&mSpr3, FreehandSpiralz},  {&mSaw, PolygonsPlus},
+        {&mCrzyPen, CrazyPencil},   {&mSingle, DrawLine},       {&mMirLine, MirrorLine},
+        {&mCrazyLn, CrazyLinez},    {&mSngBox, DrawShapes},     {&mMini, MiniGradients},
+        {&mCircFx, CircleFX},       {&mBallz, GradientSpheres}, {&mSpir2, GeoSpiralz},
+        {&mBrushes, Brushes},       {&mBubble, BoxesNBubblez},  {&mTxBrush, TextBrush},
+        {&mText, Text3D},           {&mShadTx, ShadowText},     {&mEr, Eraser},
+        {&mFF, FloodFill},          {&mtCvShapes, CanvasGradients},
     };
     for (const auto& [item, mode] : modeItems) {
         const std::uint8_t m = mode;
