@@ -84,7 +84,7 @@ void FrmCanvas::PasteFromClipboard()
         DrawShape.Move(pTemp.Left(), pTemp.Top(), pTemp.Width(), pTemp.Height());
         DrawShape.setVisible(true);
         pTemp.setVisible(true);
-        DrawShape.setBorderColor(0xC0C0C0);
+        DrawShape.setBorderColor(kFrameGrey);
         tTemp.setEnabled(true);
         PaintMode = PasteImage;
     });

@@ -3,17 +3,18 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "app/tool_link.h"
+#include "panel/outline.h"
 
 #include "platform/errors.h"
+#include "platform/style_constants.h"
 
 #include <QDir>
 #include <QImage>
 
+using panel::kOutlineNotInUse;
 using platform::Colour;
 
 namespace {
-constexpr Colour kOutlineNotInUse = 0x808080;
-
 // The swatch palette: 6 columns and 3 rows of 8 x 10 pixel cells.
 QImage swatchPicture()
 {
@@ -134,8 +135,8 @@ void FrmCanvas::designViewport()
     pPX.setBorderStyle(0);
 
     for (Shape* s : {&DrawShape, &Dshp}) {
-        s->setBorderColor(0xC0C0C0);
-        s->setBorderStyle(3);
+        s->setBorderColor(kFrameGrey);
+        s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
     shErase.setVisible(false);
@@ -147,7 +148,7 @@ void FrmCanvas::designViewport()
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
         l->setVisible(false);
-        l->setBorderStyle(3);
+        l->setBorderStyle(platform::vbBSDot);
     }
     lnX.setBorderColor(0xFFFFFF);
     lnPX.setBorderColor(0xFFFFFF);
@@ -280,7 +281,7 @@ void FrmCanvas::designColourStrip()
     lColor.setBackColor(platform::RGB(0, 0, 255));
     lColor.setBorderStyle(1);
     shErSize.Move(960, 420, 180, 180);
-    shErSize.setFillStyle(0);
+    shErSize.setFillStyle(platform::vbFSSolid);
     shErSize.setVisible(false);
 
     pColor.Move(1200, 60, 720, 455);
@@ -430,7 +431,7 @@ void FrmCanvas::designPopups()
     hCustm.setLargeChange(2);
     hCustm.setValue(9600);
     shCustm.Move(720, 1200, 960, 720);
-    shCustm.setFillStyle(0);
+    shCustm.setFillStyle(platform::vbFSSolid);
     shCustm.setFillColor(0xFFFFFF);
     shCustm.setBorderColor(0x000000);
     lWid.Move(720, 3600, 1200, 255);
@@ -641,11 +642,16 @@ void FrmCanvas::wireHandlers()
     mCoords.Click = [this] { mCoords_Click(); };
 
     // The paint-mode items.
+    using namespace ModGarvoth;
     const std::pair<MenuItem*, std::uint8_t> modeItems[] = {
-        {&mPencil, 0},   {&mShadow, 4},   {&mGpen, 24},  {&mAir, 3},     {&mSpr3, 16},   {&mSaw, 30},
-        {&mCrzyPen, 23}, {&mSingle, 1},   {&mMirLine, 5}, {&mCrazyLn, 10}, {&mSngBox, 2},  {&mMini, 17},
-        {&mCircFx, 11},  {&mBallz, 8},    {&mSpir2, 12}, {&mBrushes, 7}, {&mBubble, 9},  {&mTxBrush, 20},
-        {&mText, 21},    {&mShadTx, 29},  {&mEr, 6},     {&mFF, 15},     {&mtCvShapes, 25},
+        {&mPencil, FreehandPencil}, {&mShadow, ShadowDraw},     {&mGpen, MirrorDraw},
+        {&mAir, AirBrush},          {&mSpr3, FreehandSpiralz},  {&mSaw, PolygonsPlus},
+        {&mCrzyPen, CrazyPencil},   {&mSingle, DrawLine},       {&mMirLine, MirrorLine},
+        {&mCrazyLn, CrazyLinez},    {&mSngBox, DrawShapes},     {&mMini, MiniGradients},
+        {&mCircFx, CircleFX},       {&mBallz, GradientSpheres}, {&mSpir2, GeoSpiralz},
+        {&mBrushes, Brushes},       {&mBubble, BoxesNBubblez},  {&mTxBrush, TextBrush},
+        {&mText, Text3D},           {&mShadTx, ShadowText},     {&mEr, Eraser},
+        {&mFF, FloodFill},          {&mtCvShapes, CanvasGradients},
     };
     for (const auto& [item, mode] : modeItems) {
         const std::uint8_t m = mode;

@@ -4,6 +4,7 @@
 #include "app/modgarvoth.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "platform/style_constants.h"
 #include "platform/units.h"
 
 using namespace ModGarvoth;
@@ -289,7 +290,7 @@ void FrmCanvas::setPointerStyle(bool cross)
 {
     mArrow.setChecked(!cross);
     mCross.setChecked(cross);
-    CanvasPointer = cross ? 2 : 1;
+    CanvasPointer = cross ? platform::vbCrosshair : platform::vbArrow;
     PicPaint.setMousePointer(CanvasPointer);
     pPix.setMousePointer(CanvasPointer);
 }

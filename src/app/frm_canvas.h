@@ -82,6 +82,9 @@ public:
     // On the canvas
     PictureBox pSpire{PicPaint, "pSpire"};
     PictureBox pTemp{PicPaint, "pTemp"};
+    // The frame of DrawShape and Dshp: grey, blinking with a lighter grey
+    // (tTemp) while a pasted picture waits to be placed.
+    static constexpr platform::Colour kFrameGrey = 0xC0C0C0, kFrameBlinkGrey = 0xE0E0E0;
     Shape DrawShape{PicPaint, "DrawShape"};
     Shape shErase{PicPaint, "shErase"};
     // The rubber line of Draw Line and Mirror Line.
@@ -298,7 +301,7 @@ public:
 
     // ---- fields of the window
     bool CanvasLocked = false;
-    std::uint8_t CanvasPointer = 0;
+    std::uint8_t CanvasPointer = platform::vbDefault;
     bool CtrlHeld = false;
     bool TransSelect = false;
     // The current paint point. Y and the whole-twip copies are 32-bit so that

@@ -4,6 +4,7 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "platform/errors.h"
+#include "platform/style_constants.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -28,7 +29,7 @@ void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
         PicPaint.setToolTipText(QString());
         if (ckHide.Value() == 1) {
             PicPaint.setMouseIcon(iPnt.Picture());
-            PicPaint.setMousePointer(99);
+            PicPaint.setMousePointer(platform::vbCustom);
         }
         // The canvas stops following the window once something is drawn.
         if (FilePath.isEmpty())
@@ -84,7 +85,7 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
         } else if (button == 2) {
             PicPaint.setPicture(PicUndo.Image());
             DrawShape.setVisible(false);
-            DrawShape.setBorderColor(0xC0C0C0);
+            DrawShape.setBorderColor(kFrameGrey);
             tTemp.setEnabled(false);
         }
 

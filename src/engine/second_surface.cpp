@@ -5,6 +5,7 @@
 #include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/style_constants.h"
 #include "platform/units.h"
 
 using namespace ModGarvoth;
@@ -36,7 +37,7 @@ void FrmCanvas::pPix_MouseDown(int button, int /*shift*/, float x, float y)
     Trap([&] {
         if (ckHide.Value() == 1) {
             pPix.setMouseIcon(iPnt.Picture());
-            pPix.setMousePointer(99);
+            pPix.setMousePointer(platform::vbCustom);
         }
         if (button != 1)
             return;

@@ -4,6 +4,7 @@
 #include "app/modgarvoth.h"
 #include "panel/outline.h"
 #include "platform/errors.h"
+#include "platform/style_constants.h"
 
 using namespace ModGarvoth;
 using panel::kOutlineNotInUse;
@@ -13,15 +14,15 @@ void FrmCanvas::SetupModePanel()
     SaveUndo();
     // From here a run-time error ends the set-up; what was set stays.
     platform::Trap([&] {
-        PicPaint.setDrawMode(13);
+        PicPaint.setDrawMode(platform::vbCopyPen);
         SavedMode = PaintMode;
-        PicPaint.setFillStyle(1);
+        PicPaint.setFillStyle(platform::vbFSTransparent);
         mnuOpen.setEnabled(true);
         pT1.setScaleMode(PictureBox::Pixels);
-        DrawShape.setBorderStyle(3);
+        DrawShape.setBorderStyle(platform::vbBSDot);
         fBow.setVisible(false);
         lHelp.setCaption(QString());
-        CanvasPointer = 2;
+        CanvasPointer = platform::vbCrosshair;
         ckVal.setEnabled(true);
         ckVal2.setEnabled(true);
         cCan.setEnabled(true);

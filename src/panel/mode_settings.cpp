@@ -5,6 +5,7 @@
 #include "app/modgarvoth.h"
 #include "panel/outline.h"
 #include "platform/services.h"
+#include "platform/style_constants.h"
 #include "render/gradient_text.h"
 #include "tools/blue/frm_blue.h"
 
@@ -213,7 +214,7 @@ void eraser(F& f)
     f.shErSize.setWidth(f.vVal1.Value());
     f.shErSize.setHeight(f.shErSize.Width());
     f.shErSize.setBorderColor(CurForeColor);
-    f.shErSize.setFillStyle(0);
+    f.shErSize.setFillStyle(platform::vbFSSolid);
     f.shErSize.setFillColor(CurForeColor);
     f.shErase.setBorderWidth(1);
     f.HelpLayout = 0;

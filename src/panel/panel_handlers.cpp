@@ -27,12 +27,12 @@ void FrmCanvas::vInt_Change()
 
 void FrmCanvas::tTemp_Timer()
 {
-    if (DrawShape.BorderColor() == 0xC0C0C0) {
-        DrawShape.setBorderColor(0xE0E0E0);
-        Dshp.setBorderColor(0xE0E0E0);
-    } else if (DrawShape.BorderColor() == 0xE0E0E0) {
-        DrawShape.setBorderColor(0xC0C0C0);
-        Dshp.setBorderColor(0xC0C0C0);
+    if (DrawShape.BorderColor() == kFrameGrey) {
+        DrawShape.setBorderColor(kFrameBlinkGrey);
+        Dshp.setBorderColor(kFrameBlinkGrey);
+    } else if (DrawShape.BorderColor() == kFrameBlinkGrey) {
+        DrawShape.setBorderColor(kFrameGrey);
+        Dshp.setBorderColor(kFrameGrey);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/modgarvoth.h"
 #include "panel/outline.h"
 #include "platform/errors.h"
+#include "platform/style_constants.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -137,8 +138,11 @@ void FrmCanvas::vVal1_Scroll() { vVal1_Act(true); }
 
 void FrmCanvas::ApplyDrawModeFromVal1()
 {
+    using namespace platform;
     // Bar positions 0 to 13 and the raster operations they choose; 11 chooses none.
-    static constexpr int kDrawModes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 0, 14, 15};
+    static constexpr int kDrawModes[] = {vbNotMergePen, vbMaskNotPen, vbNotCopyPen,  vbMaskPenNot, vbInvert,
+                                         vbXorPen,      vbNotMaskPen, vbMaskPen,     vbNotXorPen,  vbMergeNotPen,
+                                         vbCopyPen,     0,            vbMergePenNot, vbMergePen};
     const int v = vVal1.Value();
     if (v < 0 || v > 13 || kDrawModes[v] == 0)
         return;

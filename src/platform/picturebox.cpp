@@ -451,10 +451,10 @@ void PictureBox::setMouseIcon(const QImage& icon)
 void PictureBox::applyCursor()
 {
     switch (mousePointer_) {
-    case 1: view_->setCursor(Qt::ArrowCursor); break;
-    case 2: view_->setCursor(Qt::CrossCursor); break;
-    case 3: view_->setCursor(Qt::IBeamCursor); break;
-    case 99:
+    case vbArrow: view_->setCursor(Qt::ArrowCursor); break;
+    case vbCrosshair: view_->setCursor(Qt::CrossCursor); break;
+    case vbIbeam: view_->setCursor(Qt::IBeamCursor); break;
+    case vbCustom:
         if (mouseIcon_.isNull() || (mouseIcon_.hasAlphaChannel() && mouseIcon_.pixelColor(0, 0).alpha() == 0))
             view_->setCursor(Qt::BlankCursor);
         else
@@ -482,7 +482,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             raster::addThinLine(cov, p, q, true, drawStyle_);
     };
     if (box == Box::None) {
-        if (drawStyle_ == 5)
+        if (drawStyle_ == vbInvisible)
             return;
         raster::Coverage cov(clientRect());
         if (drawWidth_ > 1)
@@ -493,7 +493,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         changed = raster::paint(writable(), cov, penOf(col), drawMode_);
     } else {
         const QRect r = raster::rectBetween(a, b);
-        if (box == Box::B && fillStyle_ != 1) {
+        if (box == Box::B && fillStyle_ != vbFSTransparent) {
             raster::Coverage fill(clientRect());
             raster::addRect(fill, r);
             fill.normalize();
@@ -503,7 +503,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (box == Box::BF)
             raster::addRect(cov, r);
         if (box == Box::B || drawWidth_ > 1) {
-            if (drawStyle_ != 5 || box == Box::BF) {
+            if (drawStyle_ != vbInvisible || box == Box::BF) {
                 outline(cov, r.topLeft(), r.topRight());
                 outline(cov, r.topRight(), r.bottomRight());
                 outline(cov, r.bottomRight(), r.bottomLeft());
@@ -538,13 +538,13 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     QRect changed;
     const bool arc = start || end;
     if (!arc) {
-        if (fillStyle_ != 1) {
+        if (fillStyle_ != vbFSTransparent) {
             raster::Coverage fill(clientRect());
             raster::addEllipse(fill, cf, rx, ry);
             fill.normalize();
             changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
-        if (drawStyle_ != 5) {
+        if (drawStyle_ != vbInvisible) {
             raster::Coverage cov(clientRect());
             raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
             cov.normalize();
@@ -570,7 +570,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         const double t = a0 + (a1 - a0) * i / steps;
         pts << QPointF(cf.x() + rx * std::cos(t), cf.y() - ry * std::sin(t));
     }
-    if (fillStyle_ != 1 && (radiusS || radiusE)) {
+    if (fillStyle_ != vbFSTransparent && (radiusS || radiusE)) {
         QPolygonF pie = pts;
         pie << cf;
         raster::Coverage fill(clientRect());

@@ -5,6 +5,7 @@
 // Child controls are placed in the box's current scale.
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/style_constants.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,12 +16,6 @@
 namespace platform {
 
 class PictureView;
-
-// Raster operations of PaintPicture (the three-operand codes).
-constexpr int vbSrcCopy = 0x00CC0020;
-constexpr int vbSrcAnd = 0x008800C6;
-constexpr int vbSrcPaint = 0x00EE0086;
-constexpr int vbSrcInvert = 0x00660046;
 
 class PictureBox : public Control, public Container {
 public:
@@ -104,7 +99,7 @@ public:
     void setScaleWidth(double v);
     void setScaleHeight(double v);
 
-    // --- pointer: 0 default, 1 arrow, 2 cross, 99 the custom MouseIcon
+    // --- pointer: vbDefault, vbArrow, vbCrosshair, vbIbeam, or vbCustom for the MouseIcon
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int p);
     const QImage& MouseIcon() const { return mouseIcon_; }
@@ -170,9 +165,9 @@ private:
     Colour backColor_ = kSysButtonFace;
     Colour foreColor_ = 0;
     int drawWidth_ = 1;
-    int drawMode_ = 13;
-    int drawStyle_ = 0;
-    int fillStyle_ = 1;
+    int drawMode_ = vbCopyPen;
+    int drawStyle_ = vbSolid;
+    int fillStyle_ = vbFSTransparent;
     Colour fillColor_ = 0;
     bool fontTransparent_ = true;
     QString fontName_ = QStringLiteral("MS Sans Serif");
@@ -181,7 +176,7 @@ private:
     double currentX_ = 0, currentY_ = 0;
     int scaleMode_ = Twips;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
-    int mousePointer_ = 0;
+    int mousePointer_ = vbDefault;
     QImage mouseIcon_;
 };
 

@@ -144,16 +144,16 @@ void addCapsule(Coverage& cov, QPoint pa, QPoint pb, int width)
 
 void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
 {
-    if (style == 5)
+    if (style == vbInvisible)
         return;
     // Dash patterns in pixels, alternating on and off.
     static const std::vector<int> kDash{18, 6}, kDot{3, 3}, kDashDot{9, 6, 3, 6}, kDashDotDot{9, 3, 3, 3, 3, 3};
     const std::vector<int>* pattern = nullptr;
     switch (style) {
-    case 1: pattern = &kDash; break;
-    case 2: pattern = &kDot; break;
-    case 3: pattern = &kDashDot; break;
-    case 4: pattern = &kDashDotDot; break;
+    case vbDash: pattern = &kDash; break;
+    case vbDot: pattern = &kDot; break;
+    case vbDashDot: pattern = &kDashDot; break;
+    case vbDashDotDot: pattern = &kDashDotDot; break;
     default: break;
     }
     if (a == b) {
@@ -304,25 +304,25 @@ bool hatchCovers(int fillStyle, int x, int y)
 {
     const int hx = x & 7, hy = y & 7;
     switch (fillStyle) {
-    case 2: return hy == 0;
-    case 3: return hx == 0;
-    case 4: return ((hx + hy) & 7) == 7;
-    case 5: return hx == hy;
-    case 6: return hx == 0 || hy == 0;
-    case 7: return hx == hy || ((hx + hy) & 7) == 7;
+    case vbHorizontalLine: return hy == 0;
+    case vbVerticalLine: return hx == 0;
+    case vbUpwardDiagonal: return ((hx + hy) & 7) == 7;
+    case vbDownwardDiagonal: return hx == hy;
+    case vbCross: return hx == 0 || hy == 0;
+    case vbDiagonalCross: return hx == hy || ((hx + hy) & 7) == 7;
     default: return true;
     }
 }
 
 QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
 {
-    if (cov.empty() || img.isNull() || mode == 11)
+    if (cov.empty() || img.isNull() || mode == vbNop)
         return {};
-    const bool hatched = fillStyle >= 2 && fillStyle <= 7;
+    const bool hatched = fillStyle >= vbHorizontalLine && fillStyle <= vbDiagonalCross;
     const QRgb solid = (pen & 0x00FFFFFFu) | 0xFF000000u;
     for (const Span& s : cov.spans()) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(s.y));
-        if (!hatched && mode == 13) {
+        if (!hatched && mode == vbCopyPen) {
             std::fill(row + s.x0, row + s.x1 + 1, solid);
             continue;
         }

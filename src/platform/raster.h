@@ -3,6 +3,8 @@
 // with one of the sixteen raster operations. Every primitive first collects
 // the set of pixels it covers (each pixel once, so XOR drawing is exact) and
 // then paints that set through scanLine. No antialiasing anywhere.
+#include "platform/style_constants.h"
+
 #include <QImage>
 #include <algorithm>
 #include <QPointF>
@@ -40,7 +42,7 @@ void addCapsule(Coverage& cov, QPoint a, QPoint b, int width);
 // One-pixel lines: Bresenham; the last point is left out unless the line has
 // zero length (then its one pixel is drawn). style is the classic DrawStyle
 // (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 nothing, else solid).
-void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = 0);
+void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = vbSolid);
 void addRect(Coverage& cov, QRect r);
 // The pixels from corner a to corner b, both included, whichever way round
 // they are given (QRect::normalized drops a row and a column of a reversed rect).
@@ -63,22 +65,22 @@ inline QRgb rop2(int mode, QRgb pen, QRgb dst)
 {
     QRgb r;
     switch (mode) {
-    case 1: r = 0; break;
-    case 2: r = ~(pen | dst); break;
-    case 3: r = ~pen & dst; break;
-    case 4: r = ~pen; break;
-    case 5: r = pen & ~dst; break;
-    case 6: r = ~dst; break;
-    case 7: r = pen ^ dst; break;
-    case 8: r = ~(pen & dst); break;
-    case 9: r = pen & dst; break;
-    case 10: r = ~(pen ^ dst); break;
-    case 11: r = dst; break;
-    case 12: r = ~pen | dst; break;
-    case 14: r = pen | ~dst; break;
-    case 15: r = pen | dst; break;
-    case 16: r = 0xFFFFFF; break;
-    default: r = pen; break;
+    case vbBlackness: r = 0; break;
+    case vbNotMergePen: r = ~(pen | dst); break;
+    case vbMaskNotPen: r = ~pen & dst; break;
+    case vbNotCopyPen: r = ~pen; break;
+    case vbMaskPenNot: r = pen & ~dst; break;
+    case vbInvert: r = ~dst; break;
+    case vbXorPen: r = pen ^ dst; break;
+    case vbNotMaskPen: r = ~(pen & dst); break;
+    case vbMaskPen: r = pen & dst; break;
+    case vbNotXorPen: r = ~(pen ^ dst); break;
+    case vbNop: r = dst; break;
+    case vbMergeNotPen: r = ~pen | dst; break;
+    case vbMergePenNot: r = pen | ~dst; break;
+    case vbMergePen: r = pen | dst; break;
+    case vbWhiteness: r = 0xFFFFFF; break;
+    default: r = pen; break; // vbCopyPen
     }
     return (r & 0x00FFFFFFu) | 0xFF000000u;
 }
@@ -88,7 +90,7 @@ inline QRgb rop2(int mode, QRgb pen, QRgb dst)
 bool hatchCovers(int fillStyle, int x, int y);
 
 // Paints the coverage in pen (a QRgb) with draw mode mode, through the hatch
-// of fillStyle (0 = every pixel). Returns the rectangle that changed.
-QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle = 0);
+// of fillStyle (vbFSSolid = every pixel). Returns the rectangle that changed.
+QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle = vbFSSolid);
 
 } // namespace platform::raster

@@ -14,11 +14,11 @@ namespace {
 Qt::PenStyle penStyle(int borderStyle)
 {
     switch (borderStyle) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
+    case vbTransparent: return Qt::NoPen;
+    case vbBSDash: return Qt::DashLine;
+    case vbBSDot: return Qt::DotLine;
+    case vbBSDashDot: return Qt::DashDotLine;
+    case vbBSDashDotDot: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
     }
 }
@@ -40,7 +40,7 @@ Shape::Shape(Container& parent, QString name, int index)
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         QBrush brush = Qt::NoBrush;
-        if (fillStyle_ == 0)
+        if (fillStyle_ == vbFSSolid)
             brush = QBrush(toQColor(fillColor_));
         else if (backStyle_ == 1)
             brush = QBrush(toQColor(backColor_));

@@ -3,6 +3,7 @@
 // mouse passes through them.
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/style_constants.h"
 
 namespace platform {
 
@@ -17,13 +18,13 @@ public:
     void setShapeKind(int s);
     Colour BorderColor() const { return borderColor_; }
     void setBorderColor(Colour c);
-    int BorderStyle() const { return borderStyle_; } // 0 none, 1 solid, 2 dash, 3 dot, ...
+    int BorderStyle() const { return borderStyle_; } // vbTransparent (none), vbBSSolid, vbBSDash, vbBSDot, ...
     void setBorderStyle(int s);
     int BorderWidth() const { return borderWidth_; }
     void setBorderWidth(int w);
     Colour FillColor() const { return fillColor_; }
     void setFillColor(Colour c);
-    int FillStyle() const { return fillStyle_; } // 0 solid, 1 transparent
+    int FillStyle() const { return fillStyle_; } // vbFSSolid or vbFSTransparent
     void setFillStyle(int s);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
@@ -34,10 +35,10 @@ private:
     ViewWidget* view_;
     int shape_ = 0;
     Colour borderColor_ = 0;
-    int borderStyle_ = 1;
+    int borderStyle_ = vbBSSolid;
     int borderWidth_ = 1;
     Colour fillColor_ = 0;
-    int fillStyle_ = 1;
+    int fillStyle_ = vbFSTransparent;
     Colour backColor_ = 0xFFFFFF;
     int backStyle_ = 0;
 };
@@ -71,7 +72,7 @@ private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0; // client twips of the container
     Colour borderColor_ = 0;
     int borderWidth_ = 1;
-    int borderStyle_ = 1;
+    int borderStyle_ = vbBSSolid;
 };
 
 } // namespace platform
