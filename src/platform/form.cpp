@@ -81,8 +81,9 @@ protected:
         if (seen == last_)
             return false;
         last_ = seen;
-        for (const auto& [form, window] : forms_) {
-            if (w->window() != window || !form->KeyPreview())
+        for (const auto& entry : forms_) {
+            Form* form = entry.first;
+            if (w->window() != entry.second || !form->KeyPreview())
                 continue;
             if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
                 return true; // held keys: presses repeat, releases do not
