@@ -81,14 +81,15 @@ QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key
     if (target.isEmpty())
         return {};
     const QRgb k = pixelOf(key) & kColourBits;
-    const int x0 = target.left(), x1 = target.right() + 1;
+    // Both rows start at the target's left edge, which lies inside each of them.
+    const int w = target.width(), srcLeft = target.left() - dx;
     for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
-        const auto* r = reinterpret_cast<const QRgb*>(s.constScanLine(y - dy)) - dx;
-        for (int x = x0; x < x1; ++x) {
-            const QRgb p = r[x];
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y)) + target.left();
+        const auto* r = reinterpret_cast<const QRgb*>(s.constScanLine(y - dy)) + srcLeft;
+        for (int i = 0; i < w; ++i) {
+            const QRgb p = r[i];
             if ((p & kColourBits) != k)
-                d[x] = p | 0xFF000000u;
+                d[i] = p | 0xFF000000u;
         }
     }
     return target;

@@ -736,15 +736,17 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
         return;
     const QRgb pat = penOf(fillColor_);
     QImage& img = writable();
+    // Both rows start at the clip's left edge, which lies inside each of them.
+    const int w = clip.width(), partLeft = clip.left() - destRect.left();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const auto* s = reinterpret_cast<const QRgb*>(part.constScanLine(y - destRect.top())) - destRect.left();
+        auto* d = reinterpret_cast<QRgb*>(img.scanLine(y)) + clip.left();
+        const auto* s = reinterpret_cast<const QRgb*>(part.constScanLine(y - destRect.top())) + partLeft;
         if (opcode == vbSrcCopy) {
-            for (int x = clip.left(); x <= clip.right(); ++x)
-                d[x] = s[x] | 0xFF000000u;
+            for (int i = 0; i < w; ++i)
+                d[i] = s[i] | 0xFF000000u;
         } else {
-            for (int x = clip.left(); x <= clip.right(); ++x)
-                d[x] = rop3(opcode, pat, s[x], d[x]);
+            for (int i = 0; i < w; ++i)
+                d[i] = rop3(opcode, pat, s[i], d[i]);
         }
     }
     imageChanged(clip);

@@ -279,3 +279,38 @@ TEST_F(BoxTest, PaintPictureMirrorsOnANegativeWidth)
     EXPECT_EQ(at(1, 3), kRed);
     EXPECT_EQ(at(7, 3), kBlue);
 }
+
+TEST_F(BoxTest, PaintPictureClipsAtEveryEdgeOfTheBox)
+{
+    // Every pixel of the picture has its own colour, so a shifted row shows.
+    auto colourAt = [](int x, int y) -> Colour { return 0x070000 | (y * 100) << 8 | x * 60; };
+    QImage pic(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            platform::SetPixel(pic, x, y, colourAt(x, y));
+    struct Case {
+        int x, y, opcode;
+        Colour back;
+    };
+    const Case cases[] = {
+        {-2, -1, platform::vbSrcCopy, kBlack},   // cut at the left and top
+        {18, 19, platform::vbSrcCopy, kBlack},   // cut at the right and bottom
+        {-3, 19, platform::vbSrcInvert, kWhite}, // cut at the left and bottom, through a raster operation
+        {17, -1, platform::vbSrcInvert, kWhite}, // cut at the right and top
+    };
+    box.setScaleMode(PictureBox::Pixels);
+    for (const Case& c : cases) {
+        box.setBackColor(c.back);
+        box.Cls();
+        box.PaintPicture(pic, c.x, c.y, {}, {}, {}, {}, {}, {}, c.opcode);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int px = x - c.x, py = y - c.y;
+                const bool inside = px >= 0 && px < 4 && py >= 0 && py < 2;
+                const Colour want = !inside                          ? c.back
+                                    : c.opcode == platform::vbSrcCopy ? colourAt(px, py)
+                                                                      : colourAt(px, py) ^ kWhite;
+                ASSERT_EQ(at(x, y), want) << "at " << x << "," << y << " for the picture at " << c.x << "," << c.y;
+            }
+    }
+}
