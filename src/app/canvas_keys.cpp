@@ -27,7 +27,12 @@ void FrmCanvas::Form_KeyDown(int keyCode, int /*shift*/)
     switch (keyCode) {
     case key::Escape: platform::EndProgram();
     case key::Control: CtrlHeld = true; break;
-    case key::Insert: PasteFromClipboard(); break;
+    case key::Insert:
+        // The key does what the "Paste (Insert)" item may do: where the item
+        // is disabled (a shown second surface would hide the paste), nothing.
+        if (mnuPaste.Enabled())
+            PasteFromClipboard();
+        break;
     case key::Delete: DeleteClear(); break;
     case key::F2: mHelp_Click(); break;
     case key::F7: SlowDownWidthTimers(); break;

@@ -157,6 +157,18 @@ void FrmCanvas::Form_Resize()
 
 void FrmCanvas::SyncCanvasBuffers()
 {
+    // What was drawn on a shown second surface since the last press is not
+    // in the canvas yet: fold it in before the surface takes the canvas's
+    // picture, or a resize would throw the stroke away. In 3D Text the
+    // surface shows only the preview of the text being placed; what is set
+    // is in the canvas already.
+    if (pPix.Visible() && PaintMode != Text3D) {
+        // The surface at the canvas's size first: the canvas takes the size
+        // of every picture it is given.
+        pPix.setWidth(PicPaint.Width());
+        pPix.setHeight(PicPaint.Height());
+        PicPaint.setPicture(pPix.Image());
+    }
     PicPaint.commit();
     pPix.setPicture(PicPaint.Picture());
     pPix.setWidth(PicPaint.ScaleWidth());

@@ -509,6 +509,8 @@ void crazyPencil(F& f)
     option(f, f.ckVal2, 34);
     f.vVal1.setVisible(true);
     f.lVal1.setVisible(true);
+    // Another mode may have left the bar disabled (Simple Shapes' Box Gradient).
+    f.vVal1.setEnabled(true);
     shown(f, {1});
     setBar(f.vVal1, 13, 0, 13, 1);
     f.HelpLayout = 0;

@@ -53,7 +53,9 @@ QImage recycledImage(int width, int height)
     if (width <= 0 || height <= 0)
         return {};
     const qsizetype bytesPerLine = qsizetype(width) * 4;
-    const qsizetype bytes = bytesPerLine * height;
+    qsizetype bytes;
+    if (__builtin_mul_overflow(bytesPerLine, qsizetype(height), &bytes))
+        return {};
     uchar* data = acquire(bytes);
     if (!data)
         return {};

@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,14 +31,32 @@ void put32(uchar* p, quint32 v)
     put16(p + 2, v >> 16);
 }
 
+// a * b, or nothing when the product does not fit: a header may claim
+// close to 2^31 pixels each way.
+std::optional<qint64> times(qint64 a, qint64 b)
+{
+    qint64 product;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
+    return product;
+}
+
+// The image reader's allocation limit in bytes; it applies to every picture.
+qint64 allocationLimitBytes()
+{
+    const qint64 megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? megabytes * 1024 * 1024 : std::numeric_limits<qint64>::max();
+}
+
 // The common kinds of BMP (uncompressed, 24 or 32 bits) read straight from
-// the file, a band of rows at a time; anything else is left to the image
-// reader. Returns a null image when it does not handle the file.
-QImage readPlainBmp(QFile& file)
+// the file, a band of rows at a time. Nothing when the file is not of these
+// kinds (the image reader gets it); a null picture when it is, but cannot be
+// read whole.
+std::optional<QImage> readPlainBmp(QFile& file)
 {
     const QByteArray h = file.read(54);
     if (h.size() < 54 || !h.startsWith("BM"))
-        return {};
+        return std::nullopt;
     const auto* p = reinterpret_cast<const uchar*>(h.constData());
     const quint32 offset = le32(p + 10);
     const quint32 dibSize = le32(p + 14);
@@ -41,25 +64,31 @@ QImage readPlainBmp(QFile& file)
     const qint64 rawHeight = static_cast<qint32>(le32(p + 22));
     const int bpp = p[28] | (p[29] << 8);
     const quint32 compression = le32(p + 30);
-    if (dibSize < 40 || compression != 0 || (bpp != 24 && bpp != 32) || width <= 0 || rawHeight == 0)
-        return {};
+    // Pixels that start inside the header are read where the image reader
+    // reads them, after it.
+    if (dibSize < 40 || compression != 0 || (bpp != 24 && bpp != 32) || width <= 0 || rawHeight == 0 ||
+        offset < 14 + qint64(dibSize))
+        return std::nullopt;
     const qint64 height = std::abs(rawHeight);
     // The same limit as the image reader's: a huge header is not a huge allocation.
-    if (width * height * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
-        return {};
+    const auto pixels = times(width, height);
+    const auto bytes = pixels ? times(*pixels, 4) : std::nullopt;
+    if (!bytes || *bytes > allocationLimitBytes() || height > INT_MAX)
+        return QImage();
     const qint64 rowBytes = (bpp * width + 31) / 32 * 4;
-    if (qint64(offset) + rowBytes * height > file.size() || !file.seek(offset))
-        return {};
+    const auto dataBytes = times(rowBytes, height);
+    if (!dataBytes || qint64(offset) + *dataBytes > file.size() || !file.seek(offset))
+        return QImage(); // cut short
     QImage img = recycledImage(int(width), int(height));
     if (img.isNull())
-        return {};
+        return QImage();
     const int step = bpp / 8;
     const qint64 band = std::max<qint64>(1, (1 << 20) / rowBytes);
     std::vector<uchar> buffer(static_cast<size_t>(band * rowBytes));
     for (qint64 first = 0; first < height; first += band) {
         const qint64 rows = std::min(band, height - first);
         if (file.read(reinterpret_cast<char*>(buffer.data()), rows * rowBytes) != rows * rowBytes)
-            return {};
+            return QImage();
         for (qint64 r = 0; r < rows; ++r) {
             // Rows run from the bottom up unless the height is negative.
             const qint64 fileRow = first + r;
@@ -73,6 +102,101 @@ QImage readPlainBmp(QFile& file)
     return img;
 }
 
+// The file's bytes as the image reader asks for them, noting whether it ever
+// asked for more than the file holds. The readers hand back a picture that
+// is cut short as if it were whole: the BMP reader leaves the rows it could
+// not read as they were in memory, the JPEG reader makes up the rest.
+class WatchedFile final : public QIODevice {
+public:
+    explicit WatchedFile(QFile& file) : file_(file), size_(file.size())
+    {
+        // Unbuffered: every request reaches readData as the reader made it;
+        // the window below keeps byte-sized requests cheap.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+
+    // A request that the rest of the file could not fill.
+    bool shortRead() const { return shortRead_; }
+    // A request when nothing was left.
+    bool readAtEnd() const { return readAtEnd_; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        const qint64 at = pos();
+        const qint64 left = std::max<qint64>(0, size_ - at);
+        shortRead_ = shortRead_ || max > left;
+        readAtEnd_ = readAtEnd_ || (max > 0 && left == 0);
+        const qint64 wanted = std::min(max, left);
+        if (at < windowStart_ || at + wanted > windowStart_ + window_.size()) {
+            // The window moves to the request and holds all of it.
+            if (!file_.seek(at))
+                return -1;
+            window_ = file_.read(std::max<qint64>(wanted, 1 << 16));
+            windowStart_ = at;
+        }
+        const qint64 n = std::clamp<qint64>(windowStart_ + window_.size() - at, 0, wanted);
+        std::memcpy(out, window_.constData() + (at - windowStart_), static_cast<size_t>(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile& file_;
+    qint64 size_;
+    QByteArray window_; // the bytes from windowStart_ on, read in one go
+    qint64 windowStart_ = 0;
+    bool shortRead_ = false, readAtEnd_ = false;
+};
+
+// A blank picture of the size and kind the reader will make, for it to read
+// into: the BMP reader writes only the pixels it reads, and a run-length
+// picture may end early or skip pixels. Null when the reader's own limits
+// are to decide.
+QImage blankFor(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const auto bytes = times((size.width() * depth + 31) / 32 * 4, size.height());
+    if (!bytes || *bytes > allocationLimitBytes())
+        return {};
+    QImage img(size, format);
+    if (!img.isNull())
+        img.fill(0);
+    return img;
+}
+
+// Any other picture, through the image reader, which keeps its allocation
+// limit: a header that claims a huge picture is refused instead of
+// exhausting memory. A null picture when it cannot be read whole.
+QImage readWithReader(QFile& file)
+{
+    if (!file.seek(0))
+        return {};
+    const QByteArray format = QImageReader::imageFormat(&file);
+    const bool bmp = format == "bmp", jpeg = format == "jpeg" || format == "jpg";
+    // BMP and JPEG are read through the watch: the BMP reader asks for each
+    // row, or each byte of runs, as one request; the JPEG reader asks for
+    // more only when the file ended before the picture. Other formats are
+    // left to their readers, which the watch's unbuffered requests would
+    // only slow down.
+    std::optional<WatchedFile> watched;
+    if (bmp || jpeg)
+        watched.emplace(file);
+    QImageReader reader(watched ? static_cast<QIODevice*>(&*watched) : &file, format);
+    QImage img = bmp ? blankFor(reader) : QImage();
+    if (!reader.read(&img))
+        return {};
+    if (watched && (bmp ? watched->shortRead() : watched->readAtEnd()))
+        return {};
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
 // Writes the picture as a 24-bit uncompressed BMP, a band of rows at a time.
 bool writePlainBmp(QIODevice& out, const QImage& picture)
 {
@@ -80,6 +204,8 @@ bool writePlainBmp(QIODevice& out, const QImage& picture)
     const qint64 w = img.width(), h = img.height();
     const qint64 rowBytes = (24 * w + 31) / 32 * 4;
     const qint64 size = 54 + rowBytes * h;
+    if (size > qint64(std::numeric_limits<quint32>::max()))
+        return false; // the header cannot hold its size
     uchar header[54] = {};
     header[0] = 'B';
     header[1] = 'M';
@@ -115,27 +241,6 @@ bool writePlainBmp(QIODevice& out, const QImage& picture)
     }
     return true;
 }
-// An uncompressed BMP whose pixel rows run past the end of the file: the
-// reader would fill the missing rows and hand back a damaged picture.
-bool truncatedBmp(const QString& path, qint64 fileSize)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray h = f.read(34);
-    if (h.size() < 34 || !h.startsWith("BM"))
-        return false;
-    const auto* p = reinterpret_cast<const uchar*>(h.constData());
-    const quint32 offset = le32(p + 10);
-    const qint64 width = static_cast<qint32>(le32(p + 18));
-    const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(le32(p + 22))));
-    const int bpp = p[28] | (p[29] << 8);
-    const quint32 compression = le32(p + 30);
-    if (compression != 0 && compression != 3)
-        return false; // run-length files are checked by the reader
-    const qint64 rowBytes = (bpp * width + 31) / 32 * 4;
-    return fileSize < offset + rowBytes * height;
-}
 } // namespace
 
 QImage LoadPicture(const QString& path)
@@ -144,21 +249,14 @@ QImage LoadPicture(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         raise(err::FileNotFound);
-    if (!info.isFile() || truncatedBmp(path, info.size()))
+    if (!info.isFile())
         raise(err::InvalidPicture);
     QImage img;
     try {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            img = readPlainBmp(file);
-        if (img.isNull()) {
-            // The reader keeps its allocation limit: a header that claims a
-            // huge picture is refused instead of exhausting memory.
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            img = reader.read();
-            if (!img.isNull())
-                img = img.convertToFormat(QImage::Format_RGB32);
+        if (file.open(QIODevice::ReadOnly)) {
+            std::optional<QImage> plain = readPlainBmp(file);
+            img = plain ? std::move(*plain) : readWithReader(file);
         }
     } catch (const std::bad_alloc&) {
         img = QImage();

@@ -1,11 +1,13 @@
 #include "app/frm_file.h"
 #include "platform/picturefile.h"
+#include "support/picture_files.h"
 #include "support/canvas_fixture.h"
 #include "tools/blend/frm_blend.h"
 #include "tools/stretch/frm_stretch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace ModGarvoth;
@@ -203,6 +205,57 @@ TEST_F(FilesTest, AnExplorerFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(px(c.PicPaint, 0, 0), kGreen);
     EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
     EXPECT_EQ(c.Caption(), QStringLiteral("kept"));
+    EXPECT_TRUE(c.fX.Visible());
+}
+
+// Pictures cut short or claiming a huge size, opened from the explorer and
+// dropped on the canvas: each is a failed load that leaves the canvas, its
+// title and both undo levels as they were.
+TEST_F(FilesTest, DamagedPicturesAreFailedLoadsThatChangeNothing)
+{
+    namespace pf = picture_files;
+    std::vector<std::pair<QString, QByteArray>> damaged = pf::hugeHeaders();
+    for (const pf::Kind& k : pf::kinds())
+        damaged.emplace_back(QStringLiteral("cut-") + k.name, k.cutShort());
+    expectTrappedErrors(2 * int(damaged.size())); // each load ends its handler
+    for (const auto& [name, bytes] : damaged) {
+        QFile file(at(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    c.mnuOpen.choose();
+    c.Dir1.setPath(dir.path());
+    // Red in the second undo level, green in the first, blue on the canvas.
+    c.PicPaint.Line(0, 0, 0, 0, kRed);
+    c.SaveUndo();
+    c.PicPaint.Line(0, 0, 0, 0, kGreen);
+    c.SaveUndo();
+    c.PicPaint.Line(0, 0, 0, 0, 0xFF0000);
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.setCaption(QStringLiteral("kept"));
+    const QSize canvas(c.PicPaint.pixelWidth(), c.PicPaint.pixelHeight());
+    auto unchanged = [&](const QString& how) {
+        EXPECT_EQ(px(c.PicPaint, 0, 0), 0xFF0000) << how.toStdString();
+        EXPECT_EQ(QSize(c.PicPaint.pixelWidth(), c.PicPaint.pixelHeight()), canvas) << how.toStdString();
+        EXPECT_EQ(px(c.PicUndo, 0, 0), kGreen) << how.toStdString();
+        EXPECT_EQ(px(c.pUn2, 0, 0), kRed) << how.toStdString();
+        EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp")) << how.toStdString();
+        EXPECT_EQ(c.Caption(), QStringLiteral("kept")) << how.toStdString();
+    };
+    for (const auto& [name, bytes] : damaged) {
+        c.File1.setPattern(QStringLiteral("*.") + QFileInfo(name).suffix());
+        int index = -1;
+        for (int i = 0; i < c.File1.ListCount(); ++i)
+            if (c.File1.List(i) == name)
+                index = i;
+        ASSERT_GE(index, 0) << name.toStdString();
+        c.File1.setListIndex(index);
+        c.cPic.press();
+        unchanged(QStringLiteral("opened ") + name);
+        c.PicPaint_OLEDragDrop({at(name)});
+        unchanged(QStringLiteral("dropped ") + name);
+    }
+    EXPECT_EQ(fake.messages.size(), damaged.size()) << "the explorer says each could not be opened";
     EXPECT_TRUE(c.fX.Visible());
 }
 

@@ -2,6 +2,8 @@
 #include "support/canvas_fixture.h"
 #include "tools/full/frm_full.h"
 
+#include <functional>
+
 using namespace ModGarvoth;
 
 namespace {
@@ -108,6 +110,36 @@ TEST_F(KeysTest, F9OpensTheFullScreenWindowOnlyInFreehandSpiralz)
     EXPECT_TRUE(frmFull().Visible());
     frmFull().userClosing();
     EXPECT_TRUE(c.Visible());
+}
+
+// Insert does what the "Paste (Insert)" item may do: in the modes that show
+// the second surface the item is disabled, and a paste would float unseen
+// under the surface.
+TEST_F(KeysTest, InsertPastesOnlyWhereThePasteItemIsEnabled)
+{
+    fake.clipboard = QImage(30, 20, QImage::Format_RGB32);
+    fake.clipboard.fill(Qt::red);
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        bool pastes;
+    };
+    const Case cases[] = {
+        {"Freehand Spiralz", [&] { c.mSpr3.choose(); }, false},
+        {"MiniSpirals", [&] { c.mSpr3.choose(), c.ckVal2.setValue(1); }, false},
+        {"FloodFill", [&] { c.mFF.choose(); }, false},
+        {"3D Text", [&] { c.mText.choose(); }, false},
+        {"Freehand Pencil", [&] { c.mPencil.choose(); }, true},
+    };
+    for (const Case& k : cases) {
+        k.enter();
+        const int mode = PaintMode;
+        key(45);
+        EXPECT_EQ(c.mnuPaste.Enabled(), k.pastes) << k.name;
+        EXPECT_EQ(PaintMode, k.pastes ? PasteImage : mode) << k.name;
+        EXPECT_EQ(c.pTemp.Visible(), k.pastes) << k.name;
+        EXPECT_EQ(c.tTemp.Enabled(), k.pastes) << k.name;
+    }
 }
 
 TEST_F(KeysTest, WhileATextPanelShowsOnlyTheFirstGroupActs)

@@ -167,6 +167,29 @@ TEST_F(SpiralTest, CtrlAndARightClickPickTheSurfaceColourWithoutTheTail)
     EXPECT_EQ(at(400, 250), 0x00FF80) << "no undo";
 }
 
+// The stroke since the last press lives only on the surface; a resize must
+// fold it into the canvas before the surface takes the canvas's picture.
+TEST_F(SpiralTest, AResizeKeepsTheLastStroke)
+{
+    press(400, 250);
+    drag(250, 100);
+    release(250, 100);
+    const std::pair<int, int> stroke[] = {{400, 250}, {100, 250}, {250, 100}, {380, 175}};
+    // The first layout keeps the drawn canvas's size, the second lets it
+    // follow the larger window.
+    c.setWidth(c.Width() + 1500);
+    c.setHeight(c.Height() + 1500);
+    ASSERT_GT(c.PicPaint.Width(), 500 * 15);
+    for (const auto& [x, y] : stroke) {
+        EXPECT_EQ(at(x, y), kWhite) << "surface " << x << "," << y;
+        EXPECT_EQ(px(c.PicPaint, x, y), kWhite) << "canvas " << x << "," << y;
+    }
+    EXPECT_EQ(at(250, 250), kBlack);
+    c.mPencil.choose();
+    for (const auto& [x, y] : stroke)
+        EXPECT_EQ(px(c.PicPaint, x, y), kWhite) << "flattened " << x << "," << y;
+}
+
 TEST_F(SpiralTest, ReleasesRecordThePointsInTheSurfaceScale)
 {
     press(400.4f, 250.6f);

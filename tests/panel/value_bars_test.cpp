@@ -150,6 +150,16 @@ TEST_F(BarsTest, CrazyPencilTakesItsDrawModeFromBarOneOnlyWithItsSecondOption)
     EXPECT_EQ(c.lStats.Caption(), QStringLiteral("DrawMode : 11"));
 }
 
+TEST_F(BarsTest, CrazyPencilEnablesBarOneThatTheBoxGradientDisabled)
+{
+    c.mSngBox.choose();
+    c.vVal3.setValue(1); // box gradient
+    ASSERT_FALSE(c.vVal1.Enabled());
+    c.mCrzyPen.choose();
+    EXPECT_TRUE(c.vVal1.Visible());
+    EXPECT_TRUE(c.vVal1.Enabled()) << "its draw mode can be chosen";
+}
+
 TEST_F(BarsTest, TheDirectionButtonsSetTheGradientDirection)
 {
     c.mtCvShapes.choose();

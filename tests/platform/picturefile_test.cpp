@@ -1,12 +1,14 @@
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/picturefile.h"
+#include "support/picture_files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -33,6 +35,16 @@ QByteArray bmpBytes(const QImage& img)
     buf.open(QIODevice::WriteOnly);
     img.convertToFormat(QImage::Format_RGB888).save(&buf, "BMP");
     return bytes;
+}
+
+// The picture, or nothing when the load failed.
+std::optional<QImage> load(const QString& path)
+{
+    try {
+        return platform::LoadPicture(path);
+    } catch (const platform::RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 QByteArray jpgBytes(const QImage& img)
@@ -110,4 +122,62 @@ TEST(PictureFiles, AFailedSaveLeavesTheFileThatWasThere)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
+}
+
+// The readers hand back a picture that is cut short as if it were whole,
+// with the missing rows left as they were in memory or made up; whatever
+// the header's kind, such a file is a failed load, and the whole file loads
+// pixel for pixel.
+TEST(PictureFiles, EveryKindLoadsWholeAndIsAFailedLoadCutShort)
+{
+    namespace pf = picture_files;
+    QTemporaryDir dir;
+    for (const pf::Kind& k : pf::kinds()) {
+        SCOPED_TRACE(k.name.toStdString());
+        const QString whole = dir.filePath(k.name), cut = dir.filePath(QStringLiteral("cut-") + k.name);
+        write(whole, k.whole);
+        write(cut, k.cutShort());
+        const std::optional<QImage> img = load(whole);
+        ASSERT_TRUE(img) << "the whole file loads";
+        if (k.isBmp()) {
+            ASSERT_EQ(img->size(), QSize(pf::kWidth, pf::kHeight));
+            for (const auto& [x, y] : {std::pair{0, 0}, {3, 0}, {4, 0}, {7, 3}, {0, 3}, {5, 2}})
+                EXPECT_EQ(platform::GetPixel(*img, x, y), pf::colourAt(x, y)) << x << "," << y;
+        } else {
+            EXPECT_EQ(img->size(), QSize(300, 200));
+        }
+        EXPECT_FALSE(load(cut)) << "cut short by " << k.cut << " bytes";
+    }
+}
+
+TEST(PictureFiles, HeadersClaimingHugePicturesAreFailedLoads)
+{
+    QTemporaryDir dir;
+    for (const auto& [name, bytes] : picture_files::hugeHeaders()) {
+        write(dir.filePath(name), bytes);
+        EXPECT_FALSE(load(dir.filePath(name))) << name.toStdString();
+    }
+}
+
+// A run-length picture may end before its last row: what it never wrote is
+// the first palette colour, not whatever the memory held.
+TEST(PictureFiles, ARunLengthPictureThatEndsEarlyIsItsFirstColourAfterTheEnd)
+{
+    namespace pf = picture_files;
+    const int bottom = pf::kHeight - 1;
+    QByteArray runs;
+    for (int x : {0, pf::kWidth / 2}) {
+        runs += char(pf::kWidth / 2);
+        runs += char(pf::indexAt(x, bottom));
+    }
+    runs += QByteArray("\0\0\0\1", 4); // end of line, end of the picture
+    const pf::Bmp early{.bitsPerPixel = 8, .compression = 1, .palette = pf::palette(256), .pixels = runs};
+    QTemporaryDir dir;
+    write(dir.filePath(QStringLiteral("early.bmp")), early.bytes());
+    const std::optional<QImage> img = load(dir.filePath(QStringLiteral("early.bmp")));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(platform::GetPixel(*img, 0, bottom), pf::colourAt(0, bottom));
+    EXPECT_EQ(platform::GetPixel(*img, 7, bottom), pf::colourAt(7, bottom));
+    for (const auto& [x, y] : {std::pair{0, 0}, {7, 0}, {3, 1}, {6, 2}})
+        EXPECT_EQ(platform::GetPixel(*img, x, y), pf::paletteColour(0)) << x << "," << y;
 }
