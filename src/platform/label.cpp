@@ -17,11 +17,12 @@ Label::Label(Container& parent, QString name, int index)
             p.setPen(QColor(0, 0, 0));
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        p.setFont(classicFont(fontName_, fontSize_, fontBold_));
+        p.setFont(w.font());
         p.setPen(toQColor(foreColor_));
         const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
     });
+    view_->setFont(classicFont());
     attach(view_);
 }
 
@@ -72,6 +73,7 @@ void Label::setFont(const QString& name, double points, bool bold)
     fontName_ = name;
     fontSize_ = points;
     fontBold_ = bold;
+    view_->setFont(classicFont(fontName_, fontSize_, fontBold_));
     update();
 }
 
