@@ -205,7 +205,7 @@ public:
     Label lFont{fText, "lFont"};
     Frame fShad{*this, "fShad"};
     platform::ListBox lstShad{fShad, "lstShad"};
-    platform::TextBox Text2{fShad, "Text2"};
+    platform::TextBox Text2{fShad, "Text2", platform::TextBox::SingleLine};
     // Shadow Text also prints on every drag step while this is checked.
     CheckBox ckShaDraw{fShad, "ckShaDraw"};
 
