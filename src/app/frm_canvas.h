@@ -411,6 +411,8 @@ public:
     void cPic_Click();
     void lPic_Change();
     void explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke);
+    // Shows the explorer panel with its file list read afresh.
+    void showExplorer();
 
     // ---- keys
     void Form_KeyDown(int keyCode, int shift);
