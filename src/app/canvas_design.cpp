@@ -40,6 +40,10 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
     setCaption(QStringLiteral(" Brindlewick Pro"));
     setBackColor(0x404040);
+    // The other windows open centred over this one; it opens where the
+    // window system puts it.
+    platform::setMainForm(this);
+    setStartUpPosition(WindowsDefault);
     setKeyPreview(true);
     // The designed size; the start-up gives the window its start size.
     setWidth(12990);
@@ -53,7 +57,11 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
     toolLink_ = std::make_unique<ToolLink>(*this);
 }
 
-FrmCanvas::~FrmCanvas() = default;
+FrmCanvas::~FrmCanvas()
+{
+    if (platform::mainForm() == this)
+        platform::setMainForm(nullptr);
+}
 
 FrmCanvas::Shape& FrmCanvas::makeOutline(int index, platform::Control& around)
 {
