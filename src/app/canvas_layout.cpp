@@ -122,6 +122,7 @@ void FrmCanvas::Form_Resize()
     Trap([&] { fHelp.Move(fMax.Left() + 240, fMax.Top() + 240); });
     Trap([&] {
         fVal.setHeight(fColors.Top());
+        placePanelFoot();
         fColCov.setTop(fColors.Top());
     });
     Trap([&] {
@@ -185,6 +186,12 @@ void FrmCanvas::SyncCanvasBuffers()
     horizontal(lnPY, pPix.ScaleHeight() / 2, pPix.Width());
 }
 
+void FrmCanvas::placePanelFoot()
+{
+    // Never above the value bars, however low the window.
+    fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
+}
+
 void FrmCanvas::FitWindowToCanvas()
 {
     // Sizes are read afresh at each step: a window change runs a nested layout.
@@ -196,6 +203,7 @@ void FrmCanvas::FitWindowToCanvas()
             Shadow(21).setWidth(fMax.Width() - 120);
             fColors.setTop(fMax.Height() + 240);
             fVal.setHeight(fColors.Top());
+            placePanelFoot();
         };
         if (PicPaint.Width() < fMax.Width()) {
             fMax.setWidth(PicPaint.Width());

@@ -111,7 +111,6 @@ public:
     Label lYb{fVal, "lYb"};
     Label lStats{fVal, "lStats"};
     Label lStatsB{fVal, "lStatsB"};
-    Label lTell{fVal, "lTell"};
     Label lHelp{fVal, "lHelp"};
     Label lHelpb{fVal, "lHelpb"};
     Label lOpVals{fVal, "lOpVals"};
@@ -131,7 +130,12 @@ public:
     ControlArray<OptionButton> opVert{"opVert"};
     CheckBox ckVert{fVal, "ckVert"};
     CheckBox ckHoriz{fVal, "ckHoriz"};
-    CheckBox ckHide{fVal, "ckHide"};
+    // The panel's foot, kept at its bottom by the layout: the information
+    // line and the hide-pointer option, over the end of a long instant help.
+    Frame fFoot{fVal, "fFoot"};
+    static constexpr double kPanelFootHeight = 1185;
+    Label lTell{fFoot, "lTell"};
+    CheckBox ckHide{fFoot, "ckHide"};
     platform::ImageBox iPnt{fVal, "iPnt"};
 
     // ---- colour strip under the viewport
@@ -599,6 +603,8 @@ private:
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void unlockCanvas();
+    // The panel's foot at the bottom of the panel, after each change of its height.
+    void placePanelFoot();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();
     void resetPenWidth();
