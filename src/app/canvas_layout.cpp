@@ -188,8 +188,11 @@ void FrmCanvas::SyncCanvasBuffers()
 
 void FrmCanvas::placePanelFoot()
 {
-    // Never above the value bars, however low the window.
+    // Never above the value bars, however low the window. The instant help
+    // stops in whole lines above it.
     fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
+    lHelp.setTextBottom(fFoot.Top());
+    lHelpb.setTextBottom(fFoot.Top() - (lHelp.Top() - lHelpb.Top()));
 }
 
 void FrmCanvas::FitWindowToCanvas()

@@ -1,8 +1,10 @@
 #include "platform/label.h"
 
+#include "platform/units.h"
 #include "platform/view.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -20,7 +22,14 @@ Label::Label(Container& parent, QString name, int index)
         p.setFont(w.font());
         p.setPen(toQColor(foreColor_));
         const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        QRect text = r.adjusted(1, 0, -1, 0);
+        if (textBottom_ >= 0) {
+            // The text is clipped to its rectangle: a height of whole lines
+            // leaves out the line that would be cut.
+            const int lines = std::max(0, twipsToPixels(textBottom_ - topTwips())) / p.fontMetrics().lineSpacing();
+            text.setHeight(std::min(text.height(), lines * p.fontMetrics().lineSpacing()));
+        }
+        p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
     });
     view_->setFont(classicFont());
     attach(view_);
@@ -65,6 +74,12 @@ void Label::setBorderStyle(int s)
 void Label::setAlignment(int a)
 {
     alignment_ = a;
+    update();
+}
+
+void Label::setTextBottom(double containerTwips)
+{
+    textBottom_ = containerTwips;
     update();
 }
 
