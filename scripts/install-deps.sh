@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests, the window smoke test and
-# the sanitizer build (Clang and its sanitizer runtimes) need.
+# the sanitizer build (Clang and its sanitizer runtimes) need; fonts-liberation
+# brings the face of the window's controls.
 # Does nothing when every package is already there, so a set-up machine starts fast.
 set -eu
 
-PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool"
+PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool"
 
 missing=""
 for p in $PACKAGES; do

@@ -40,6 +40,10 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
     setCaption(QStringLiteral(" Brindlewick Pro"));
     setBackColor(0x404040);
+    // The other windows open centred over this one; it opens where the
+    // window system puts it.
+    platform::setMainForm(this);
+    setStartUpPosition(WindowsDefault);
     setKeyPreview(true);
     // The designed size; the start-up gives the window its start size.
     setWidth(12990);
@@ -53,7 +57,11 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
     toolLink_ = std::make_unique<ToolLink>(*this);
 }
 
-FrmCanvas::~FrmCanvas() = default;
+FrmCanvas::~FrmCanvas()
+{
+    if (platform::mainForm() == this)
+        platform::setMainForm(nullptr);
+}
 
 FrmCanvas::Shape& FrmCanvas::makeOutline(int index, platform::Control& around)
 {
@@ -208,9 +216,6 @@ void FrmCanvas::designPanel()
     }
     lMode.setFont({}, 9.75, true);
     lModeB.setFont({}, 9.75, true);
-    lTell.Move(60, 3240, 1335, 315);
-    lTell.setBackStyle(0);
-    lTell.setForeColor(0xC0C0FF);
 
     lOpVals.Move(840, 1080, 615, 2415);
     lOpVals.setBackStyle(0);
@@ -222,7 +227,11 @@ void FrmCanvas::designPanel()
         barLabels[i]->Move(840, top, 480, 375);
         barLabels[i]->setBackStyle(0);
         barLabels[i]->setBorderStyle(1);
-        bars[i]->Move(1020, top, 255, 375);
+        // Bars 3 to 5 are square; all five outlines end at the same edge.
+        if (i < 2)
+            bars[i]->Move(1020, top, 255, 375);
+        else
+            bars[i]->Move(900, top, 375, 375);
         bars[i]->setVisible(false);
         barLabels[i]->setVisible(false);
         makeOutline(i + 1, *bars[i]);
@@ -235,10 +244,21 @@ void FrmCanvas::designPanel()
     opVert.create(1, fVal).Move(720, 2520, 255, 255);
     ckVert.Move(240, 2520, 255, 255);
     ckHoriz.Move(720, 2520, 255, 255);
-    ckHide.Move(60, 6720, 1335, 495);
+    // The foot: the information line, then the option; each takes up to two
+    // lines, and the option's outline fits beside it. The layout keeps the
+    // foot at the panel's bottom.
+    fFoot.setBorderStyle(0);
+    fFoot.setBackColor(0x404040);
+    fFoot.Move(0, 9000 - kPanelFootHeight, 1440, kPanelFootHeight);
+    lTell.Move(60, 60, 1335, 420);
+    lTell.setBackStyle(0);
+    lTell.setForeColor(0xC0C0FF);
+    ckHide.Move(60, 510, 1215, 495);
     ckHide.setCaption(QStringLiteral("Hide Pointer On MouseDown"));
     ckHide.setToolTipText(QStringLiteral("Click to enable/disable Hide Pointer On MouseDown"));
     ckHide.setForeColor(0xC0C0C0);
+    // Opaque, so that its outline shows as a shadow beside it, not through the caption.
+    ckHide.setBackColor(0x404040);
     for (platform::Control* c : {static_cast<platform::Control*>(&ckVal), static_cast<platform::Control*>(&ckVal2),
                                  static_cast<platform::Control*>(&cCan), static_cast<platform::Control*>(&ckVert),
                                  static_cast<platform::Control*>(&ckHoriz)})
@@ -286,9 +306,10 @@ void FrmCanvas::designColourStrip()
 
     pColor.Move(1200, 60, 720, 455);
     pColor.setPicture(swatchPicture());
-    pR.Move(2040, 60, 135, 540);
-    pG.Move(2220, 60, 135, 540);
-    pB.Move(2400, 60, 135, 540);
+    // The strips end inside the 2520 twips that the cover fColCov hides.
+    pR.Move(2010, 60, 135, 540);
+    pG.Move(2190, 60, 135, 540);
+    pB.Move(2370, 60, 135, 540);
     pR.setBackColor(platform::RGB(255, 0, 0));
     pG.setBackColor(platform::RGB(0, 192, 0));
     pB.setBackColor(platform::RGB(0, 0, 255));
@@ -305,7 +326,9 @@ void FrmCanvas::designColourStrip()
     vBlu.setValue(255);
 
     fBow.setBorderStyle(1);
-    fBow.Move(2640, 0, 3720, 705);
+    // The colour group, the interval and the draw-width frames side by side:
+    // the last ends inside the narrowest window, the 640 x 480 preset's.
+    fBow.Move(2640, 0, 2880, 705);
     fBow.setBackColor(0x404040);
     lColMode.Move(60, 120, 840, 495);
     lColMode.setBackStyle(0);
@@ -315,23 +338,23 @@ void FrmCanvas::designColourStrip()
     makeOutline(10, vColmode);
     ckDcolz.Move(960, 240, 255, 255);
     ckDcolz.setVisible(false);
-    lVar.Move(2160, 120, 720, 495);
+    lVar.Move(1320, 120, 720, 495);
     lVar.setBackStyle(0);
-    vVar.Move(2400, 180, 255, 375);
+    vVar.Move(1560, 180, 255, 375);
     vVar.setMin(80);
     vVar.setMax(4);
     vVar.setValue(30);
     makeOutline(36, vVar);
-    lColorVal.Move(2880, 120, 780, 495);
+    lColorVal.Move(2040, 120, 780, 495);
     lColorVal.setBackStyle(0);
-    vColors.Move(3120, 180, 375, 375);
+    vColors.Move(2280, 180, 375, 375);
     vColors.setMin(6);
     vColors.setMax(0);
     vColors.setValue(0);
     makeOutline(33, vColors);
 
     fInt.setBorderStyle(1);
-    fInt.Move(6480, 0, 1320, 705);
+    fInt.Move(5640, 0, 1320, 705);
     fInt.setBackColor(0x404040);
     vInt.Move(120, 300, 1080, 255);
     vInt.setMin(1);
@@ -341,7 +364,7 @@ void FrmCanvas::designColourStrip()
     fInt.setVisible(false);
 
     fPencil.setBorderStyle(1);
-    fPencil.Move(7920, 0, 5160, 705);
+    fPencil.Move(7080, 0, 4080, 705);
     fPencil.setBackColor(0x404040);
     vPencil.Move(120, 90, 255, 540);
     vPencil.setMin(160);
@@ -350,27 +373,27 @@ void FrmCanvas::designColourStrip()
     vPencil.setSmallChange(1);
     vPencil.setLargeChange(10);
     makeOutline(11, vPencil);
-    lPenVal.Move(480, 240, 1680, 255);
+    lPenVal.Move(480, 240, 1200, 255);
     lPenVal.setBackStyle(0);
     lPenVal.setForeColor(0xC0C0C0);
     lPenVal.setCaption(QStringLiteral("Draw Width : 1"));
-    lMax.Move(2280, 60, 1080, 600);
+    lMax.Move(1680, 60, 960, 600);
     lMax.setBackStyle(0);
-    vMax.Move(2520, 150, 255, 375);
+    vMax.Move(1920, 150, 255, 375);
     vMax.setMin(160);
     vMax.setMax(24);
     vMax.setValue(24);
     vMax.setSmallChange(2);
     vMax.setLargeChange(2);
     makeOutline(32, vMax);
-    lPenMin.Move(3480, 60, 1080, 600);
+    lPenMin.Move(2640, 60, 960, 600);
     lPenMin.setBackStyle(0);
-    vMin.Move(3720, 150, 255, 375);
+    vMin.Move(2880, 150, 255, 375);
     vMin.setMin(36);
     vMin.setMax(1);
     vMin.setValue(4);
     makeOutline(35, vMin);
-    ckHold.Move(4680, 210, 255, 255);
+    ckHold.Move(3720, 210, 255, 255);
     ckHold.setToolTipText(QStringLiteral("Click to enable/disable Hold function (Continues draw width change until mouse "
                                          "button is released or Minimum/Maximum is reached)"));
 
@@ -455,10 +478,11 @@ void FrmCanvas::designPopups()
     ckFreeTx.Move(120, 120, 255, 255);
     ckFreeTx.setToolTipText(QStringLiteral("Paint w/Text"));
     fTcover.setBorderStyle(0);
-    fTcover.Move(60, 480, 1215, 735);
-    ckTx.Move(0, 0, 1215, 375);
+    // Each caption takes two lines.
+    fTcover.Move(60, 480, 1215, 810);
+    ckTx.Move(0, 0, 1215, 405);
     ckTx.setCaption(QStringLiteral("Random Font Size"));
-    ckTxGrad.Move(0, 375, 1215, 375);
+    ckTxGrad.Move(0, 405, 1215, 405);
     ckTxGrad.setCaption(QStringLiteral("Random       Colors"));
     lstFont.Move(60, 1320, 1215, 1440);
     Text1.Move(60, 2880, 1215, 735);

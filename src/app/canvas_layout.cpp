@@ -122,6 +122,7 @@ void FrmCanvas::Form_Resize()
     Trap([&] { fHelp.Move(fMax.Left() + 240, fMax.Top() + 240); });
     Trap([&] {
         fVal.setHeight(fColors.Top());
+        placePanelFoot();
         fColCov.setTop(fColors.Top());
     });
     Trap([&] {
@@ -197,6 +198,15 @@ void FrmCanvas::SyncCanvasBuffers()
     horizontal(lnPY, pPix.ScaleHeight() / 2, pPix.Width());
 }
 
+void FrmCanvas::placePanelFoot()
+{
+    // Never above the value bars, however low the window. The instant help
+    // stops in whole lines above it.
+    fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
+    lHelp.setTextBottom(fFoot.Top());
+    lHelpb.setTextBottom(fFoot.Top() - (lHelp.Top() - lHelpb.Top()));
+}
+
 void FrmCanvas::FitWindowToCanvas()
 {
     // Sizes are read afresh at each step: a window change runs a nested layout.
@@ -208,6 +218,7 @@ void FrmCanvas::FitWindowToCanvas()
             Shadow(21).setWidth(fMax.Width() - 120);
             fColors.setTop(fMax.Height() + 240);
             fVal.setHeight(fColors.Top());
+            placePanelFoot();
         };
         if (PicPaint.Width() < fMax.Width()) {
             fMax.setWidth(PicPaint.Width());

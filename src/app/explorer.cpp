@@ -30,6 +30,14 @@ void FrmCanvas::mnuOpen_Click()
         platform::services().messageBox(QStringLiteral("Unlock canvas to open image file"), QStringLiteral("Brindlewick"));
         return;
     }
+    showExplorer();
+}
+
+void FrmCanvas::showExplorer()
+{
+    // The folder may have changed since the panel was last open (a picture
+    // saved a moment ago): the list shows it as it is now.
+    File1.Refresh();
     fX.setVisible(true);
 }
 

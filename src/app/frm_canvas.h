@@ -111,7 +111,6 @@ public:
     Label lYb{fVal, "lYb"};
     Label lStats{fVal, "lStats"};
     Label lStatsB{fVal, "lStatsB"};
-    Label lTell{fVal, "lTell"};
     Label lHelp{fVal, "lHelp"};
     Label lHelpb{fVal, "lHelpb"};
     Label lOpVals{fVal, "lOpVals"};
@@ -131,7 +130,12 @@ public:
     ControlArray<OptionButton> opVert{"opVert"};
     CheckBox ckVert{fVal, "ckVert"};
     CheckBox ckHoriz{fVal, "ckHoriz"};
-    CheckBox ckHide{fVal, "ckHide"};
+    // The panel's foot, kept at its bottom by the layout: the information
+    // line and the hide-pointer option, over the end of a long instant help.
+    Frame fFoot{fVal, "fFoot"};
+    static constexpr double kPanelFootHeight = 1185;
+    Label lTell{fFoot, "lTell"};
+    CheckBox ckHide{fFoot, "ckHide"};
     platform::ImageBox iPnt{fVal, "iPnt"};
 
     // ---- colour strip under the viewport
@@ -205,7 +209,7 @@ public:
     Label lFont{fText, "lFont"};
     Frame fShad{*this, "fShad"};
     platform::ListBox lstShad{fShad, "lstShad"};
-    platform::TextBox Text2{fShad, "Text2"};
+    platform::TextBox Text2{fShad, "Text2", platform::TextBox::SingleLine};
     // Shadow Text also prints on every drag step while this is checked.
     CheckBox ckShaDraw{fShad, "ckShaDraw"};
 
@@ -411,6 +415,8 @@ public:
     void cPic_Click();
     void lPic_Change();
     void explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke);
+    // Shows the explorer panel with its file list read afresh.
+    void showExplorer();
 
     // ---- keys
     void Form_KeyDown(int keyCode, int shift);
@@ -597,6 +603,8 @@ private:
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void unlockCanvas();
+    // The panel's foot at the bottom of the panel, after each change of its height.
+    void placePanelFoot();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();
     void resetPenWidth();

@@ -16,7 +16,7 @@ void FrmCanvas::ChooseMode(std::uint8_t mode)
 void FrmCanvas::mPwp_Click()
 {
     ChooseMode(PaintWithPix);
-    fX.setVisible(true);
+    showExplorer();
     PicPaint.setMousePointer(CanvasPointer);
 }
 

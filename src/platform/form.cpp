@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/services.h"
 #include "platform/units.h"
 #include "platform/view.h"
 
@@ -201,20 +202,50 @@ void Form::setOuterSize(double& field, double v)
 void Form::setWidth(double v) { setOuterSize(width_, v); }
 void Form::setHeight(double v) { setOuterSize(height_, v); }
 
+void Form::moveWindow(QPoint to)
+{
+    applying_ = true;
+    window_->move(to);
+    applying_ = false;
+}
+
 void Form::setLeft(double v)
 {
     left_ = v;
-    applying_ = true;
-    window_->move(twipsToPixels(left_), twipsToPixels(top_));
-    applying_ = false;
+    placedByCode_ = true;
+    moveWindow({twipsToPixels(left_), twipsToPixels(top_)});
 }
 
 void Form::setTop(double v)
 {
     top_ = v;
-    applying_ = true;
-    window_->move(twipsToPixels(left_), twipsToPixels(top_));
-    applying_ = false;
+    placedByCode_ = true;
+    moveWindow({twipsToPixels(left_), twipsToPixels(top_)});
+}
+
+namespace {
+Form* g_mainForm = nullptr;
+} // namespace
+
+void setMainForm(Form* f) { g_mainForm = f; }
+Form* mainForm() { return g_mainForm; }
+
+void Form::placeForFirstShowing()
+{
+    if (placedByCode_ || startUpPosition_ == WindowsDefault)
+        return;
+    const QSize screen = services().screenPixels();
+    const Form* owner = mainForm();
+    const bool overOwner = startUpPosition_ == CenterOwner && owner && owner != this;
+    const QPoint centre = overOwner ? owner->window_->frameGeometry().center() : QRect(QPoint(), screen).center();
+    const QSize size = window_->frameGeometry().size();
+    // Centred, and on the screen as far as it fits.
+    QPoint at = centre - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::max(0, std::min(at.x(), screen.width() - size.width())));
+    at.setY(std::max(0, std::min(at.y(), screen.height() - size.height())));
+    left_ = at.x() * kTwipsPerPixel;
+    top_ = at.y() * kTwipsPerPixel;
+    moveWindow(at);
 }
 
 void Form::setCaption(const QString& c)
@@ -231,13 +262,24 @@ void Form::setBackColor(Colour c)
 
 void Form::setVisible(bool v)
 {
+    const bool wasShown = window_->isVisible();
+    if (!v && wasShown) {
+        keptPlace_ = window_->pos();
+        placeKept_ = true;
+    }
     visible_ = v;
-    window_->setVisible(v);
     if (v && !shownOnce_) {
         shownOnce_ = true;
-        // The first showing lays the window out.
+        // The first showing lays the window out, then places it by its
+        // final size.
         runResize();
+        placeForFirstShowing();
+    } else if (v && !wasShown && placeKept_) {
+        // Asked for again: a window system may otherwise place a window
+        // that comes back anew, away from where the user left it.
+        moveWindow(keptPlace_);
     }
+    window_->setVisible(v);
 }
 
 void Form::Refresh() { window_->repaint(); }

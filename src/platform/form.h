@@ -6,6 +6,7 @@
 #include "platform/colour.h"
 #include "platform/control.h"
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -53,6 +54,14 @@ public:
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
 
+    // Where the window opens when it is first shown after loading: where the
+    // window system puts it, centred over the main window (the default) or
+    // centred on the screen. A window placed by code (Left, Top) opens there.
+    enum StartUpPositions { WindowsDefault, CenterOwner, CenterScreen };
+    int StartUpPosition() const { return startUpPosition_; }
+    void setStartUpPosition(int p) { startUpPosition_ = p; }
+
+    // The visibility; a window hidden and shown again keeps its place.
     bool Visible() const { return visible_; }
     void setVisible(bool v);
     void Show() { setVisible(true); }
@@ -78,6 +87,8 @@ public:
 
 private:
     void applyGeometry();
+    void placeForFirstShowing();
+    void moveWindow(QPoint to);
     void runResize();
     void setOuterSize(double& field, double v);
     double allowanceW() const { return kBorderTwips; }
@@ -91,8 +102,16 @@ private:
     Colour backColor_ = kSysButtonFace;
     bool visible_ = false;
     bool shownOnce_ = false;
+    bool placedByCode_ = false;
+    int startUpPosition_ = CenterOwner;
+    QPoint keptPlace_;
+    bool placeKept_ = false;
     bool keyPreview_ = false;
     bool applying_ = false;
 };
+
+// The program's main window, over which the other windows open.
+void setMainForm(Form* f);
+Form* mainForm();
 
 } // namespace platform

@@ -14,7 +14,7 @@ Frame::Frame(Container& parent, QString name, int index)
         if (borderStyle_ == 1) {
             // A group box: the outline below the caption's middle, the caption over it.
             const QColor c = toQColor(backColor_);
-            p.setFont(classicFont());
+            p.setFont(w.font());
             const int captionHalf = p.fontMetrics().height() / 2;
             p.setPen(c.darker(150));
             p.drawRect(w.rect().adjusted(0, captionHalf, -1, -1));
@@ -26,6 +26,7 @@ Frame::Frame(Container& parent, QString name, int index)
             }
         }
     });
+    view_->setFont(classicFont());
     attach(view_);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/label.h"
 
+#include "platform/units.h"
 #include "platform/view.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -17,11 +19,19 @@ Label::Label(Container& parent, QString name, int index)
             p.setPen(QColor(0, 0, 0));
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        p.setFont(classicFont(fontName_, fontSize_, fontBold_));
+        p.setFont(w.font());
         p.setPen(toQColor(foreColor_));
         const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        p.drawText(r.adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        QRect text = r.adjusted(1, 0, -1, 0);
+        if (textBottom_ >= 0) {
+            // The text is clipped to its rectangle: a height of whole lines
+            // leaves out the line that would be cut.
+            const int lines = std::max(0, twipsToPixels(textBottom_ - topTwips())) / p.fontMetrics().lineSpacing();
+            text.setHeight(std::min(text.height(), lines * p.fontMetrics().lineSpacing()));
+        }
+        p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
     });
+    view_->setFont(classicFont());
     attach(view_);
 }
 
@@ -67,11 +77,18 @@ void Label::setAlignment(int a)
     update();
 }
 
+void Label::setTextBottom(double containerTwips)
+{
+    textBottom_ = containerTwips;
+    update();
+}
+
 void Label::setFont(const QString& name, double points, bool bold)
 {
     fontName_ = name;
     fontSize_ = points;
     fontBold_ = bold;
+    view_->setFont(classicFont(fontName_, fontSize_, fontBold_));
     update();
 }
 

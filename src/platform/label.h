@@ -28,6 +28,10 @@ public:
     int Alignment() const { return alignment_; } // 0 left, 1 right, 2 centre
     void setAlignment(int a);
     void setFont(const QString& name, double points, bool bold = false);
+    // Not a classic property: the caption shows only the whole lines that end
+    // above this height of the container (twips), so that a long text stops
+    // cleanly above what lies under it. Negative: down to the label's bottom.
+    void setTextBottom(double containerTwips);
 
     std::function<void()> Change;
 
@@ -43,6 +47,7 @@ private:
     QString fontName_;
     double fontSize_ = 8.25;
     bool fontBold_ = false;
+    double textBottom_ = -1;
 };
 
 } // namespace platform

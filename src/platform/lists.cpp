@@ -182,6 +182,10 @@ ListBox::ListBox(Container& parent, QString name, int index)
     : ItemList(parent, std::move(name), index), view_(new ListView(*this))
 {
     view_->setFont(classicFont());
+    // As the classic list box: no horizontal scroll bar; a long entry is cut
+    // at the right edge.
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setTextElideMode(Qt::ElideNone);
     QObject::connect(view_, &QListWidget::currentRowChanged, view_, [this](int row) { viewChose(row); });
     attach(view_);
 }

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
@@ -50,6 +51,14 @@ protected:
             for (const QRect& r : QRegion(e->rect()).subtracted(QRegion(imageRect)))
                 p.fillRect(r, toQColor(box_.backColor_));
     }
+
+    // The box takes its own mouse events, as every control does: left to
+    // travel on, a click on a box inside a frame would also reach the frame's
+    // handlers (a right click on a swatch opened the frame's pop-up menu).
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 
     void keyPressEvent(QKeyEvent* e) override
     {

@@ -1,5 +1,6 @@
 #include "platform/view.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -19,14 +20,33 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void ViewWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
+const QString& controlFace()
+{
+    static const QString face = QStringLiteral("Liberation Sans Narrow");
+    return face;
+}
+
+bool controlFaceInstalled()
+{
+    static const bool installed = QFontDatabase::hasFamily(controlFace());
+    return installed;
+}
+
 QFont classicFont(const QString& name, double points, bool bold, bool italic, bool underline)
 {
     QFont f;
-    if (!name.isEmpty())
+    // The panel was laid out for the classic 8-point sans serif, which is as
+    // narrow as the control face at 96 pixels to the inch. Without that face
+    // the system's sans serif is drawn a little smaller instead, so that most
+    // captions still fit.
+    double pixelsPerPoint = 1.2;
+    if (controlFaceInstalled()) {
+        pixelsPerPoint = 96.0 / 72.0;
+        f.setFamily(name.isEmpty() ? controlFace() : name);
+    } else if (!name.isEmpty()) {
         f.setFamily(name);
-    // A little smaller than 96 pixels to the inch: the panel was laid out
-    // for a narrower face than the fonts found here.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 1.2))));
+    }
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint))));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -24,8 +24,13 @@ private:
     std::function<void(QPainter&, QWidget&)> painter_;
 };
 
+// The face of the window's controls (Liberation Sans Narrow, from the
+// fonts-liberation package), and whether it is installed.
+const QString& controlFace();
+bool controlFaceInstalled();
+
 // Fonts of the window's controls: the classic default (8 points) or a given
-// size in points.
+// face and size in points.
 QFont classicFont(const QString& name = {}, double points = 8.25, bool bold = false, bool italic = false,
                   bool underline = false);
 

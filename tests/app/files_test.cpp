@@ -273,3 +273,28 @@ TEST_F(FilesTest, InCollageModeTheExplorerPicksTheCollagePicture)
     EXPECT_EQ(c.PicPaint.Width(), 12000) << "the canvas is left alone";
     EXPECT_EQ(FilePath, QString());
 }
+
+TEST_F(FilesTest, TheExplorerListsThePicturesOfItsFolderAsTheyAreWhenItIsShown)
+{
+    platform::SavePicture(filled(20, 10, kRed), at(QStringLiteral("first.bmp")));
+    c.mnuOpen.choose();
+    c.Dir1.setPath(dir.path());
+    ASSERT_EQ(c.File1.ListCount(), 1);
+    c.cCancel.press();
+
+    // A picture saved through the file dialog while the explorer was closed.
+    FrmFile& d = dialog(file_purpose::kSaveImage);
+    d.TxtFile.setText(QStringLiteral("second"));
+    d.cmdOK.press();
+    ASSERT_TRUE(QFile::exists(at(QStringLiteral("second.bmp"))));
+
+    c.mnuOpen.choose();
+    ASSERT_EQ(c.File1.ListCount(), 2);
+    EXPECT_EQ(c.File1.List(1), QStringLiteral("second.bmp"));
+    c.cCancel.press();
+
+    // The collage mode's explorer too.
+    platform::SavePicture(filled(20, 10, kRed), at(QStringLiteral("third.bmp")));
+    c.mPwp.choose();
+    EXPECT_EQ(c.File1.ListCount(), 3);
+}

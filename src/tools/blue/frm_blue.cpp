@@ -7,6 +7,7 @@ FrmBlue& frmBlue() { return platform::formSlot<FrmBlue>().get(); }
 FrmBlue::FrmBlue() : Form(QStringLiteral("frmBlue"), true)
 {
     setCaption(QStringLiteral("Transparency"));
+    setStartUpPosition(CenterScreen);
     setWidth(9600);
     setHeight(7200);
     pBlu.setAutoSize(true);

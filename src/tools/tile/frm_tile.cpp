@@ -2,4 +2,8 @@
 
 FrmTile& frmTile() { return platform::formSlot<FrmTile>().get(); }
 
-FrmTile::FrmTile() : Form(QStringLiteral("frmTile"), true) { pLO.setAutoSize(true); }
+FrmTile::FrmTile() : Form(QStringLiteral("frmTile"), true)
+{
+    setStartUpPosition(CenterScreen);
+    pLO.setAutoSize(true);
+}

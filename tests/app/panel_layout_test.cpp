@@ -1,0 +1,320 @@
+// The main window as a person sees it: in every paint mode no text of the
+// window runs over another, every check box's caption stays inside its box,
+// and the colour strip lies inside the window at every canvas preset.
+#include "support/canvas_fixture.h"
+#include "platform/view.h"
+#include "tools/blue/frm_blue.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QRegion>
+#include <QStyle>
+
+namespace {
+
+using platform::Control;
+
+void walk(platform::MenuItem& menu, std::vector<platform::MenuItem*>& leaves)
+{
+    for (platform::MenuItem* item : menu.items()) {
+        if (!item->items().empty())
+            walk(*item, leaves);
+        else if (item->Caption() != QLatin1String("-"))
+            leaves.push_back(item);
+    }
+}
+
+void controlsOf(const platform::Container& container, std::vector<Control*>& out)
+{
+    for (Control* c : container.children()) {
+        out.push_back(c);
+        if (auto* inner = dynamic_cast<platform::Container*>(c))
+            controlsOf(*inner, out);
+    }
+}
+
+// A text as the widget draws it, in window pixels.
+struct Text {
+    QString name;
+    QWidget* widget;
+    QRect rect;
+};
+
+QRect inWindow(QWidget* w, QRect r) { return r.translated(w->mapTo(w->window(), QPoint())); }
+
+// The caption of a check box: its label, word-wrapped and centred as QLabel draws it.
+QRect checkBoxCaption(QWidget* box)
+{
+    auto* caption = box->findChild<QLabel*>();
+    if (!caption || !caption->isVisible() || caption->text().isEmpty())
+        return {};
+    box->layout()->activate();
+    const QRect r = caption->fontMetrics().boundingRect(caption->contentsRect(), int(caption->alignment()) | Qt::TextWordWrap,
+                                                        caption->text());
+    return r.translated(caption->mapTo(box, QPoint()));
+}
+
+std::vector<Text> visibleTexts(FrmCanvas& c)
+{
+    std::vector<Text> texts;
+    std::vector<Control*> all;
+    controlsOf(c, all);
+    for (Control* control : all) {
+        QWidget* w = control->widget();
+        if (!w || !w->isVisible())
+            continue;
+        QRect r;
+        if (auto* l = dynamic_cast<platform::Label*>(control)) {
+            if (l->Caption().isEmpty())
+                continue;
+            // As the label draws: word-wrapped from the top, one pixel in from each side.
+            const int align = l->Alignment() == 1 ? Qt::AlignRight : l->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+            r = w->fontMetrics().boundingRect(w->rect().adjusted(1, 0, -1, 0), align | Qt::AlignTop | Qt::TextWordWrap,
+                                              l->Caption());
+        } else if (dynamic_cast<platform::CheckBox*>(control)) {
+            r = checkBoxCaption(w);
+        } else if (auto* o = dynamic_cast<platform::OptionButton*>(control)) {
+            if (o->Caption().isEmpty())
+                continue;
+            r = w->rect();
+        } else if (auto* b = dynamic_cast<platform::CommandButton*>(control)) {
+            if (b->Caption().isEmpty())
+                continue;
+            r = w->rect();
+        } else if (auto* f = dynamic_cast<platform::Frame*>(control)) {
+            if (f->BorderStyle() != 1 || f->Caption().isEmpty())
+                continue;
+            // The caption over the group box's outline.
+            r = QRect(8, 0, w->fontMetrics().horizontalAdvance(f->Caption()), w->fontMetrics().height());
+        }
+        if (!r.isEmpty())
+            texts.push_back({control->Name() + (control->Index() >= 0 ? QString::number(control->Index()) : QString()), w,
+                             inWindow(w, r)});
+    }
+    return texts;
+}
+
+// Whether widget `a` paints over widget `b`: a descendant of b, or a later
+// sibling of one of b's ancestors (or of b) under their common ancestor.
+bool paintsOver(QWidget* a, QWidget* b)
+{
+    if (b->isAncestorOf(a))
+        return true;
+    if (a->isAncestorOf(b))
+        return false;
+    for (QWidget* aa = a; aa->parentWidget(); aa = aa->parentWidget()) {
+        QWidget* parent = aa->parentWidget();
+        if (!parent->isAncestorOf(b))
+            continue;
+        QWidget* bb = b;
+        while (bb->parentWidget() != parent)
+            bb = bb->parentWidget();
+        return parent->children().indexOf(aa) > parent->children().indexOf(bb);
+    }
+    return false;
+}
+
+// What can be seen of a text: inside every container, and not under a frame
+// or picture box that paints over it.
+QRegion seen(FrmCanvas& c, const Text& t, const std::vector<Control*>& covers)
+{
+    QRegion r(t.rect);
+    for (QWidget* p = t.widget; p != c.clientWidget(); p = p->parentWidget())
+        r &= inWindow(p, p->rect());
+    for (Control* cover : covers) {
+        QWidget* w = cover->widget();
+        if (w != t.widget && w->isVisible() && paintsOver(w, t.widget))
+            r -= inWindow(w, w->rect());
+    }
+    return r;
+}
+
+// The twins of the embossed captions lie over their labels on purpose.
+bool twins(const QString& a, const QString& b)
+{
+    static const QStringList pairs{"lMode lModeB", "lStats lStatsB", "lHelp lHelpb", "lX lXb", "lY lYb"};
+    return pairs.contains(a + ' ' + b) || pairs.contains(b + ' ' + a);
+}
+
+void expectNoTextOverlaps(FrmCanvas& c, const std::string& where)
+{
+    std::vector<Control*> all, covers;
+    controlsOf(c, all);
+    for (Control* control : all)
+        if (dynamic_cast<platform::Frame*>(control) || dynamic_cast<platform::PictureBox*>(control))
+            covers.push_back(control);
+    const std::vector<Text> texts = visibleTexts(c);
+    std::vector<QRegion> regions;
+    for (const Text& t : texts)
+        regions.push_back(seen(c, t, covers));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (!twins(texts[i].name, texts[j].name))
+                EXPECT_TRUE(regions[i].intersected(regions[j]).isEmpty())
+                    << where << ": " << texts[i].name.toStdString() << " runs over " << texts[j].name.toStdString();
+}
+
+// Captions of check boxes stay inside the box they were designed for (the
+// caption wraps, but onto no more lines than the box holds); the captions of
+// labels too, apart from the instant help, which runs down the panel.
+void expectCaptionsFit(FrmCanvas& c, const std::string& where)
+{
+    std::vector<Control*> all;
+    controlsOf(c, all);
+    for (Control* control : all) {
+        QWidget* w = control->widget();
+        if (!w || !w->isVisible())
+            continue;
+        if (dynamic_cast<platform::CheckBox*>(control)) {
+            const QRect r = checkBoxCaption(w);
+            if (r.isEmpty())
+                continue;
+            EXPECT_TRUE(w->rect().contains(r)) << where << ": the caption of " << control->Name().toStdString() << " needs "
+                                               << r.height() << " pixels of height, its box has " << w->height();
+        } else if (auto* l = dynamic_cast<platform::Label*>(control)) {
+            if (l->Caption().isEmpty() || l == &c.lHelp || l == &c.lHelpb)
+                continue;
+            const QRect r = w->fontMetrics().boundingRect(w->rect().adjusted(1, 0, -1, 0), Qt::AlignTop | Qt::TextWordWrap,
+                                                          l->Caption());
+            EXPECT_TRUE(w->rect().contains(r)) << where << ": " << control->Name().toStdString() << " \""
+                                               << l->Caption().toStdString() << "\" needs " << r.width() << " x "
+                                               << r.height() << " pixels, its box is " << w->width() << " x "
+                                               << w->height();
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(CanvasTest, InEveryModeNoTextOfTheWindowRunsOverAnother)
+{
+    ASSERT_TRUE(platform::controlFaceInstalled()) << "the control face comes with the fonts-liberation package";
+    FrmCanvas& c = f();
+    c.Show();
+    // The widest read-out of the draw width.
+    c.vPencil.setValue(160);
+    std::vector<platform::MenuItem*> items;
+    walk(c.mToolz, items);
+    ASSERT_FALSE(items.empty());
+    for (platform::MenuItem* item : items) {
+        item->choose();
+        if (!c.Visible()) // the transparency window took over; closing it brings the main window back
+            frmBlue().userClosing();
+        const std::string mode = item->Caption().toStdString();
+        // The longest instant help there is, over the bare colour panel...
+        c.fColors_MouseMove(0, 0, 0, 0);
+        expectNoTextOverlaps(c, mode + ", colour panel hint");
+        expectCaptionsFit(c, mode + ", colour panel hint");
+        // ... and a long one with the longest information line.
+        c.lMax_MouseMove(0, 0, 0, 0);
+        c.lTell.setCaption(QStringLiteral("Keyboard Maximum Control")); // also where that bar is off
+        expectNoTextOverlaps(c, mode + ", keyboard maximum hint");
+        expectCaptionsFit(c, mode + ", keyboard maximum hint");
+    }
+}
+
+TEST_F(CanvasTest, TheInstantHelpEndsAboveThePanelFootAtEverySize)
+{
+    FrmCanvas& c = f();
+    for (double height : {10545.0, 8985.0, 12000.0}) {
+        c.setHeight(height);
+        EXPECT_EQ(c.fFoot.Top() + c.fFoot.Height(), c.fVal.Height()) << height;
+    }
+}
+
+TEST_F(CanvasTest, EveryControlOfTheColourStripLiesInsideTheWindowAtEveryCanvasPreset)
+{
+    struct Preset {
+        const char* name;
+        QSize screen;
+        void (FrmCanvas::*command)();
+    };
+    const Preset presets[] = {
+        {"640 x 480", {1920, 1080}, &FrmCanvas::m64x48_Click},
+        {"768 x 480", {1920, 1080}, &FrmCanvas::m768_Click},
+        {"800 x 600", {1920, 1080}, &FrmCanvas::m8x6_Click},
+        {"screen size 1920 x 1080", {1920, 1080}, &FrmCanvas::mFull_Click},
+        {"screen size 1024 x 768", {1024, 768}, &FrmCanvas::mFull_Click},
+    };
+    for (const Preset& p : presets) {
+        SCOPED_TRACE(p.name);
+        platform::unloadAllForms();
+        fake.screen = p.screen;
+        FrmCanvas& c = f();
+        (c.*p.command)();
+        std::vector<Control*> strip;
+        controlsOf(c.fColors, strip);
+        strip.push_back(&c.fColCov);
+        for (Control* control : strip) {
+            // The control's place in the window's client area, through its frames.
+            double left = control->leftTwips(), top = control->topTwips();
+            for (auto* outer = dynamic_cast<Control*>(&control->parent()); outer;
+                 outer = dynamic_cast<Control*>(&outer->parent())) {
+                left += outer->leftTwips();
+                top += outer->topTwips();
+            }
+            EXPECT_GE(left, 0) << control->Name().toStdString();
+            EXPECT_LE(left + control->widthTwips(), c.ScaleWidth()) << control->Name().toStdString();
+            EXPECT_LE(top + control->heightTwips(), c.ScaleHeight()) << control->Name().toStdString();
+        }
+    }
+}
+
+TEST_F(CanvasTest, TheColourStripCoverHidesTheWholeLeftEnd)
+{
+    FrmCanvas& c = f();
+    c.mMini.choose();
+    ASSERT_TRUE(c.fColCov.Visible());
+    c.Show();
+    const QImage shown = c.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint strip = c.fColors.widget()->mapTo(c.window(), QPoint());
+    const int coverEnd = static_cast<int>(c.fColCov.Width() / 15);
+    // Under the cover and in the first column beside it, only the panel's grey.
+    for (int x : {0, coverEnd / 2, coverEnd - 1, coverEnd})
+        for (int y = 0; y < static_cast<int>(c.fColors.Height() / 15); ++y)
+            ASSERT_EQ(shown.pixel(strip.x() + x, strip.y() + y) & 0xFFFFFF, 0x404040u) << x << ", " << y;
+}
+
+TEST_F(CanvasTest, ValueBarsThreeToFiveAreSquare)
+{
+    FrmCanvas& c = f();
+    for (platform::ScrollBar* bar : {&c.vVal3, &c.vVal4, &c.vVal5}) {
+        EXPECT_EQ(bar->Width(), 375) << bar->Name().toStdString();
+        EXPECT_EQ(bar->Height(), 375) << bar->Name().toStdString();
+        EXPECT_LE(bar->Left() + 120 + bar->Width(), c.fVal.Width()) << "its outline inside the panel";
+    }
+}
+
+TEST_F(CanvasTest, TheTextPanelsShowTheirTextWholeAndFontNamesWithoutASideScrollBar)
+{
+    fake.fonts = QStringList{QStringLiteral("First"), QStringLiteral("A Font Family With A Rather Long Name"),
+                             QStringLiteral("Short")};
+    FrmCanvas& c = f();
+    c.Show();
+    c.mShadTx.choose();
+    // One line, wide and high enough for the designed text.
+    auto* line = qobject_cast<QLineEdit*>(c.Text2.widget());
+    ASSERT_NE(line, nullptr) << "a one-line text box";
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    option.lineWidth = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line);
+    const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(c.Text2.Text()), room.width());
+    EXPECT_LE(line->fontMetrics().height(), room.height());
+
+    c.mText.choose();
+    for (platform::ListBox* list : {&c.lstShad, &c.lstFont}) {
+        auto* view = qobject_cast<QAbstractScrollArea*>(list->widget());
+        ASSERT_NE(view, nullptr);
+        ASSERT_GE(list->ListCount(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << list->Name().toStdString();
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisibleTo(view)) << list->Name().toStdString();
+    }
+}
