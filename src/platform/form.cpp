@@ -201,6 +201,23 @@ void Form::setOuterSize(double& field, double v)
 void Form::setWidth(double v) { setOuterSize(width_, v); }
 void Form::setHeight(double v) { setOuterSize(height_, v); }
 
+void Form::Move(double left, double top, double width, double height)
+{
+    if (width < 0 || height < 0)
+        raise(err::InvalidPropertyValue);
+    left_ = left;
+    top_ = top;
+    applying_ = true;
+    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    applying_ = false;
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+    runResize();
+}
+
 void Form::setLeft(double v)
 {
     left_ = v;
