@@ -392,11 +392,29 @@ void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(),
 
 void PictureBox::repaint(const QRect& r)
 {
-    if (!r.isEmpty())
-        view_->update(r);
+    if (r.isEmpty())
+        return;
+    // What a handler draws becomes one update when control returns to the
+    // event loop: the bounding rectangle of all it changed. An update per
+    // primitive (a spiral ring is 144 lines) has Qt paint through a clip of
+    // many small rectangles.
+    if (dirty_.isEmpty())
+        QMetaObject::invokeMethod(view_, [this] { flushRepaint(); }, Qt::QueuedConnection);
+    dirty_ |= r;
 }
 
-void PictureBox::Refresh() { view_->repaint(); }
+void PictureBox::flushRepaint()
+{
+    const QRect r = dirty_;
+    dirty_ = QRect();
+    view_->update(r);
+}
+
+void PictureBox::Refresh()
+{
+    dirty_ = QRect();
+    view_->repaint();
+}
 
 void PictureBox::geometryChanged(bool sizeChanged)
 {

@@ -185,9 +185,12 @@ private:
     // After a new picture: the AutoSize size and the image.
     void pictureChanged();
     void repaint(const QRect& r);
+    void flushRepaint();
     void applyCursor();
 
     PictureView* view_;
+    // Changed since the last update, in widget pixels.
+    QRect dirty_;
     mutable QImage picture_;
     mutable std::optional<Plain> plainPicture_;
     mutable QImage image_;
