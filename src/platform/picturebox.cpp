@@ -200,7 +200,7 @@ QRgb PictureBox::backPixel() const { return penOf(backColor_); }
 
 QImage PictureBox::Plain::make() const
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = recycledImage(size.width(), size.height());
     if (img.isNull())
         return img;
     img.fill(fill);
