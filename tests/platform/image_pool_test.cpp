@@ -35,6 +35,7 @@ TEST(ImagePool, SizesThatWouldWrapRoundGiveNoPicture)
     struct Case {
         int w, h;
     };
-    for (const Case c : {Case{INT_MAX, INT_MAX}, Case{INT_MAX, 3}, Case{1 << 30, 1 << 30}, Case{0, 5}, Case{5, -1}})
+    // 4 x width x height passes 2^63 in the first two.
+    for (const Case c : {Case{INT_MAX, INT_MAX}, Case{INT_MAX, (1 << 30) + 2}, Case{0, 5}, Case{5, -1}})
         EXPECT_TRUE(recycledImage(c.w, c.h).isNull()) << c.w << " x " << c.h;
 }
