@@ -4,6 +4,10 @@
 // move of 72 lines per pass at the widest pen, beside a pencil move; and the
 // transparent copy of a large picture, beside a plain copy; one tSphere tick
 // of Gradient Spheres and of Circle FX at their largest settings.
+// The Shown* benchmarks move in a window on show (the offscreen platform
+// paints it as a screen would) and let the events run after each move, so
+// a move's time includes repainting what it changed: a pencil move, a
+// spiral move of 72 lines per pass, a Crazy Linez move.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -12,7 +16,9 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -112,6 +118,66 @@ void CircleFxTick(benchmark::State& state)
                    ", 800 x 584");
 }
 BENCHMARK(CircleFxTick)->Args({50, 3})->Args({500, 1})->Unit(benchmark::kMillisecond);
+
+// A fresh main window at its start size, on show and painted once.
+FrmCanvas& shownCanvas()
+{
+    platform::unloadAllForms();
+    ModGarvoth::ResetState();
+    FrmCanvas& c = frmCanvas();
+    c.Show();
+    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    return c;
+}
+
+// One move, then the events it leaves (its repaint) run.
+template <typename Move>
+void movesWithPainting(benchmark::State& state, Move move)
+{
+    bool there = false;
+    for (auto _ : state) {
+        there = !there;
+        move(there);
+        QCoreApplication::processEvents();
+    }
+}
+
+void ShownPencilMove(benchmark::State& state)
+{
+    FrmCanvas& c = shownCanvas();
+    c.mPencil.choose();
+    c.PicPaint_MouseDown(1, 0, 150, 300);
+    movesWithPainting(state, [&](bool there) { c.PicPaint_MouseMove(1, 0, there ? 450 : 150, 300); });
+    c.PicPaint_MouseUp(1, 0, 150, 300);
+    state.SetLabel("800 x 584, on show");
+}
+BENCHMARK(ShownPencilMove)->Unit(benchmark::kMicrosecond);
+
+void ShownSpiralMove(benchmark::State& state)
+{
+    FrmCanvas& c = shownCanvas(); // starts in Freehand Spiralz, pen width 1
+    c.vVal1.setValue(72);
+    c.pPix_MouseDown(1, 0, 400, 292);
+    movesWithPainting(state, [&](bool there) { c.pPix_MouseMove(1, 0, there ? 170 : 150, 120); });
+    c.pPix_MouseUp(1, 0, 150, 120);
+    state.SetLabel("72 lines, width 1, 800 x 584, on show");
+}
+BENCHMARK(ShownSpiralMove)->Unit(benchmark::kMicrosecond);
+
+void ShownCrazyLinezMove(benchmark::State& state)
+{
+    FrmCanvas& c = shownCanvas();
+    c.mCrazyLn.choose(); // equation 1
+    c.PicPaint_MouseDown(1, 0, 400 * 15, 292 * 15);
+    movesWithPainting(state, [&](bool there) {
+        c.PicPaint_MouseMove(1, 0, (there ? 600 : 200) * 15, (there ? 400 : 200) * 15);
+    });
+    c.PicPaint_MouseUp(1, 0, 200 * 15, 200 * 15);
+    state.SetLabel("equation 1, 800 x 584, on show");
+}
+BENCHMARK(ShownCrazyLinezMove)->Unit(benchmark::kMicrosecond);
 
 // Two 1600 x 1200 pictures; half of the source's pixels are the key colour.
 struct BlitPictures {

@@ -53,8 +53,8 @@ void FrmCanvas::Form_Load()
         shErSize.setFillColor(CurForeColor);
         FilePath.clear();
 
-        setWidth(13760);
-        setHeight(10545);
+        // One layout, at the start size.
+        Move(Left(), Top(), 13760, 10545);
 
         PaintMode = FreehandSpiralz;
         SetupModePanel();
@@ -171,7 +171,7 @@ void FrmCanvas::SyncCanvasBuffers()
         PicPaint.setPicture(pPix.Image());
     }
     PicPaint.commit();
-    pPix.setPicture(PicPaint.Picture());
+    pPix.setPicture(PicPaint);
     pPix.setWidth(PicPaint.ScaleWidth());
     pPix.setHeight(PicPaint.ScaleHeight());
     pPix.Move(PicPaint.Left(), PicPaint.Top());

@@ -10,17 +10,17 @@ void FrmCanvas::SaveUndo()
     platform::Trap([&] {
         if (PaintMode == FreehandPencil)
             tDraw.setEnabled(false);
-        pUn2.setPicture(PicUndo.Picture());
+        pUn2.setPicture(PicUndo);
         // Saving also flattens the second surface into the canvas, and brings
         // a hidden second surface up to date with the canvas.
         if (pPix.Visible()) {
             pPix.commit();
-            PicPaint.setPicture(pPix.Picture());
-            PicUndo.setPicture(pPix.Picture());
+            PicPaint.setPicture(pPix);
+            PicUndo.setPicture(pPix);
         } else {
             PicPaint.commit();
-            pPix.setPicture(PicPaint.Picture());
-            PicUndo.setPicture(PicPaint.Picture());
+            pPix.setPicture(PicPaint);
+            PicUndo.setPicture(PicPaint);
         }
     });
 }

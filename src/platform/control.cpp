@@ -121,14 +121,26 @@ void Container::forget(Control* c)
     children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());
 }
 
-void Container::restack()
+void Container::stack(Control* c)
 {
-    for (Control* c : children_)
-        if (c->widget() && c->lightweight())
-            c->widget()->raise();
-    for (Control* c : children_)
-        if (c->widget() && !c->lightweight())
-            c->widget()->raise();
+    // Under the next widget in that order; on top when there is none. Only
+    // the new widget moves: restacking every sibling for each control added
+    // made building a window quadratic.
+    QWidget* above = nullptr;
+    auto it = std::find(children_.begin(), children_.end(), c);
+    for (auto next = it == children_.end() ? it : std::next(it); next != children_.end() && !above; ++next)
+        if ((*next)->widget() && (*next)->lightweight() == c->lightweight())
+            above = (*next)->widget();
+    if (!above && c->lightweight())
+        for (Control* d : children_)
+            if (d->widget() && !d->lightweight()) {
+                above = d->widget();
+                break;
+            }
+    if (above)
+        c->widget()->stackUnder(above);
+    else
+        c->widget()->raise();
 }
 
 void Container::replaceChildren()
@@ -164,7 +176,42 @@ void Control::attach(QWidget* w)
     syncWidgetGeometry();
     w->setVisible(visible_);
     w->setEnabled(enabled_);
-    parent_->restack();
+    if (!toolTip_.isEmpty())
+        w->setToolTip(toolTip_);
+    parent_->stack(this);
+}
+
+namespace {
+// Runs its task once, when the watched widget is first shown.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* host, std::function<void()> task) : task_(std::move(task)) { host->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && task_) {
+            o->removeEventFilter(this);
+            auto task = std::move(task_);
+            task_ = nullptr;
+            task();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+} // namespace
+
+void Control::attachWhenShown()
+{
+    QWidget* host = parent_->clientWidget();
+    if (host->isVisible()) {
+        attach(makeView());
+        return;
+    }
+    showWatch_ = std::make_unique<ShowWatch>(host, [this] { attach(makeView()); });
 }
 
 void Control::setLeft(double v)

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -38,8 +39,8 @@ public:
     void adopt(Control* c);
     void forget(Control* c);
     // Lightweight controls (labels, shapes, lines, images) lie under the
-    // windowed ones, each group in creation order.
-    void restack();
+    // windowed ones, each group in creation order: places c's new widget so.
+    void stack(Control* c);
     // Places every child widget again (after a change of scale).
     void replaceChildren();
 
@@ -101,6 +102,11 @@ public:
 protected:
     // Concrete controls create their widget, then call attach().
     void attach(QWidget* w);
+    // For controls whose widget is costly to build (text and list boxes):
+    // the widget comes from makeView() when the container first shows, so a
+    // hidden panel is only its models until then.
+    void attachWhenShown();
+    virtual QWidget* makeView() { return nullptr; }
     virtual void geometryChanged(bool sizeChanged);
     void syncWidgetGeometry();
 
@@ -113,6 +119,7 @@ private:
     int index_;
     QPointer<QWidget> widget_;
     QObject* relay_ = nullptr;
+    std::unique_ptr<QObject> showWatch_;
     bool visible_ = true;
     bool enabled_ = true;
     QString toolTip_;

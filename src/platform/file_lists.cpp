@@ -11,8 +11,7 @@ namespace platform {
 
 DriveListBox::DriveListBox(Container& parent, QString name, int index) : ComboBox(parent, std::move(name), index)
 {
-    Refresh();
-    setDrive(QStringLiteral("/"));
+    refillLater();
     // A user's choice reaches setListIndex through the combo box: report it as a drive change.
     Click = [this] {
         if (Change)
@@ -20,9 +19,23 @@ DriveListBox::DriveListBox(Container& parent, QString name, int index) : ComboBo
     };
 }
 
+void DriveListBox::refill()
+{
+    listVolumes();
+    restoreIndex(0);
+}
+
 void DriveListBox::Refresh()
 {
     const QString current = Drive();
+    listVolumes();
+    for (int i = 0; i < ListCount(); ++i)
+        if (List(i) == current)
+            setListIndex(i);
+}
+
+void DriveListBox::listVolumes()
+{
     Clear();
     AddItem(QStringLiteral("/"));
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
@@ -35,13 +48,13 @@ void DriveListBox::Refresh()
             continue;
         AddItem(root);
     }
-    for (int i = 0; i < ListCount(); ++i)
-        if (List(i) == current)
-            setListIndex(i);
 }
 
 void DriveListBox::setDrive(const QString& mountPoint)
 {
+    // The root is listed first and chosen until the list is read.
+    if (stale() && mountPoint == QLatin1String("/"))
+        return;
     for (int i = 0; i < ListCount(); ++i) {
         if (List(i) == mountPoint) {
             setListIndex(i);
@@ -68,12 +81,12 @@ void DirListBox::setPath(const QString& path)
     if (clean == path_)
         return;
     path_ = clean;
-    Refresh();
+    refillLater();
     if (Change)
         Change();
 }
 
-void DirListBox::Refresh()
+void DirListBox::refill()
 {
     Clear();
     entries_.clear();
@@ -109,16 +122,16 @@ void FileListBox::setPath(const QString& p)
     if (!info.exists() || !info.isDir())
         raise(err::PathNotFound);
     path_ = QDir::cleanPath(info.absoluteFilePath());
-    Refresh();
+    refillLater();
 }
 
 void FileListBox::setPattern(const QString& p)
 {
     pattern_ = p;
-    Refresh();
+    refillLater();
 }
 
-void FileListBox::Refresh()
+void FileListBox::refill()
 {
     // The chosen file stays chosen when it is still listed.
     const QString chosen = FileName();

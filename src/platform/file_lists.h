@@ -16,6 +16,11 @@ public:
     void Refresh();
 
     std::function<void()> Change;
+
+private:
+    // The volumes are first read when the list is used, with the root chosen.
+    void refill() override;
+    void listVolumes();
 };
 
 class DirListBox : public ListBox {
@@ -28,12 +33,17 @@ public:
     // this one, then its subfolders; a double-click opens an entry.
     void setPath(const QString& path);
     // The full path of entry i.
-    QString EntryPath(int i) const { return entries_.value(i); }
-    void Refresh();
+    QString EntryPath(int i) const
+    {
+        fresh();
+        return entries_.value(i);
+    }
+    void Refresh() { refillNow(); }
 
     std::function<void()> Change;
 
 private:
+    void refill() override;
     QString path_;
     QStringList entries_;
 };
@@ -50,9 +60,10 @@ public:
     void setPattern(const QString& p);
     // The selected file's name, empty when none is selected.
     QString FileName() const { return ListIndex() >= 0 ? List(ListIndex()) : QString(); }
-    void Refresh();
+    void Refresh() { refillNow(); }
 
 private:
+    void refill() override;
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
 };

@@ -209,6 +209,23 @@ void Form::moveWindow(QPoint to)
     applying_ = false;
 }
 
+void Form::Move(double left, double top, double width, double height)
+{
+    if (width < 0 || height < 0)
+        raise(err::InvalidPropertyValue);
+    left_ = left;
+    top_ = top;
+    applying_ = true;
+    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    applying_ = false;
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+    runResize();
+}
+
 void Form::setLeft(double v)
 {
     left_ = v;

@@ -46,6 +46,8 @@ public:
     void setHeight(double v);
     void setLeft(double v);
     void setTop(double v);
+    // Position and size at once: Resize runs once, for the new size.
+    void Move(double left, double top, double width, double height);
     double ScaleWidth() const;
     double ScaleHeight() const;
 

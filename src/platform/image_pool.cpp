@@ -1,5 +1,6 @@
 #include "platform/image_pool.h"
 
+#include <QtNumeric>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -12,35 +13,49 @@ struct Buffer {
     qsizetype bytes;
 };
 
-// Released buffers, newest last. A few are enough: each press releases one
-// (the oldest undo level) and takes one.
-constexpr size_t kKeep = 4;
+// Released buffers, newest last, up to kKeepBytes in all. Each press
+// releases one buffer (the oldest undo level) and takes one, so one of the
+// canvas's size is what counts; a cap by count would hold four canvases of
+// any size (192 MB at 4000 x 3000) that nothing may ever take again.
+constexpr qsizetype kKeepBytes = qsizetype(64) << 20;
 
-std::deque<Buffer>& freeBuffers()
+struct Pool {
+    std::deque<Buffer> buffers;
+    qsizetype bytes = 0;
+};
+
+Pool& pool()
 {
-    static auto* list = new std::deque<Buffer>; // outlives every picture
-    return *list;
+    static auto* p = new Pool; // outlives every picture
+    return *p;
 }
 
 void release(void* info)
 {
     auto* b = static_cast<Buffer*>(info);
-    auto& list = freeBuffers();
-    list.push_back(*b);
+    Pool& p = pool();
+    if (b->bytes > kKeepBytes) {
+        std::free(b->data);
+    } else {
+        p.buffers.push_back(*b);
+        p.bytes += b->bytes;
+    }
     delete b;
-    while (list.size() > kKeep) {
-        std::free(list.front().data);
-        list.pop_front();
+    while (p.bytes > kKeepBytes) {
+        std::free(p.buffers.front().data);
+        p.bytes -= p.buffers.front().bytes;
+        p.buffers.pop_front();
     }
 }
 
 uchar* acquire(qsizetype bytes)
 {
-    auto& list = freeBuffers();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Pool& p = pool();
+    for (auto it = p.buffers.rbegin(); it != p.buffers.rend(); ++it) {
         if (it->bytes == bytes) {
             uchar* data = it->data;
-            list.erase(std::next(it).base());
+            p.bytes -= bytes;
+            p.buffers.erase(std::next(it).base());
             return data;
         }
     }
@@ -48,13 +63,15 @@ uchar* acquire(qsizetype bytes)
 }
 } // namespace
 
+qsizetype keptBufferBytes() { return pool().bytes; }
+
 QImage recycledImage(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return {};
-    const qsizetype bytesPerLine = qsizetype(width) * 4;
-    qsizetype bytes;
-    if (__builtin_mul_overflow(bytesPerLine, qsizetype(height), &bytes))
+    qsizetype bytesPerLine = 0, bytes = 0;
+    // Sizes near the limits of an int would wrap round: no such picture.
+    if (qMulOverflow(qsizetype(width), qsizetype(4), &bytesPerLine) || qMulOverflow(bytesPerLine, qsizetype(height), &bytes))
         return {};
     uchar* data = acquire(bytes);
     if (!data)

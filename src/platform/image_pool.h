@@ -13,5 +13,7 @@ QImage recycledCopy(const QImage& src);
 // A new Format_RGB32 picture (contents undefined), in a recycled buffer when
 // one fits; null when the memory cannot be had.
 QImage recycledImage(int width, int height);
+// The bytes of the released buffers kept for reuse (at most 64 MB).
+qsizetype keptBufferBytes();
 
 } // namespace platform

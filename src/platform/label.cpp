@@ -32,10 +32,29 @@ Label::Label(Container& parent, QString name, int index)
         p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
     });
     view_->setFont(classicFont());
+    setOpaque();
     attach(view_);
 }
 
+// Repaints only on a real change: handlers set the same colours and styles
+// on every mouse move, and a transparent label's repaint also repaints what
+// lies under it.
+template <typename T>
+void Label::change(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
 void Label::update() { view_->update(); }
+
+void Label::setOpaque()
+{
+    // An opaque label paints all its pixels: what lies under it is not painted first.
+    view_->setAttribute(Qt::WA_OpaquePaintEvent, backStyle_ == 1);
+}
 
 void Label::setCaption(const QString& c)
 {
@@ -47,35 +66,15 @@ void Label::setCaption(const QString& c)
         Change();
 }
 
-void Label::setForeColor(Colour c)
-{
-    foreColor_ = c;
-    update();
-}
-
-void Label::setBackColor(Colour c)
-{
-    backColor_ = c;
-    update();
-}
-
+void Label::setForeColor(Colour c) { change(foreColor_, c); }
+void Label::setBackColor(Colour c) { change(backColor_, c); }
 void Label::setBackStyle(int s)
 {
-    backStyle_ = s;
-    update();
+    change(backStyle_, s);
+    setOpaque();
 }
-
-void Label::setBorderStyle(int s)
-{
-    borderStyle_ = s;
-    update();
-}
-
-void Label::setAlignment(int a)
-{
-    alignment_ = a;
-    update();
-}
+void Label::setBorderStyle(int s) { change(borderStyle_, s); }
+void Label::setAlignment(int a) { change(alignment_, a); }
 
 void Label::setTextBottom(double containerTwips)
 {
@@ -85,6 +84,8 @@ void Label::setTextBottom(double containerTwips)
 
 void Label::setFont(const QString& name, double points, bool bold)
 {
+    if (name == fontName_ && points == fontSize_ && bold == fontBold_)
+        return;
     fontName_ = name;
     fontSize_ = points;
     fontBold_ = bold;

@@ -36,7 +36,10 @@ public:
     std::function<void()> Change;
 
 private:
+    template <typename T>
+    void change(T& field, const T& value);
     void update();
+    void setOpaque();
     ViewWidget* view_;
     QString caption_;
     Colour foreColor_ = kSysButtonText;

@@ -14,11 +14,18 @@
 
 namespace platform {
 
-TextBox::TextBox(Container& parent, QString name, Lines lines, int index) : Control(parent, std::move(name), index)
+TextBox::TextBox(Container& parent, QString name, Lines lines, int index)
+    : Control(parent, std::move(name), index), lines_(lines)
 {
-    if (lines == MultiLine) {
+    attachWhenShown();
+}
+
+QWidget* TextBox::makeView()
+{
+    QWidget* view = nullptr;
+    if (lines_ == MultiLine) {
         multi_ = new QPlainTextEdit;
-        multi_->setFont(classicFont());
+        view = multi_;
         QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
             if (syncing_)
                 return;
@@ -31,19 +38,23 @@ TextBox::TextBox(Container& parent, QString name, Lines lines, int index) : Cont
             selStart_ = c.selectionStart();
             selLength_ = c.selectionEnd() - c.selectionStart();
         });
-        attach(multi_);
     } else {
         single_ = new QLineEdit;
-        single_->setFont(classicFont());
+        view = single_;
         QObject::connect(single_, &QLineEdit::textEdited, single_, [this](const QString& t) {
             AtEventBoundary({&Name(), "Change"}, [&] { setText(t); });
         });
-        attach(single_);
     }
+    view->setFont(classicFont(fontName_, fontSize_, fontBold_));
+    syncText();
+    syncSelection();
+    return view;
 }
 
 void TextBox::syncText()
 {
+    if (!multi_ && !single_)
+        return;
     syncing_ = true;
     if (multi_) {
         QString shown = text_;
@@ -87,6 +98,8 @@ void TextBox::setSelLength(int v)
 
 void TextBox::syncSelection()
 {
+    if (!multi_ && !single_)
+        return;
     syncing_ = true;
     // The widget counts a CR LF as one character.
     auto toWidget = [this](int i) { return i - static_cast<int>(text_.left(i).count(QStringLiteral("\r\n"))); };
@@ -103,7 +116,11 @@ void TextBox::syncSelection()
 
 void TextBox::setFont(const QString& name, double points, bool bold)
 {
-    widget()->setFont(classicFont(name, points, bold));
+    fontName_ = name;
+    fontSize_ = points;
+    fontBold_ = bold;
+    if (widget())
+        widget()->setFont(classicFont(name, points, bold));
 }
 
 namespace {
@@ -130,6 +147,7 @@ private:
 
 void ItemList::AddItem(const QString& item)
 {
+    fresh();
     items_ << item;
     syncing_ = true;
     viewAdd(item);
@@ -138,6 +156,7 @@ void ItemList::AddItem(const QString& item)
 
 void ItemList::Clear()
 {
+    fresh();
     items_.clear();
     index_ = -1;
     syncing_ = true;
@@ -147,6 +166,7 @@ void ItemList::Clear()
 
 QString ItemList::List(int i) const
 {
+    fresh();
     if (i < 0 || i >= items_.size())
         raise(err::InvalidPropertyValue);
     return items_[i];
@@ -162,6 +182,7 @@ void ItemList::restoreIndex(int i)
 
 void ItemList::setListIndex(int i)
 {
+    fresh();
     if (i < -1 || i >= items_.size())
         raise(err::InvalidPropertyValue);
     if (i == index_)
@@ -171,6 +192,29 @@ void ItemList::setListIndex(int i)
         Click();
 }
 
+void ItemList::refillLater()
+{
+    if (widget())
+        refillNow();
+    else
+        stale_ = true;
+}
+
+void ItemList::refillNow()
+{
+    stale_ = false;
+    refill();
+}
+
+void ItemList::fillView()
+{
+    syncing_ = true;
+    for (const QString& item : items_)
+        viewAdd(item);
+    viewSelect(index_);
+    syncing_ = false;
+}
+
 void ItemList::viewChose(int row)
 {
     if (syncing_)
@@ -178,21 +222,40 @@ void ItemList::viewChose(int row)
     AtEventBoundary({&Name(), "Click"}, [&] { setListIndex(row); });
 }
 
-ListBox::ListBox(Container& parent, QString name, int index)
-    : ItemList(parent, std::move(name), index), view_(new ListView(*this))
+ListBox::ListBox(Container& parent, QString name, int index) : ItemList(parent, std::move(name), index)
 {
+    attachWhenShown();
+}
+
+QWidget* ListBox::makeView()
+{
+    fresh();
+    view_ = new ListView(*this);
     view_->setFont(classicFont());
     // As the classic list box: no horizontal scroll bar; a long entry is cut
     // at the right edge.
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setTextElideMode(Qt::ElideNone);
+    fillView();
     QObject::connect(view_, &QListWidget::currentRowChanged, view_, [this](int row) { viewChose(row); });
-    attach(view_);
+    return view_;
 }
 
-void ListBox::viewAdd(const QString& item) { view_->addItem(item); }
-void ListBox::viewClear() { view_->clear(); }
-void ListBox::viewSelect(int i) { view_->setCurrentRow(i); }
+void ListBox::viewAdd(const QString& item)
+{
+    if (view_)
+        view_->addItem(item);
+}
+void ListBox::viewClear()
+{
+    if (view_)
+        view_->clear();
+}
+void ListBox::viewSelect(int i)
+{
+    if (view_)
+        view_->setCurrentRow(i);
+}
 
 ImageBox::ImageBox(Container& parent, QString name, int index)
     : Control(parent, std::move(name), index), view_(new ViewWidget)
@@ -222,21 +285,38 @@ void ImageBox::setStretch(bool v)
 
 void ImageBox::Refresh() { view_->repaint(); }
 
-ComboBox::ComboBox(Container& parent, QString name, int index)
-    : ItemList(parent, std::move(name), index), view_(new QComboBox)
+ComboBox::ComboBox(Container& parent, QString name, int index) : ItemList(parent, std::move(name), index)
 {
+    attachWhenShown();
+}
+
+QWidget* ComboBox::makeView()
+{
+    fresh();
+    view_ = new QComboBox;
     view_->setFont(classicFont());
+    fillView();
     QObject::connect(view_, &QComboBox::currentIndexChanged, view_, [this](int i) { viewChose(i); });
-    attach(view_);
+    return view_;
 }
 
 void ComboBox::viewAdd(const QString& item)
 {
+    if (!view_)
+        return;
     view_->addItem(item);
     // The first entry added would become the view's choice; keep the model's.
     view_->setCurrentIndex(ListIndex());
 }
-void ComboBox::viewClear() { view_->clear(); }
-void ComboBox::viewSelect(int i) { view_->setCurrentIndex(i); }
+void ComboBox::viewClear()
+{
+    if (view_)
+        view_->clear();
+}
+void ComboBox::viewSelect(int i)
+{
+    if (view_)
+        view_->setCurrentIndex(i);
+}
 
 } // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
 
 class ViewWidget;
 
-// A text box: one line, or several with CR LF line breaks.
+// A text box: one line, or several with CR LF line breaks. Its widget is
+// made when its container first shows.
 class TextBox : public Control {
 public:
     enum Lines { SingleLine, MultiLine };
@@ -33,28 +34,46 @@ public:
     std::function<void()> Change;
 
 private:
+    QWidget* makeView() override;
     void syncSelection();
     void syncText();
+    Lines lines_;
     QPlainTextEdit* multi_ = nullptr;
     QLineEdit* single_ = nullptr;
     QString text_;
+    QString fontName_;
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
     int selStart_ = 0, selLength_ = 0;
     bool syncing_ = false;
 };
 
 // The entries and the selection that list boxes and drop-down lists share;
-// the view shows them. Selecting another entry runs Click.
+// the view shows them, and is made when the container first shows.
+// Selecting another entry runs Click.
 class ItemList : public Control {
 public:
     void AddItem(const QString& item);
     void Clear();
-    int ListCount() const { return static_cast<int>(items_.size()); }
+    int ListCount() const
+    {
+        fresh();
+        return static_cast<int>(items_.size());
+    }
     // An index outside the list is refused with a run-time error.
     QString List(int i) const;
-    int ListIndex() const { return index_; }
+    int ListIndex() const
+    {
+        fresh();
+        return index_;
+    }
     void setListIndex(int i);
     // The selected item, empty when none is selected.
-    QString Text() const { return index_ >= 0 ? items_[index_] : QString(); }
+    QString Text() const
+    {
+        fresh();
+        return index_ >= 0 ? items_[index_] : QString();
+    }
 
 protected:
     using Control::Control;
@@ -62,6 +81,21 @@ protected:
     void restoreIndex(int i);
     // The user chose row i in the view.
     void viewChose(int row);
+    // Fills a view just made with the entries and the selection.
+    void fillView();
+    // Lists that read the disk (drives, folders, files) read it when their
+    // entries are next used, or at once while they have a view: a hidden
+    // panel reads nothing until it is shown or its list is read.
+    void refillLater();
+    void refillNow();
+    void fresh() const
+    {
+        if (stale_)
+            const_cast<ItemList*>(this)->refillNow();
+    }
+    bool stale() const { return stale_; }
+    // Reads the entries (Clear, AddItem); the lists that read the disk say how.
+    virtual void refill() {}
 
 private:
     virtual void viewAdd(const QString& item) = 0;
@@ -70,6 +104,7 @@ private:
     QStringList items_;
     int index_ = -1;
     bool syncing_ = false;
+    bool stale_ = false;
 };
 
 // A list box. Its MouseDown comes after the press has selected an item, so a
@@ -80,9 +115,10 @@ public:
     bool relaysPress() const override { return false; }
 
 protected:
-    QListWidget* view_;
+    QListWidget* view_ = nullptr;
 
 private:
+    QWidget* makeView() override;
     void viewAdd(const QString& item) override;
     void viewClear() override;
     void viewSelect(int i) override;
@@ -94,9 +130,10 @@ public:
     ComboBox(Container& parent, QString name, int index = -1);
 
 protected:
-    QComboBox* view_;
+    QComboBox* view_ = nullptr;
 
 private:
+    QWidget* makeView() override;
     void viewAdd(const QString& item) override;
     void viewClear() override;
     void viewSelect(int i) override;

@@ -41,11 +41,17 @@ protected:
             p.fillRect(rect(), QColor(128, 128, 128));
             p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 255));
         }
-        const QImage& img = box_.image_;
-        const QRect imageRect(QPoint(b, b), img.size());
+        const QRect imageRect(QPoint(b, b), box_.imageSize());
         const QRect target = e->rect().intersected(imageRect);
-        if (!target.isEmpty())
-            p.drawImage(target, img, target.translated(-b, -b));
+        if (const auto& plain = box_.plainImage_) {
+            // Shown as it will be made: the fill and the part of the picture.
+            p.fillRect(target, QColor::fromRgb(plain->fill));
+            const QRect shown = target.intersected(QRect(QPoint(b, b), plain->shown));
+            if (!shown.isEmpty())
+                p.drawImage(shown, plain->base, shown.translated(-b, -b));
+        } else if (!target.isEmpty()) {
+            p.drawImage(target, box_.image_, target.translated(-b, -b));
+        }
         // A box without an image yet (zero size) shows its back colour.
         if (!b)
             for (const QRect& r : QRegion(e->rect()).subtracted(QRegion(imageRect)))
@@ -199,74 +205,166 @@ double PictureBox::fromTwipsH(double t) const
 
 // --- pictures ------------------------------------------------------------------
 
+QRgb PictureBox::backPixel() const { return penOf(backColor_); }
+
+QImage PictureBox::Plain::make() const
+{
+    QImage img = recycledImage(size.width(), size.height());
+    if (img.isNull())
+        return img;
+    img.fill(fill);
+    for (int y = 0; y < shown.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)), shown.width(),
+                    reinterpret_cast<QRgb*>(img.scanLine(y)));
+    return img;
+}
+
+const QImage& PictureBox::Plain::get() const
+{
+    if (made->isNull())
+        *made = make();
+    return *made;
+}
+
+PictureBox::Plain PictureBox::plainOver(QSize size, const QImage& base) const
+{
+    if (base.isNull())
+        return {size, backPixel(), {}, {0, 0}};
+    return {size, backPixel(), base, base.size().boundedTo(size)};
+}
+
+void PictureBox::makePicture() const
+{
+    if (!plainPicture_)
+        return;
+    picture_ = plainPicture_->get();
+    plainPicture_.reset();
+}
+
+void PictureBox::makeImage() const
+{
+    if (!plainImage_)
+        return;
+    image_ = plainImage_->get();
+    plainImage_.reset();
+}
+
+const QImage& PictureBox::Picture() const
+{
+    makePicture();
+    return picture_;
+}
+
+const QImage& PictureBox::Image() const
+{
+    makeImage();
+    return image_;
+}
+
 void PictureBox::rebuildImage()
 {
     const QSize size = clientPixels();
-    if (size.isEmpty()) {
-        image_ = QImage();
+    image_ = QImage();
+    plainImage_.reset();
+    if (size.isEmpty())
         return;
+    if (plainPicture_) {
+        if (plainPicture_->size == size) {
+            plainImage_ = plainPicture_; // shared until the first drawing
+            return;
+        }
+        if (plainPicture_->fill == backPixel()) {
+            plainImage_ = Plain{size, plainPicture_->fill, plainPicture_->base, plainPicture_->shown.boundedTo(size)};
+            return;
+        }
+        makePicture();
     }
     if (!picture_.isNull() && picture_.size() == size) {
         image_ = picture_; // shared until the first drawing
         return;
     }
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(penOf(backColor_));
-    if (!picture_.isNull()) {
-        const int w = std::min(size.width(), picture_.width());
-        const int h = std::min(size.height(), picture_.height());
-        for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(picture_.constScanLine(y)), w,
-                        reinterpret_cast<QRgb*>(img.scanLine(y)));
-    }
-    image_ = img;
+    plainImage_ = plainOver(size, picture_);
 }
 
 void PictureBox::resizeImage()
 {
     const QSize size = clientPixels();
-    if (size == image_.size())
+    if (size == imageSize())
         return;
     if (size.isEmpty()) {
+        image_ = QImage();
+        plainImage_.reset();
+        return;
+    }
+    // An image not made yet, or still the undrawn picture, stays plain: only
+    // the part of the picture that shows changes.
+    if (plainImage_ && plainImage_->fill == backPixel()) {
+        plainImage_ = Plain{size, plainImage_->fill, plainImage_->base, plainImage_->shown.boundedTo(size)};
+        return;
+    }
+    makeImage();
+    if (image_.isNull() || (!picture_.isNull() && image_.cacheKey() == picture_.cacheKey())) {
+        plainImage_ = plainOver(size, image_);
         image_ = QImage();
         return;
     }
     QImage img(size, QImage::Format_RGB32);
-    img.fill(penOf(backColor_));
-    if (!image_.isNull()) {
-        const int w = std::min(size.width(), image_.width());
-        const int h = std::min(size.height(), image_.height());
-        for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
-                        reinterpret_cast<QRgb*>(img.scanLine(y)));
-    }
+    img.fill(backPixel());
+    const int w = std::min(size.width(), image_.width());
+    const int h = std::min(size.height(), image_.height());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(img.scanLine(y)));
     image_ = img;
 }
 
-void PictureBox::setPicture(const QImage& pic)
+void PictureBox::pictureChanged()
 {
-    picture_ = asRgb32(pic);
     // An AutoSize box takes the picture's size; a box that already has that
     // many pixels keeps its size in twips as it was set.
-    if (autoSize_ && !picture_.isNull() && picture_.size() != clientPixels()) {
-        const double w = (picture_.width() + 2.0 * borderPx()) * kTwipsPerPixel;
-        const double h = (picture_.height() + 2.0 * borderPx()) * kTwipsPerPixel;
-        {
-            widthTw_ = w;
-            heightTw_ = h;
-            syncWidgetGeometry();
-            refreshScaleFromSize();
-        }
+    const QSize size = pictureSize();
+    if (autoSize_ && !size.isEmpty() && size != clientPixels()) {
+        widthTw_ = (size.width() + 2.0 * borderPx()) * kTwipsPerPixel;
+        heightTw_ = (size.height() + 2.0 * borderPx()) * kTwipsPerPixel;
+        syncWidgetGeometry();
+        refreshScaleFromSize();
     }
     rebuildImage();
     repaint(view_->rect());
 }
 
+void PictureBox::setPicture(const QImage& pic)
+{
+    picture_ = asRgb32(pic);
+    plainPicture_.reset();
+    pictureChanged();
+}
+
+void PictureBox::setPicture(const PictureBox& from)
+{
+    if (&from == this)
+        return pictureChanged();
+    if (!from.plainPicture_)
+        return setPicture(from.picture_);
+    plainPicture_ = from.plainPicture_;
+    picture_ = QImage();
+    pictureChanged();
+}
+
+void PictureBox::commit()
+{
+    if (!plainImage_)
+        return setPicture(image_);
+    // Still the back colour and the old picture: the picture stays plain too.
+    plainPicture_ = plainImage_;
+    picture_ = QImage();
+    pictureChanged();
+}
+
 void PictureBox::setAutoSize(bool v)
 {
     autoSize_ = v;
-    if (v && !picture_.isNull())
-        setPicture(picture_);
+    if (v && hasPicture())
+        pictureChanged();
 }
 
 void PictureBox::setBorderStyle(int v)
@@ -288,7 +386,12 @@ void PictureBox::Cls()
 QImage& PictureBox::writable()
 {
     // The image may share its pixels with the committed picture and the
-    // undo levels; it gets its own before the first drawing.
+    // undo levels; it gets its own before the first drawing. A plain image
+    // that nothing has made yet is made as the box's own.
+    if (plainImage_) {
+        image_ = plainImage_->made->isNull() ? plainImage_->make() : *plainImage_->made;
+        plainImage_.reset();
+    }
     if (!image_.isNull() && !image_.isDetached())
         image_ = recycledCopy(image_);
     return image_;
@@ -298,11 +401,29 @@ void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(),
 
 void PictureBox::repaint(const QRect& r)
 {
-    if (!r.isEmpty())
-        view_->update(r);
+    if (r.isEmpty())
+        return;
+    // What a handler draws becomes one update when control returns to the
+    // event loop: the bounding rectangle of all it changed. An update per
+    // primitive (a spiral ring is 144 lines) has Qt paint through a clip of
+    // many small rectangles.
+    if (dirty_.isEmpty())
+        QMetaObject::invokeMethod(view_, [this] { flushRepaint(); }, Qt::QueuedConnection);
+    dirty_ |= r;
 }
 
-void PictureBox::Refresh() { view_->repaint(); }
+void PictureBox::flushRepaint()
+{
+    const QRect r = dirty_;
+    dirty_ = QRect();
+    view_->update(r);
+}
+
+void PictureBox::Refresh()
+{
+    dirty_ = QRect();
+    view_->repaint();
+}
 
 void PictureBox::geometryChanged(bool sizeChanged)
 {
@@ -481,7 +602,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
     const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
     currentX_ = x2;
     currentY_ = y2;
-    if (image_.isNull())
+    if (!hasImage())
         return;
     QRect changed;
     auto outline = [&](raster::Coverage& cov, QPoint p, QPoint q) {
@@ -531,7 +652,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     const Colour col = c ? *c : foreColor_;
     currentX_ = x;
     currentY_ = y;
-    if (image_.isNull())
+    if (!hasImage())
         return;
     const QPoint centre = devicePoint(x, y);
     const double sx = scaleWidth_ ? std::abs(clientPixels().width() / scaleWidth_) : 0;
@@ -612,7 +733,7 @@ void PictureBox::PSet(double x, double y, std::optional<Colour> c)
     const Colour col = c ? *c : foreColor_;
     currentX_ = x;
     currentY_ = y;
-    if (image_.isNull())
+    if (!hasImage())
         return;
     const QPoint p = devicePoint(x, y);
     raster::Coverage cov(clientRect());
@@ -626,9 +747,9 @@ void PictureBox::PSet(double x, double y, std::optional<Colour> c)
 Colour PictureBox::Point(double x, double y) const
 {
     const QPoint p = devicePoint(x, y);
-    if (image_.isNull() || !image_.rect().contains(p))
+    if (!clientRect().contains(p))
         return -1;
-    return fromPixel(reinterpret_cast<const QRgb*>(image_.constScanLine(p.y()))[p.x()]);
+    return fromPixel(reinterpret_cast<const QRgb*>(Image().constScanLine(p.y()))[p.x()]);
 }
 
 QFont PictureBox::makeFont() const
@@ -663,7 +784,7 @@ void PictureBox::Print(const QString& text)
     for (const QString& line : lines) {
         const int w = std::max(1, fm.horizontalAdvance(line));
         const int h = fm.height();
-        if (!image_.isNull() && !line.isEmpty()) {
+        if (hasImage() && !line.isEmpty()) {
             if (!fontTransparent_) {
                 raster::Coverage bg(clientRect());
                 raster::addRect(bg, QRect(x0, y, w, h));
@@ -714,7 +835,7 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
 {
     if (pic.isNull())
         raise(err::InvalidPicture);
-    if (image_.isNull())
+    if (!hasImage())
         return;
     const QImage src = asRgb32(pic);
     const double sx = scaleWidth_ ? clientPixels().width() / scaleWidth_ : 0;
@@ -740,7 +861,7 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
         part = part.mirrored(flipH, flipV);
     part = asRgb32(part);
 
-    const QRect clip = destRect.intersected(image_.rect());
+    const QRect clip = destRect.intersected(clientRect());
     if (clip.isEmpty())
         return;
     const QRgb pat = penOf(fillColor_);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -37,13 +38,15 @@ public:
     double fromTwipsH(double t) const override;
 
     // --- pictures
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     // The image is reset to the back colour with the picture at its top-left;
     // an AutoSize box first takes the picture's size.
     void setPicture(const QImage& pic);
-    const QImage& Image() const { return image_; }
+    // Picture = from.Picture, without making a picture that is still plain.
+    void setPicture(const PictureBox& from);
+    const QImage& Image() const;
     // Picture = Image.
-    void commit() { setPicture(image_); }
+    void commit();
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool v);
     int BorderStyle() const { return border_ ? 1 : 0; }
@@ -123,8 +126,8 @@ public:
     void Refresh();
 
     // --- mapping between user units and device pixels
-    int pixelWidth() const { return image_.width(); }
-    int pixelHeight() const { return image_.height(); }
+    int pixelWidth() const { return imageSize().width(); }
+    int pixelHeight() const { return imageSize().height(); }
     double deviceX(double x) const;
     double deviceY(double y) const;
     QPoint devicePoint(double x, double y) const;
@@ -153,13 +156,45 @@ private:
     void rebuildImage();
     void refreshScaleFromSize();
     QFont makeFont() const;
-    QRect clientRect() const { return image_.rect(); }
+    QRect clientRect() const { return QRect(QPoint(0, 0), imageSize()); }
+    QRgb backPixel() const;
+
+    // A picture or image not made yet: the fill with the top-left part
+    // `shown` of base on it. Pictures and images are made only when
+    // something reads them or draws on them, so a box that is resized again
+    // and again, or never drawn on, costs no memory until then. The copies
+    // of one plain picture (the image, other boxes given the picture) share
+    // what is made of it, as they would share a picture.
+    struct Plain {
+        QSize size;
+        QRgb fill = 0;
+        QImage base;
+        QSize shown;
+        std::shared_ptr<QImage> made = std::make_shared<QImage>();
+        QImage make() const;
+        const QImage& get() const;
+    };
+    // This box's back colour with the top-left of base on it.
+    Plain plainOver(QSize size, const QImage& base) const;
+    QSize imageSize() const { return plainImage_ ? plainImage_->size : image_.size(); }
+    bool hasImage() const { return plainImage_ || !image_.isNull(); }
+    QSize pictureSize() const { return plainPicture_ ? plainPicture_->size : picture_.size(); }
+    bool hasPicture() const { return plainPicture_ || !picture_.isNull(); }
+    void makeImage() const;
+    void makePicture() const;
+    // After a new picture: the AutoSize size and the image.
+    void pictureChanged();
     void repaint(const QRect& r);
+    void flushRepaint();
     void applyCursor();
 
     PictureView* view_;
-    QImage picture_;
-    QImage image_;
+    // Changed since the last update, in widget pixels.
+    QRect dirty_;
+    mutable QImage picture_;
+    mutable std::optional<Plain> plainPicture_;
+    mutable QImage image_;
+    mutable std::optional<Plain> plainImage_;
     bool autoSize_ = false;
     bool border_ = false;
     Colour backColor_ = kSysButtonFace;

@@ -49,17 +49,25 @@ void Coverage::normalize()
 {
     if (spans_.size() < 2)
         return;
-    std::sort(spans_.begin(), spans_.end(),
-              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
-    std::vector<Span> out;
-    out.reserve(spans_.size());
-    for (const Span& s : spans_) {
-        if (!out.empty() && out.back().y == s.y && s.x0 <= out.back().x1 + 1)
-            out.back().x1 = std::max(out.back().x1, s.x1);
+    const auto before = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+    // A line walks its pixels in order, one way or the other: most
+    // coverages need no sorting, at most a reversal.
+    if (!std::is_sorted(spans_.begin(), spans_.end(), before)) {
+        if (std::is_sorted(spans_.rbegin(), spans_.rend(), before))
+            std::reverse(spans_.begin(), spans_.end());
         else
-            out.push_back(s);
+            std::sort(spans_.begin(), spans_.end(), before);
     }
-    spans_.swap(out);
+    size_t last = 0;
+    for (size_t i = 1; i < spans_.size(); ++i) {
+        const Span s = spans_[i];
+        Span& kept = spans_[last];
+        if (kept.y == s.y && s.x0 <= kept.x1 + 1)
+            kept.x1 = std::max(kept.x1, s.x1);
+        else
+            spans_[++last] = s;
+    }
+    spans_.resize(last + 1);
 }
 
 QRect Coverage::bounds() const
@@ -170,12 +178,27 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
     int e = dx + dy;
     size_t seg = 0;
     int left = pattern ? (*pattern)[0] : 0;
+    // Neighbouring pixels of one row are added as one span.
+    bool run = false;
+    int runY = 0, runX0 = 0, runX1 = 0;
+    auto plot = [&](int px, int py) {
+        if (run && py == runY && (px == runX1 + 1 || px == runX0 - 1)) {
+            runX0 = std::min(runX0, px);
+            runX1 = std::max(runX1, px);
+            return;
+        }
+        if (run)
+            cov.add(runY, runX0, runX1);
+        run = true;
+        runY = py;
+        runX0 = runX1 = px;
+    };
     while (true) {
         const bool last = x == b.x() && y == b.y();
         if (last && !includeLast)
             break;
         if (!pattern || seg % 2 == 0)
-            cov.add(y, x, x);
+            plot(x, y);
         if (pattern && --left == 0) {
             seg = (seg + 1) % pattern->size();
             left = (*pattern)[seg];
@@ -192,6 +215,8 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
             y += sy;
         }
     }
+    if (run)
+        cov.add(runY, runX0, runX1);
 }
 
 void addRect(Coverage& cov, QRect r)

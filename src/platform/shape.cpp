@@ -22,6 +22,17 @@ Qt::PenStyle penStyle(int borderStyle)
     default: return Qt::SolidLine;
     }
 }
+
+// Sets a field; true when it really changed. Handlers set the same colours
+// on every mouse move: only a change is worth a repaint.
+template <typename T>
+bool assign(T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
 } // namespace
 
 Shape::Shape(Container& parent, QString name, int index)
@@ -53,14 +64,46 @@ Shape::Shape(Container& parent, QString name, int index)
     attach(view_);
 }
 
-void Shape::setShapeKind(int s) { shape_ = s; view_->update(); }
-void Shape::setBorderColor(Colour c) { borderColor_ = c; view_->update(); }
-void Shape::setBorderStyle(int s) { borderStyle_ = s; view_->update(); }
-void Shape::setBorderWidth(int w) { borderWidth_ = std::max(1, w); view_->update(); }
-void Shape::setFillColor(Colour c) { fillColor_ = c; view_->update(); }
-void Shape::setFillStyle(int s) { fillStyle_ = s; view_->update(); }
-void Shape::setBackColor(Colour c) { backColor_ = c; view_->update(); }
-void Shape::setBackStyle(int s) { backStyle_ = s; view_->update(); }
+void Shape::setShapeKind(int s)
+{
+    if (assign(shape_, s))
+        view_->update();
+}
+void Shape::setBorderColor(Colour c)
+{
+    if (assign(borderColor_, c))
+        view_->update();
+}
+void Shape::setBorderStyle(int s)
+{
+    if (assign(borderStyle_, s))
+        view_->update();
+}
+void Shape::setBorderWidth(int w)
+{
+    if (assign(borderWidth_, std::max(1, w)))
+        view_->update();
+}
+void Shape::setFillColor(Colour c)
+{
+    if (assign(fillColor_, c))
+        view_->update();
+}
+void Shape::setFillStyle(int s)
+{
+    if (assign(fillStyle_, s))
+        view_->update();
+}
+void Shape::setBackColor(Colour c)
+{
+    if (assign(backColor_, c))
+        view_->update();
+}
+void Shape::setBackStyle(int s)
+{
+    if (assign(backStyle_, s))
+        view_->update();
+}
 
 LineControl::LineControl(Container& parent, QString name, int index)
     : Control(parent, std::move(name), index), view_(new ViewWidget)
@@ -80,9 +123,17 @@ void LineControl::setX1(double v) { x1_ = parent().toTwipsX(v); place(); }
 void LineControl::setY1(double v) { y1_ = parent().toTwipsY(v); place(); }
 void LineControl::setX2(double v) { x2_ = parent().toTwipsX(v); place(); }
 void LineControl::setY2(double v) { y2_ = parent().toTwipsY(v); place(); }
-void LineControl::setBorderColor(Colour c) { borderColor_ = c; view_->update(); }
+void LineControl::setBorderColor(Colour c)
+{
+    if (assign(borderColor_, c))
+        view_->update();
+}
 void LineControl::setBorderWidth(int w) { borderWidth_ = std::max(1, w); place(); }
-void LineControl::setBorderStyle(int s) { borderStyle_ = s; view_->update(); }
+void LineControl::setBorderStyle(int s)
+{
+    if (assign(borderStyle_, s))
+        view_->update();
+}
 
 void LineControl::geometryChanged(bool) { place(); }
 

@@ -4,18 +4,23 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
+#include <vector>
 
 namespace {
 // Collects what the canvas widget repaints.
 class PaintRecorder : public QObject {
 public:
     QRegion painted;
+    // The paint events, each with the number of rectangles it painted.
+    std::vector<int> events;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(e)->region();
+            events.push_back(static_cast<QPaintEvent*>(e)->region().rectCount());
+        }
         return false;
     }
 };
@@ -76,4 +81,33 @@ TEST_F(CanvasTest, ASphereTickRepaintsOnlyTheSpheresRectangle)
     EXPECT_TRUE(QRect(QPoint(178, 128), QPoint(222, 172)).contains(recorder.painted.boundingRect()))
         << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
         << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
+}
+
+TEST_F(CanvasTest, ASpiralMoveOf72LinesIsOneUpdateOfTheRingsRectangle)
+{
+    // 72 points and 72 lines a move: one rectangle for all of them, not one each.
+    FrmCanvas& c = f();
+    c.vVal1.setValue(72);
+    c.Show();
+    PaintRecorder recorder;
+    c.pPix.widget()->installEventFilter(&recorder);
+    c.pPix_MouseDown(1, 0, 400, 292);
+    QTest::qWait(30);
+    struct Move {
+        float x;   // 50, 40, 30 units right of the centre
+        QRect ring; // 1.6 x 1.168 pixels a unit round (400, 292)
+    };
+    const Move moves[] = {{300, QRect(QPoint(320, 234), QPoint(480, 350))},
+                          {290, QRect(QPoint(336, 245), QPoint(464, 339))},
+                          {280, QRect(QPoint(352, 257), QPoint(448, 327))}};
+    for (const Move& m : moves) {
+        recorder.painted = QRegion();
+        recorder.events.clear();
+        c.pPix_MouseMove(1, 0, m.x, 250);
+        QTest::qWait(30);
+        const QRect r = recorder.painted.boundingRect();
+        EXPECT_EQ(recorder.events, std::vector<int>{1}) << "one paint of one rectangle, at " << m.x;
+        EXPECT_TRUE(m.ring.contains(r)) << "at " << m.x << ": " << r.x() << "," << r.y() << " " << r.width() << " x "
+                                        << r.height();
+    }
 }

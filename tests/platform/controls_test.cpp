@@ -7,6 +7,8 @@
 #include "platform/units.h"
 
 #include <QCheckBox>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,51 @@ TEST_F(ControlsTest, ALabelRunsChangeOnlyWhenItsCaptionReallyChanges)
     label.setCaption(QStringLiteral("a"));
     label.setCaption(QString());
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, ALabelRepaintsOnlyWhenWhatItShowsChanges)
+{
+    platform::Label label(form, QStringLiteral("label"));
+    label.Move(0, 0, 1500, 300);
+    label.setCaption(QStringLiteral("X : 10"));
+    label.setForeColor(0x00FFFF);
+    form.Show();
+    QTest::qWait(30);
+    struct PaintCount : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    label.widget()->installEventFilter(&paints);
+    struct Step {
+        const char* what;
+        std::function<void()> set;
+        int repaints;
+    };
+    const Step steps[] = {
+        {"the same caption", [&] { label.setCaption(QStringLiteral("X : 10")); }, 0},
+        {"the same colours and styles",
+         [&] {
+             label.setForeColor(0x00FFFF);
+             label.setBackColor(label.BackColor());
+             label.setBackStyle(1);
+             label.setBorderStyle(0);
+             label.setAlignment(0);
+         },
+         0},
+        {"another caption", [&] { label.setCaption(QStringLiteral("X : 11")); }, 1},
+        {"another fore colour", [&] { label.setForeColor(0x00FF00); }, 1},
+        {"another back colour", [&] { label.setBackColor(0x000000); }, 1},
+    };
+    for (const Step& s : steps) {
+        paints.n = 0;
+        s.set();
+        QTest::qWait(30);
+        EXPECT_EQ(paints.n, s.repaints) << s.what;
+    }
 }
 
 TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag)

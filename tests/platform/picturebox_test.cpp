@@ -314,3 +314,68 @@ TEST_F(BoxTest, PaintPictureClipsAtEveryEdgeOfTheBox)
             }
     }
 }
+
+namespace {
+// What the box's widget shows at a pixel.
+Colour shownAt(const PictureBox& b, int x, int y)
+{
+    return platform::fromPixel(b.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(x, y));
+}
+} // namespace
+
+TEST_F(BoxTest, AnUndrawnBoxResizedKeepsWhatAnImmediateImageWouldHaveKept)
+{
+    // Shrinking cuts the picture off; growing again brings back the back
+    // colour, not the picture. Read from the model and from the screen,
+    // before and after the first drawing.
+    box.setPicture(solid(8, 6, kRed));
+    box.setWidth(4 * 15);
+    box.setHeight(3 * 15);
+    box.setWidth(20 * 15);
+    box.setHeight(20 * 15);
+    struct Case {
+        int x, y;
+        Colour want;
+    };
+    const Case cases[] = {{3, 2, kRed}, {4, 2, kBlack}, {3, 3, kBlack}, {7, 5, kBlack}, {19, 19, kBlack}};
+    for (const Case& c : cases)
+        EXPECT_EQ(shownAt(box, c.x, c.y), c.want) << "shown at " << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(at(c.x, c.y), c.want) << "read at " << c.x << "," << c.y;
+    box.PSet(19 * 15, 0, kWhite);
+    for (const Case& c : cases)
+        EXPECT_EQ(shownAt(box, c.x, c.y), c.want) << "shown after drawing at " << c.x << "," << c.y;
+    EXPECT_EQ(box.Picture().size(), QSize(8, 6)) << "resizing leaves the picture as it was";
+}
+
+TEST_F(BoxTest, APictureCommittedBeforeAnyDrawingPassesToOtherBoxesLikeAnyOther)
+{
+    // box: its red picture cut to 4 x 3 and grown again, committed undrawn.
+    box.setPicture(solid(8, 6, kRed));
+    box.setWidth(4 * 15);
+    box.setWidth(20 * 15);
+    box.commit();
+    PictureBox same(form, QStringLiteral("same")), bigger(form, QStringLiteral("bigger"));
+    same.Move(0, 0, 20 * 15, 20 * 15);
+    bigger.Move(0, 0, 30 * 15, 30 * 15);
+    bigger.setBackColor(kBlue); // another back colour around the picture
+    same.setPicture(box);
+    bigger.setPicture(box);
+    box.PSet(0, 0, kWhite);
+    struct Case {
+        const PictureBox* b;
+        int x, y;
+        Colour want;
+    };
+    const Case cases[] = {{&box, 0, 0, kWhite},    {&box, 3, 5, kRed},     {&box, 4, 5, kBlack},
+                          {&same, 0, 0, kRed},     {&same, 4, 5, kBlack},  {&same, 19, 19, kBlack},
+                          {&bigger, 0, 0, kRed},   {&bigger, 4, 5, kBlack}, {&bigger, 19, 19, kBlack},
+                          {&bigger, 20, 20, kBlue}, {&bigger, 29, 0, kBlue}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownAt(*c.b, c.x, c.y), c.want) << c.b->Name().toStdString() << " shown at " << c.x << "," << c.y;
+        EXPECT_EQ(platform::GetPixel(*c.b, c.x, c.y), c.want)
+            << c.b->Name().toStdString() << " read at " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(platform::GetPixel(same.Picture(), 0, 0), kRed) << "the drawing after the commit stays in box";
+    EXPECT_EQ(platform::GetPixel(box.Picture(), 0, 0), kRed);
+}
