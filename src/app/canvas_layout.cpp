@@ -162,8 +162,9 @@ void FrmCanvas::SyncCanvasBuffers()
     // in the canvas yet: fold it in before the surface takes the canvas's
     // picture, or a resize would throw the stroke away. In 3D Text the
     // surface shows only the preview of the text being placed; what is set
-    // is in the canvas already.
-    if (pPix.Visible() && PaintMode != Text3D) {
+    // is in the canvas already. A surface not drawn on since it took the
+    // canvas's picture has nothing to add.
+    if (pPix.Visible() && PaintMode != Text3D && !pPix.ImageIsPlain()) {
         // The surface at the canvas's size first: the canvas takes the size
         // of every picture it is given.
         pPix.setWidth(PicPaint.Width());

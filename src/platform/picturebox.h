@@ -45,6 +45,9 @@ public:
     // Picture = from.Picture, without making a picture that is still plain.
     void setPicture(const PictureBox& from);
     const QImage& Image() const;
+    // Whether the image is still only its picture on the back colour, as Cls
+    // leaves it, not yet read or drawn on.
+    bool ImageIsPlain() const { return plainImage_.has_value(); }
     // Picture = Image.
     void commit();
     bool AutoSize() const { return autoSize_; }
