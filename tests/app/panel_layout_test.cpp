@@ -20,16 +20,6 @@ namespace {
 
 using platform::Control;
 
-void walk(platform::MenuItem& menu, std::vector<platform::MenuItem*>& leaves)
-{
-    for (platform::MenuItem* item : menu.items()) {
-        if (!item->items().empty())
-            walk(*item, leaves);
-        else if (item->Caption() != QLatin1String("-"))
-            leaves.push_back(item);
-    }
-}
-
 void controlsOf(const platform::Container& container, std::vector<Control*>& out)
 {
     for (Control* c : container.children()) {
@@ -200,7 +190,7 @@ TEST_F(CanvasTest, InEveryModeNoTextOfTheWindowRunsOverAnother)
     // The widest read-out of the draw width.
     c.vPencil.setValue(160);
     std::vector<platform::MenuItem*> items;
-    walk(c.mToolz, items);
+    menuLeaves(c.mToolz, items);
     ASSERT_FALSE(items.empty());
     for (platform::MenuItem* item : items) {
         item->choose();

@@ -5,24 +5,12 @@
 #include <QAction>
 #include <QScrollBar>
 
-namespace {
-void walk(platform::MenuItem& menu, std::vector<platform::MenuItem*>& leaves)
-{
-    for (platform::MenuItem* item : menu.items()) {
-        if (!item->items().empty())
-            walk(*item, leaves);
-        else if (item->Caption() != QLatin1String("-"))
-            leaves.push_back(item);
-    }
-}
-} // namespace
-
 TEST_F(CanvasTest, EveryToolzItemThroughItsMenuActionGivesItsPanel)
 {
     FrmCanvas& c = f();
     c.Show();
     std::vector<platform::MenuItem*> items;
-    walk(c.mToolz, items);
+    menuLeaves(c.mToolz, items);
     EXPECT_EQ(items.size(), 29u);
     for (platform::MenuItem* item : items) {
         c.vInt.setValue(33);

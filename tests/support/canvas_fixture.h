@@ -11,6 +11,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 class CanvasTest : public ::testing::Test {
 protected:
@@ -49,6 +50,18 @@ protected:
 
     FakeServices fake;
 };
+
+// The items of a menu that choose something (no submenus, no separators),
+// in menu order.
+inline void menuLeaves(platform::MenuItem& menu, std::vector<platform::MenuItem*>& leaves)
+{
+    for (platform::MenuItem* item : menu.items()) {
+        if (!item->items().empty())
+            menuLeaves(*item, leaves);
+        else if (item->Caption() != QLatin1String("-"))
+            leaves.push_back(item);
+    }
+}
 
 // A picture box outside the main window on which a test draws what it
 // expects the canvas to show.
