@@ -36,17 +36,6 @@ Label::Label(Container& parent, QString name, int index)
     attach(view_);
 }
 
-// Repaints only on a real change: handlers set the same colours and styles
-// on every mouse move, and a transparent label's repaint also repaints what
-// lies under it.
-template <typename T>
-void Label::change(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
 
 void Label::update() { view_->update(); }
 
@@ -66,15 +55,15 @@ void Label::setCaption(const QString& c)
         Change();
 }
 
-void Label::setForeColor(Colour c) { change(foreColor_, c); }
-void Label::setBackColor(Colour c) { change(backColor_, c); }
+void Label::setForeColor(Colour c) { setAndRepaint(*view_, foreColor_, c); }
+void Label::setBackColor(Colour c) { setAndRepaint(*view_, backColor_, c); }
 void Label::setBackStyle(int s)
 {
-    change(backStyle_, s);
+    setAndRepaint(*view_, backStyle_, s);
     setOpaque();
 }
-void Label::setBorderStyle(int s) { change(borderStyle_, s); }
-void Label::setAlignment(int a) { change(alignment_, a); }
+void Label::setBorderStyle(int s) { setAndRepaint(*view_, borderStyle_, s); }
+void Label::setAlignment(int a) { setAndRepaint(*view_, alignment_, a); }
 
 void Label::setTextBottom(double containerTwips)
 {

@@ -36,8 +36,6 @@ public:
     std::function<void()> Change;
 
 private:
-    template <typename T>
-    void change(T& field, const T& value);
     void update();
     void setOpaque();
     ViewWidget* view_;

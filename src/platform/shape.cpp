@@ -23,16 +23,6 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// Sets a field; true when it really changed. Handlers set the same colours
-// on every mouse move: only a change is worth a repaint.
-template <typename T>
-bool assign(T& field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 } // namespace
 
 Shape::Shape(Container& parent, QString name, int index)
@@ -64,46 +54,14 @@ Shape::Shape(Container& parent, QString name, int index)
     attach(view_);
 }
 
-void Shape::setShapeKind(int s)
-{
-    if (assign(shape_, s))
-        view_->update();
-}
-void Shape::setBorderColor(Colour c)
-{
-    if (assign(borderColor_, c))
-        view_->update();
-}
-void Shape::setBorderStyle(int s)
-{
-    if (assign(borderStyle_, s))
-        view_->update();
-}
-void Shape::setBorderWidth(int w)
-{
-    if (assign(borderWidth_, std::max(1, w)))
-        view_->update();
-}
-void Shape::setFillColor(Colour c)
-{
-    if (assign(fillColor_, c))
-        view_->update();
-}
-void Shape::setFillStyle(int s)
-{
-    if (assign(fillStyle_, s))
-        view_->update();
-}
-void Shape::setBackColor(Colour c)
-{
-    if (assign(backColor_, c))
-        view_->update();
-}
-void Shape::setBackStyle(int s)
-{
-    if (assign(backStyle_, s))
-        view_->update();
-}
+void Shape::setShapeKind(int s) { setAndRepaint(*view_, shape_, s); }
+void Shape::setBorderColor(Colour c) { setAndRepaint(*view_, borderColor_, c); }
+void Shape::setBorderStyle(int s) { setAndRepaint(*view_, borderStyle_, s); }
+void Shape::setBorderWidth(int w) { setAndRepaint(*view_, borderWidth_, std::max(1, w)); }
+void Shape::setFillColor(Colour c) { setAndRepaint(*view_, fillColor_, c); }
+void Shape::setFillStyle(int s) { setAndRepaint(*view_, fillStyle_, s); }
+void Shape::setBackColor(Colour c) { setAndRepaint(*view_, backColor_, c); }
+void Shape::setBackStyle(int s) { setAndRepaint(*view_, backStyle_, s); }
 
 LineControl::LineControl(Container& parent, QString name, int index)
     : Control(parent, std::move(name), index), view_(new ViewWidget)
@@ -123,17 +81,9 @@ void LineControl::setX1(double v) { x1_ = parent().toTwipsX(v); place(); }
 void LineControl::setY1(double v) { y1_ = parent().toTwipsY(v); place(); }
 void LineControl::setX2(double v) { x2_ = parent().toTwipsX(v); place(); }
 void LineControl::setY2(double v) { y2_ = parent().toTwipsY(v); place(); }
-void LineControl::setBorderColor(Colour c)
-{
-    if (assign(borderColor_, c))
-        view_->update();
-}
+void LineControl::setBorderColor(Colour c) { setAndRepaint(*view_, borderColor_, c); }
 void LineControl::setBorderWidth(int w) { borderWidth_ = std::max(1, w); place(); }
-void LineControl::setBorderStyle(int s)
-{
-    if (assign(borderStyle_, s))
-        view_->update();
-}
+void LineControl::setBorderStyle(int s) { setAndRepaint(*view_, borderStyle_, s); }
 
 void LineControl::geometryChanged(bool) { place(); }
 

@@ -24,6 +24,19 @@ private:
     std::function<void(QPainter&, QWidget&)> painter_;
 };
 
+// Sets a field of a control's model and repaints its view, only when the
+// value really changes: handlers set the same colours and styles on every
+// mouse move, and a transparent view's repaint also repaints what lies
+// under it.
+template <typename T>
+void setAndRepaint(QWidget& view, T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    view.update();
+}
+
 // The face of the window's controls (Liberation Sans Narrow, from the
 // fonts-liberation package), and whether it is installed.
 const QString& controlFace();

@@ -29,6 +29,18 @@ void controlsOf(const platform::Container& container, std::vector<Control*>& out
     }
 }
 
+// Every control of the window whose widget shows, with that widget.
+std::vector<std::pair<Control*, QWidget*>> shownControls(FrmCanvas& c)
+{
+    std::vector<Control*> all;
+    controlsOf(c, all);
+    std::vector<std::pair<Control*, QWidget*>> shown;
+    for (Control* control : all)
+        if (QWidget* w = control->widget(); w && w->isVisible())
+            shown.emplace_back(control, w);
+    return shown;
+}
+
 // A text as the widget draws it, in window pixels.
 struct Text {
     QString name;
@@ -53,12 +65,7 @@ QRect checkBoxCaption(QWidget* box)
 std::vector<Text> visibleTexts(FrmCanvas& c)
 {
     std::vector<Text> texts;
-    std::vector<Control*> all;
-    controlsOf(c, all);
-    for (Control* control : all) {
-        QWidget* w = control->widget();
-        if (!w || !w->isVisible())
-            continue;
+    for (const auto& [control, w] : shownControls(c)) {
         QRect r;
         if (auto* l = dynamic_cast<platform::Label*>(control)) {
             if (l->Caption().isEmpty())
@@ -155,12 +162,7 @@ void expectNoTextOverlaps(FrmCanvas& c, const std::string& where)
 // labels too, apart from the instant help, which runs down the panel.
 void expectCaptionsFit(FrmCanvas& c, const std::string& where)
 {
-    std::vector<Control*> all;
-    controlsOf(c, all);
-    for (Control* control : all) {
-        QWidget* w = control->widget();
-        if (!w || !w->isVisible())
-            continue;
+    for (const auto& [control, w] : shownControls(c)) {
         if (dynamic_cast<platform::CheckBox*>(control)) {
             const QRect r = checkBoxCaption(w);
             if (r.isEmpty())
