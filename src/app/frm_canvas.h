@@ -436,6 +436,8 @@ public:
     void tPenDwn_Timer();
     void WidenPenStep();
     void NarrowPenStep();
+    // The width keys: Left and Down start narrowing, Up and Right widening.
+    void StartWidthStep(int keyCode);
     void vMax_Change();
     void vMax_Scroll();
     void vMin_Change();

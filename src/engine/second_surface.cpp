@@ -4,7 +4,6 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "platform/errors.h"
-#include "platform/keys.h"
 #include "platform/style_constants.h"
 #include "platform/units.h"
 
@@ -107,13 +106,8 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
 void FrmCanvas::pPix_KeyDown(int keyCode, int /*shift*/)
 {
     Trap([&] {
-        if (PaintMode != FreehandSpiralz)
-            return;
-        namespace key = platform::key;
-        if (keyCode == key::Left || keyCode == key::Down)
-            tPenDwn.setEnabled(true);
-        else if (keyCode == key::Up || keyCode == key::Right)
-            tPenUp.setEnabled(true);
+        if (PaintMode == FreehandSpiralz)
+            StartWidthStep(keyCode);
     });
 }
 
