@@ -17,6 +17,11 @@ const QString kSpiralHelp = QStringLiteral(
     "Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and Color Mode below - Use "
     "keyboard ARROW keys to change draw width on-the-fly - Right-click paint area to Undo"
     " (Warning: staring at spirals may cause mild hypnosis) F9 key to paint/close FullScreen");
+const QString kMiniSpiralHelp = QStringLiteral(
+    "Click arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox "
+    "toggles Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and "
+    "Color Mode below - Use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
+    "to Undo");
 } // namespace
 
 QPointF FrmCanvas::toSpiralScale(float x, float y)
@@ -59,6 +64,8 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
         lTell.setCaption(QString());
         if (PaintMode == FreehandSpiralz)
             lHelp.setCaption(kSpiralHelp);
+        else if (PaintMode == MiniSpirals)
+            lHelp.setCaption(kMiniSpiralHelp);
         lX.setCaption(QStringLiteral("X : ") + QString::number(CLng(x)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(CLng(y)));
         // Label offsets in the surface's own units.
