@@ -586,6 +586,11 @@ void FrmCanvas::wireHandlers()
     pPix.MouseUp = [this](int b, int s, float x, float y) { pPix_MouseUp(b, s, x, y); };
     pPix.KeyDown = [this](int& k, int s) { pPix_KeyDown(k, s); };
     pPix.KeyUp = [this](int& k, int s) { pPix_KeyUp(k, s); };
+    pPX.MouseDown = [this](int b, int s, float x, float y) { pPX_MouseDown(b, s, x, y); };
+    pPX.MouseMove = [this](int b, int s, float x, float y) { pPX_MouseMove(b, s, x, y); };
+    pPX.MouseUp = [this](int b, int s, float x, float y) { pPX_MouseUp(b, s, x, y); };
+    pPX.KeyDown = [this](int& k, int s) { pPX_KeyDown(k, s); };
+    pPX.KeyUp = [this](int& k, int s) { pPX_KeyUp(k, s); };
 
     // Undo, clipboard, stash, files, the tool items.
     PicPaint.OLEDragDrop = [this](const QStringList& files) { PicPaint_OLEDragDrop(files); };

@@ -15,6 +15,7 @@
 //   engine/modes/*.cpp        the paint modes, one file per family
 //   engine/second_surface.cpp the second surface pPix and Freehand Spiralz
 //   engine/spiral_ring.cpp    the spiral rings
+//   engine/mini_spiral.cpp    MiniSpirals: the box pPX and its frame Dshp
 //   engine/rubber_box.cpp     the dragged rectangle DrawShape
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
@@ -436,6 +437,8 @@ public:
     void tPenDwn_Timer();
     void WidenPenStep();
     void NarrowPenStep();
+    // The width keys: Left and Down start narrowing, Up and Right widening.
+    void StartWidthStep(int keyCode);
     void vMax_Change();
     void vMax_Scroll();
     void vMin_Change();
@@ -517,6 +520,15 @@ public:
     QPointF toSpiralScale(float x, float y);
     // Whether a spiral drag has set the second surface's colour yet.
     bool SpiralColourSet = false;
+
+    // ---- the MiniSpiral box pPX on the second surface
+    void pPX_MouseDown(int button, int shift, float x, float y);
+    void pPX_MouseMove(int button, int shift, float x, float y);
+    void pPX_MouseUp(int button, int shift, float x, float y);
+    void pPX_KeyDown(int keyCode, int shift);
+    void pPX_KeyUp(int keyCode, int shift);
+    // Whether a drag in the box has set the box's colour yet.
+    bool BoxColourSet = false;
 
     // ---- paint area
     void PicPaint_MouseDown(int button, int shift, float x, float y);

@@ -22,12 +22,7 @@ void FrmCanvas::PicPaint_KeyDown(int keyCode, int /*shift*/)
         AutoDrawPrevX = AutoDrawX;
         AutoDrawPrevY = AutoDrawY;
 
-        const auto widthKeys = [&] {
-            if (keyCode == key::Left || keyCode == key::Down)
-                tPenDwn.setEnabled(true);
-            else if (keyCode == key::Up || keyCode == key::Right)
-                tPenUp.setEnabled(true);
-        };
+        const auto widthKeys = [&] { StartWidthStep(keyCode); };
         const auto autoDraw = [&] {
             tDraw.setEnabled(true);
             if (keyCode == key::Left)
@@ -124,6 +119,14 @@ void FrmCanvas::tDraw_Timer()
         lX.setCaption(QStringLiteral("X : ") + QString::number(platform::CLng(AutoDrawX / 15.0)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(platform::CLng(AutoDrawY / 15.0)));
     });
+}
+
+void FrmCanvas::StartWidthStep(int keyCode)
+{
+    if (keyCode == key::Left || keyCode == key::Down)
+        tPenDwn.setEnabled(true);
+    else if (keyCode == key::Up || keyCode == key::Right)
+        tPenUp.setEnabled(true);
 }
 
 void FrmCanvas::tPenUp_Timer() { WidenPenStep(); }

@@ -34,6 +34,7 @@ Table surfaceTable()
     using namespace ModGarvoth;
     Table t{};
     t[FreehandSpiralz] = {spiralPress, spiralDrag, nullptr, nullptr};
+    t[MiniSpirals] = {miniSpiralPress, miniSpiralDrag, miniSpiralRelease, nullptr};
     return t;
 }
 } // namespace

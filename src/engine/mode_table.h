@@ -74,5 +74,9 @@ void crazyLinezDrag(FrmCanvas& f, float x, float y);
 // On the second surface: Freehand Spiralz (16), rings round the centre.
 void spiralPress(FrmCanvas& f, float x, float y);
 void spiralDrag(FrmCanvas& f, float x, float y);
+// MiniSpirals (28): the frame of the box dragged out, then the box placed.
+void miniSpiralPress(FrmCanvas& f, float x, float y);
+void miniSpiralDrag(FrmCanvas& f, float x, float y);
+bool miniSpiralRelease(FrmCanvas& f, float x, float y);
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "platform/errors.h"
-#include "platform/keys.h"
 #include "platform/style_constants.h"
 #include "platform/units.h"
 
@@ -18,6 +17,11 @@ const QString kSpiralHelp = QStringLiteral(
     "Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and Color Mode below - Use "
     "keyboard ARROW keys to change draw width on-the-fly - Right-click paint area to Undo"
     " (Warning: staring at spirals may cause mild hypnosis) F9 key to paint/close FullScreen");
+const QString kMiniSpiralHelp = QStringLiteral(
+    "Click arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox "
+    "toggles Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and "
+    "Color Mode below - Use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
+    "to Undo");
 } // namespace
 
 QPointF FrmCanvas::toSpiralScale(float x, float y)
@@ -60,6 +64,8 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
         lTell.setCaption(QString());
         if (PaintMode == FreehandSpiralz)
             lHelp.setCaption(kSpiralHelp);
+        else if (PaintMode == MiniSpirals)
+            lHelp.setCaption(kMiniSpiralHelp);
         lX.setCaption(QStringLiteral("X : ") + QString::number(CLng(x)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(CLng(y)));
         // Label offsets in the surface's own units.
@@ -107,13 +113,8 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
 void FrmCanvas::pPix_KeyDown(int keyCode, int /*shift*/)
 {
     Trap([&] {
-        if (PaintMode != FreehandSpiralz)
-            return;
-        namespace key = platform::key;
-        if (keyCode == key::Left || keyCode == key::Down)
-            tPenDwn.setEnabled(true);
-        else if (keyCode == key::Up || keyCode == key::Right)
-            tPenUp.setEnabled(true);
+        if (PaintMode == FreehandSpiralz)
+            StartWidthStep(keyCode);
     });
 }
 

@@ -1,6 +1,15 @@
 #pragma once
 // Readable Qt values in test failure messages.
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline std::ostream& operator<<(std::ostream& os, const QPoint& p) { return os << '(' << p.x() << ", " << p.y() << ')'; }
+inline std::ostream& operator<<(std::ostream& os, const QPointF& p) { return os << '(' << p.x() << ", " << p.y() << ')'; }
+inline std::ostream& operator<<(std::ostream& os, const QRectF& r)
+{
+    return os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << " x " << r.height() << ')';
+}
