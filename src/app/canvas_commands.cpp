@@ -93,8 +93,14 @@ void FrmCanvas::PasteFromClipboard()
 void FrmCanvas::mnuPaste_Click()
 {
     StopPaintActivity();
-    PasteFromClipboard();
-    Form_Resize();
+    Trap([&] {
+        PasteFromClipboard();
+        // Only a canvas larger than the viewport needs the layout.
+        if (PicPaint.Width() > fMax.Width())
+            Form_Resize();
+        if (PicPaint.Height() > fMax.Height())
+            Form_Resize();
+    });
 }
 
 void FrmCanvas::mSendStash_Click()

@@ -136,6 +136,7 @@ void FrmCanvas::designViewport()
     }
     pTemp.setAutoSize(true);
     pTemp.setToolTipText(QStringLiteral("Click to set image - Right-click to cancel"));
+    imPrev.setVisible(false);
     pT1.setVisible(true);
     pT1.setAutoSize(true);
     pT1.Move(0, 20000, 0, 0);
@@ -693,4 +694,14 @@ void FrmCanvas::wireHandlers()
     mSelCpy.Click = [this] { mSelCpy_Click(); };
     mSelClr.Click = [this] { mSelClr_Click(); };
     mTrans.Click = [this] { mTrans_Click(); };
+
+    // The commands on a waiting selection.
+    m22.Click = [this] { m22_Click(); };
+    m44.Click = [this] { m44_Click(); };
+    m66.Click = [this] { m66_Click(); };
+    m88.Click = [this] { m88_Click(); };
+    mIvSel.Click = [this] { mIvSel_Click(); };
+    mMirSel.Click = [this] { mMirSel_Click(); };
+    mCpySel.Click = [this] { mCpySel_Click(); };
+    mSaveSel.Click = [this] { mSaveSel_Click(); };
 }

@@ -18,6 +18,7 @@
 //   engine/mini_spiral.cpp    MiniSpirals: the box pPX and its frame Dshp
 //   engine/rubber_box.cpp     the dragged rectangle DrawShape
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
+//   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
 //   render/*.cpp              the 3D text, the brush names
 #include "app/control_array.h"
@@ -83,6 +84,8 @@ public:
     // On the canvas
     PictureBox pSpire{PicPaint, "pSpire"};
     PictureBox pTemp{PicPaint, "pTemp"};
+    // Holds the selection with one tile cell's size while the tiles are painted.
+    platform::ImageBox imPrev{PicPaint, "imPrev"};
     // The frame of DrawShape and Dshp: grey, blinking with a lighter grey
     // (tTemp) while a pasted picture waits to be placed.
     static constexpr platform::Colour kFrameGrey = 0xC0C0C0, kFrameBlinkGrey = 0xE0E0E0;
@@ -289,6 +292,15 @@ public:
     MenuItem mSelCpy{mSel, "mSelCpy", "Select and Copy"};
     MenuItem mSelClr{mSel, "mSelClr", "Select and Clear"};
     MenuItem mTrans{mSel, "mTrans", "Select for Tranparency"};
+    MenuItem mSaveSel{mSel, "mSaveSel", "Save Selection"};
+    MenuItem mIvSel{mSel, "mIvSel", "Invert Selection"};
+    MenuItem mMirSel{mSel, "mMirSel", "Mirror Selection"};
+    MenuItem mTile{mSel, "mTile", "Tile Selection"};
+    MenuItem m22{mTile, "m22", "2x2"};
+    MenuItem m44{mTile, "m44", "4x4"};
+    MenuItem m66{mTile, "m66", "6x6"};
+    MenuItem m88{mTile, "m88", "8x8"};
+    MenuItem mCpySel{mSel, "mCpySel", "Copy Selection to Clipboard"};
     MenuItem mToolzSep{mToolz, "mToolzSep", "-"};
     MenuItem mtCvShapes{mToolz, "mtCvShapes", "Canvas Gradients"};
     MenuItem mImg{*menuBar(), "mImg", "Image Toolz"};
@@ -554,6 +566,16 @@ public:
     void DrawCircleFxRings(float x0, float y0);
     void tSphere_Timer();
 
+    // ---- commands on a waiting selection
+    void m22_Click();
+    void m44_Click();
+    void m66_Click();
+    void m88_Click();
+    void mIvSel_Click();
+    void mMirSel_Click();
+    void mCpySel_Click();
+    void mSaveSel_Click();
+
     // ---- mode selection and panel
     void SetupModePanel();
     void ShowValue1();
@@ -632,6 +654,10 @@ private:
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
     void runModeSettings();
+    // The selection scaled into every cell of an n x n grid over the canvas.
+    void TileSelection(int n);
+    // The selection turned upside down, or left to right.
+    void FlipSelection(bool upsideDown);
     // What the tool windows use of this window; installed while it lives.
     // Last, so that it is removed before any control goes.
     std::unique_ptr<ToolLink> toolLink_;

@@ -124,6 +124,82 @@ TEST_F(CommandsTest, AnEmptyClipboardPastesNothing)
     EXPECT_EQ(px(c.PicUndo, 0, 0), kRed);
 }
 
+TEST_F(CommandsTest, ThePasteItemStopsThePaintTimersBeforeThePasteStartsItsBlink)
+{
+    fake.clipboard = filled(5, 5, kRed);
+    c.tAir.setEnabled(true);
+    c.tTemp2.setEnabled(true);
+    c.mnuPaste.choose();
+    EXPECT_FALSE(c.tAir.Enabled());
+    EXPECT_FALSE(c.tTemp2.Enabled());
+    EXPECT_TRUE(c.tTemp.Enabled()) << "the paste's frame blinks: the timers were stopped before it";
+    EXPECT_EQ(PaintMode, PasteImage);
+    EXPECT_TRUE(c.pTemp.Visible());
+}
+
+TEST_F(CommandsTest, ThePasteItemWithAnEmptyClipboardLosesNothing)
+{
+    // A picture pasted earlier waits, moved away from where pastes start.
+    fake.clipboard = filled(5, 4, kGreen);
+    c.mnuPaste.choose();
+    c.pTemp.Move(3000, 1500);
+    dot(kRed, 7, 7);
+    c.SaveUndo();
+    dot(kBlue, 8, 8);
+    const QImage canvas = c.PicPaint.Image(), undo = c.PicUndo.Image();
+    fake.clipboard = QImage();
+    c.mnuPaste.choose();
+    EXPECT_EQ(c.PicPaint.Image(), canvas);
+    EXPECT_EQ(c.PicUndo.Image(), undo);
+    EXPECT_EQ(PaintMode, PasteImage);
+    EXPECT_TRUE(c.pTemp.Visible()) << "the earlier paste still waits";
+    EXPECT_EQ(c.pTemp.Left(), 3000);
+    EXPECT_EQ(c.pTemp.Top(), 1500);
+    EXPECT_EQ(c.pTemp.Picture().convertToFormat(QImage::Format_RGB32), filled(5, 4, kGreen));
+}
+
+TEST_F(CommandsTest, ThePasteItemLaysTheWindowOutOnlyForACanvasLargerThanTheViewport)
+{
+    struct Case {
+        const char* name;
+        double canvasW, canvasH;
+        bool laidOut, locked, widthBar, heightBar;
+    };
+    // The viewport is 12000 x 8760 twips; a canvas wider than it is locked
+    // by the layout for the width, and the height's layout then finds it locked.
+    const Case cases[] = {
+        {"smaller", 9000, 8000, false, false, false, false},
+        {"wider", 14000, 8760, true, true, true, false},
+        {"taller", 12000, 10000, true, false, false, true},
+        {"wider and taller", 14000, 10000, true, true, true, true},
+    };
+    // Larger than every canvas here: the paste keeps it whole all the same.
+    QImage big = filled(1000, 700, kRed);
+    reinterpret_cast<QRgb*>(big.scanLine(699))[999] = platform::toPixel(kBlue);
+    for (const Case& k : cases) {
+        platform::unloadAllForms();
+        FrmCanvas& w = f();
+        w.mPencil.choose();
+        FilePath = QStringLiteral("Untitled.bmp");
+        w.PicPaint.setWidth(k.canvasW);
+        w.PicPaint.setHeight(k.canvasH);
+        fake.clipboard = big;
+        w.mnuPaste.choose();
+        EXPECT_EQ(FilePath.isEmpty(), k.laidOut) << k.name << ": a layout uses up the fixed-size mark";
+        EXPECT_EQ(w.CanvasLocked, k.locked) << k.name;
+        EXPECT_EQ(w.vWidth.Visible(), k.widthBar) << k.name;
+        EXPECT_EQ(w.vHigh.Visible(), k.heightBar) << k.name;
+        if (k.widthBar)
+            EXPECT_EQ(w.vWidth.Max(), k.canvasW - 12000) << k.name;
+        if (k.heightBar)
+            EXPECT_EQ(w.vHigh.Max(), k.canvasH - 8760) << k.name;
+        EXPECT_EQ(w.PicPaint.Width(), k.canvasW) << k.name << ": the canvas keeps its size";
+        EXPECT_EQ(w.PicPaint.Height(), k.canvasH) << k.name;
+        EXPECT_EQ(w.pTemp.Picture().size(), QSize(1000, 700)) << k.name;
+        EXPECT_EQ(px(w.pTemp, 999, 699), kBlue) << k.name;
+    }
+}
+
 TEST_F(CommandsTest, TheStashKeepsOnePictureAndShowsItEvenOverTheSecondSurface)
 {
     EXPECT_FALSE(c.mGet.Enabled());

@@ -191,8 +191,7 @@ TEST_F(CanvasTest, InEveryModeNoTextOfTheWindowRunsOverAnother)
     c.Show();
     // The widest read-out of the draw width.
     c.vPencil.setValue(160);
-    std::vector<platform::MenuItem*> items;
-    menuLeaves(c.mToolz, items);
+    const std::vector<platform::MenuItem*> items = modeItems(c);
     ASSERT_FALSE(items.empty());
     for (platform::MenuItem* item : items) {
         item->choose();

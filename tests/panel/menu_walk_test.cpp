@@ -9,8 +9,7 @@ TEST_F(CanvasTest, EveryToolzItemThroughItsMenuActionGivesItsPanel)
 {
     FrmCanvas& c = f();
     c.Show();
-    std::vector<platform::MenuItem*> items;
-    menuLeaves(c.mToolz, items);
+    const std::vector<platform::MenuItem*> items = modeItems(c);
     EXPECT_EQ(items.size(), 29u);
     for (platform::MenuItem* item : items) {
         c.vInt.setValue(33);

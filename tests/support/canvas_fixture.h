@@ -11,6 +11,8 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 class CanvasTest : public ::testing::Test {
@@ -61,6 +63,20 @@ inline void menuLeaves(platform::MenuItem& menu, std::vector<platform::MenuItem*
         else if (item->Caption() != QLatin1String("-"))
             leaves.push_back(item);
     }
+}
+
+// The items of the Toolz menu that choose a paint mode: its leaves less the
+// commands that act on a waiting selection.
+inline std::vector<platform::MenuItem*> modeItems(FrmCanvas& c)
+{
+    std::vector<platform::MenuItem*> leaves, modes;
+    menuLeaves(c.mToolz, leaves);
+    const platform::MenuItem* commands[] = {&c.mSaveSel, &c.mIvSel, &c.mMirSel, &c.m22,
+                                            &c.m44,      &c.m66,    &c.m88,     &c.mCpySel};
+    for (platform::MenuItem* item : leaves)
+        if (std::find(std::begin(commands), std::end(commands), item) == std::end(commands))
+            modes.push_back(item);
+    return modes;
 }
 
 // A picture box outside the main window on which a test draws what it
