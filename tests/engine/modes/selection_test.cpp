@@ -120,6 +120,8 @@ TEST_F(FloatTest, PressesOnTheCanvasCarryTheSelectionOneSixthInFromItsCorner)
         pressTw(3000, 3000);
         EXPECT_EQ(placeOf(c.pSpire), QRectF(2700, 2850, 1800, 900));
         EXPECT_EQ(placeOf(c.DrawShape), placeOf(c.pSpire));
+        // Moving is the float's widget moving: no picture is made again.
+        const qint64 floatPixels = c.pSpire.Image().cacheKey(), canvasPixels = c.PicPaint.Image().cacheKey();
         moveTw(4500, 3600);
         EXPECT_EQ(placeOf(c.pSpire), QRectF(4200, 3450, 1800, 900));
         EXPECT_EQ(placeOf(c.DrawShape), placeOf(c.pSpire));
@@ -131,6 +133,8 @@ TEST_F(FloatTest, PressesOnTheCanvasCarryTheSelectionOneSixthInFromItsCorner)
         EXPECT_TRUE(c.pSpire.Visible());
         EXPECT_EQ(comparedWith(c.pSpire.Image(), patterned(120, 60, {10, 20})), "same");
         EXPECT_EQ(canvasComparedWith(expected), "same") << "moving draws nothing";
+        EXPECT_EQ(c.pSpire.Image().cacheKey(), floatPixels);
+        EXPECT_EQ(c.PicPaint.Image().cacheKey(), canvasPixels);
         EXPECT_FALSE(c.mCopy.Enabled());
         // Every release in Select and Clear sets the width back to 1.
         EXPECT_EQ(PenWidth, clearing ? 1 : 7);
