@@ -7,7 +7,9 @@
 // The Shown* benchmarks move in a window on show (the offscreen platform
 // paints it as a screen would) and let the events run after each move, so
 // a move's time includes repainting what it changed: a pencil move, a
-// spiral move of 72 lines per pass, a Crazy Linez move.
+// spiral move of 72 lines per pass, a Crazy Linez move, the move of a
+// 1600 x 1200 float over a 1920 x 1080 canvas beside one repaint of what a
+// move changes. The float's drop comes beside a plain copy of its bytes.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -20,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -178,6 +181,95 @@ void ShownCrazyLinezMove(benchmark::State& state)
     state.SetLabel("equation 1, 800 x 584, on show");
 }
 BENCHMARK(ShownCrazyLinezMove)->Unit(benchmark::kMicrosecond);
+
+// A 1920 x 1080 canvas of stripes in Select Rectangle, with a 1600 x 1200
+// selection lifted from its top (the box reaching past its bottom edge)
+// and waiting; on show or not.
+FrmCanvas& floatOverCanvas(bool shown)
+{
+    FrmCanvas& c = shown ? shownCanvas() : canvasOf(800, 584);
+    c.mSelRect.choose();
+    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
+    c.PicPaint.setWidth(1920 * 15.0);
+    c.PicPaint.setHeight(1080 * 15.0);
+    c.Form_Resize();
+    QImage pic(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(pic.scanLine(y)), pic.width(), y % 20 < 10 ? 0xFF204060u : 0xFF80C0E0u);
+    c.PicPaint.setPicture(pic);
+    c.PicPaint_MouseDown(1, 0, 100 * 15, 0);
+    c.PicPaint_MouseMove(1, 0, 1700 * 15, 1200 * 15);
+    c.PicPaint_MouseUp(1, 0, 1700 * 15, 1200 * 15);
+    QCoreApplication::processEvents();
+    return c;
+}
+
+// One move of the float: a press on the canvas carries it, the frame with
+// it, and Qt repaints what the move uncovered and covered.
+void ShownFloatMove(benchmark::State& state)
+{
+    FrmCanvas& c = floatOverCanvas(true);
+    c.PicPaint_MouseDown(1, 0, 300 * 15, 300 * 15);
+    movesWithPainting(state, [&](bool there) {
+        c.PicPaint_MouseMove(1, 0, (there ? 340 : 300) * 15, (there ? 320 : 300) * 15);
+    });
+    c.PicPaint_MouseUp(1, 0, 300 * 15, 300 * 15);
+    state.SetLabel("1600 x 1200 over 1920 x 1080, on show");
+}
+BENCHMARK(ShownFloatMove)->Unit(benchmark::kMicrosecond);
+
+// Beside it, one repaint of all that a move changes, nothing moved: the
+// float where it is, its frame, the strips of canvas a move uncovers. (Qt
+// paints nothing of a parent's area that an opaque child covers unless the
+// child itself is to be painted, so the float asks for its own repaint.)
+void ShownRepaintOfTheFloat(benchmark::State& state)
+{
+    FrmCanvas& c = floatOverCanvas(true);
+    c.PicPaint_MouseDown(1, 0, 300 * 15, 300 * 15);
+    const QRect from = c.pSpire.widget()->geometry();
+    const QRect to = from.translated(40, 20);
+    for (auto _ : state) {
+        c.pSpire.widget()->update();
+        c.DrawShape.widget()->update();
+        c.PicPaint.widget()->update(QRegion(to) - QRegion(from));
+        QCoreApplication::processEvents();
+    }
+    c.PicPaint_MouseUp(1, 0, 300 * 15, 300 * 15);
+    state.SetLabel("1600 x 1200 over 1920 x 1080, on show");
+}
+BENCHMARK(ShownRepaintOfTheFloat)->Unit(benchmark::kMicrosecond);
+
+// The left press on the waiting float that paints it into the canvas,
+// undo snapshot included, beside a plain copy of its bytes; a new selection
+// is lifted between the presses.
+void FloatDrop(benchmark::State& state)
+{
+    FrmCanvas& c = floatOverCanvas(false);
+    for (auto _ : state) {
+        if (!c.pSpire.Visible()) {
+            state.PauseTiming();
+            c.PicPaint_MouseDown(1, 0, 100 * 15, 0);
+            c.PicPaint_MouseMove(1, 0, 1700 * 15, 1200 * 15);
+            c.PicPaint_MouseUp(1, 0, 1700 * 15, 1200 * 15);
+            state.ResumeTiming();
+        }
+        c.pSpire_MouseDown(1, 0, 0, 0);
+    }
+    state.SetLabel("1600 x 1200 into 1920 x 1080");
+}
+BENCHMARK(FloatDrop)->Unit(benchmark::kMillisecond);
+
+void PlainCopyOfTheFloatsBytes(benchmark::State& state)
+{
+    const size_t bytes = size_t(1600) * 1200 * 4;
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainCopyOfTheFloatsBytes)->Unit(benchmark::kMicrosecond);
 
 // Two 1600 x 1200 pictures; half of the source's pixels are the key colour.
 struct BlitPictures {

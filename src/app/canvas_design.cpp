@@ -130,10 +130,11 @@ void FrmCanvas::designViewport()
     pPix.setScaleMode(PictureBox::Pixels);
     PicUndo.setVisible(false);
 
-    for (PictureBox* p : {&pSpire, &pTemp}) {
+    for (PictureBox* p : {&pSpire, &pTemp})
         p->setVisible(false);
-        p->setBackColor(0x000000);
-    }
+    pSpire.setBackColor(0x808080);
+    pSpire.setToolTipText(QStringLiteral("Click to set image (Right-click to cancel)"));
+    pTemp.setBackColor(0xC0C0C0);
     pTemp.setAutoSize(true);
     pTemp.setToolTipText(QStringLiteral("Click to set image - Right-click to cancel"));
     imPrev.setVisible(false);
@@ -148,6 +149,8 @@ void FrmCanvas::designViewport()
         s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
+    // The frame lies over the float it frames: under it, it would not show.
+    DrawShape.widget()->raise();
     shErase.setVisible(false);
     shErase.Move(0, 0, 135, 135);
     shErase.setBorderColor(0xFFFFFF);
@@ -522,6 +525,10 @@ void FrmCanvas::wireHandlers()
     PicPaint.MouseDown = [this](int b, int s, float x, float y) { PicPaint_MouseDown(b, s, x, y); };
     PicPaint.MouseMove = [this](int b, int s, float x, float y) { PicPaint_MouseMove(b, s, x, y); };
     PicPaint.MouseUp = [this](int b, int s, float x, float y) { PicPaint_MouseUp(b, s, x, y); };
+    pSpire.MouseDown = [this](int b, int s, float x, float y) { pSpire_MouseDown(b, s, x, y); };
+    pSpire.MouseUp = [this](int b, int s, float x, float y) { pSpire_MouseUp(b, s, x, y); };
+    pTemp.MouseDown = [this](int b, int s, float x, float y) { pTemp_MouseDown(b, s, x, y); };
+    pTemp.MouseUp = [this](int b, int s, float x, float y) { pTemp_MouseUp(b, s, x, y); };
 
     vWidth.Change = [this] { vWidth_Change(); };
     vWidth.Scroll = [this] { vWidth_Scroll(); };

@@ -16,7 +16,8 @@
 //   engine/second_surface.cpp the second surface pPix and Freehand Spiralz
 //   engine/spiral_ring.cpp    the spiral rings
 //   engine/mini_spiral.cpp    MiniSpirals: the box pPX and its frame Dshp
-//   engine/rubber_box.cpp     the dragged rectangle DrawShape
+//   engine/rubber_box.cpp     the dragged rectangle DrawShape, the frame over a float
+//   engine/floats.cpp         the floats pSpire and pTemp: drop, cancel, hide
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
@@ -561,6 +562,14 @@ public:
     void RubberBoxPress(float x, float y);
     void RubberBoxDrag(float x, float y);
     bool RubberBoxTooSmall(bool stopBlink);
+    // A float under the pointer, one sixth of its width and height in from
+    // its top-left corner; the frame follows it.
+    void FloatAtMouse(PictureBox& floating, float x, float y);
+    // The frame over a float: dotted, three pixels wide, grey; blinking on
+    // tTemp when asked.
+    void FrameFloat(bool blink);
+    // The frame's end with its float: hidden, grey again, no blink.
+    void EndFrame();
     // The sphere and circle-effect figures, and their repeat timer.
     void DrawSphereRings(float x0, float y0);
     void DrawCircleFxRings(float x0, float y0);
@@ -575,6 +584,20 @@ public:
     void mMirSel_Click();
     void mCpySel_Click();
     void mSaveSel_Click();
+
+    // ---- floating selections and pasted pictures
+    // A press on a float reaches these, never the canvas: a left press drops
+    // it into the canvas, a right release cancels it.
+    void pSpire_MouseDown(int button, int shift, float x, float y);
+    void pSpire_MouseUp(int button, int shift, float x, float y);
+    void pTemp_MouseDown(int button, int shift, float x, float y);
+    void pTemp_MouseUp(int button, int shift, float x, float y);
+    // Hides both floats and the frame: no selection waits any more.
+    void HideFloats();
+    // What the fill of a waiting Select and Clear selection covered, as it
+    // was, and where (canvas pixels); a cancel puts it back. Null otherwise.
+    QImage ClearedArea;
+    QPoint ClearedAt;
 
     // ---- mode selection and panel
     void SetupModePanel();

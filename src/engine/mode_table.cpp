@@ -22,6 +22,9 @@ Table canvasTable()
     t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease, spheresTick};
     t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
     t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
+    t[SelectAndClear] = {selectPress, selectDrag, selectRelease};
+    t[SelectRectangle] = {selectPress, selectDrag, selectRelease};
+    t[PasteImage] = {pastePress, pasteDrag, pasteRelease};
     t[CrazyPencil] = {crazyPencilPress, crazyPencilDrag, nullptr};
     t[MirrorDraw] = {mirrorDrawPress, mirrorDrawDrag, nullptr};
     t[ShadowText] = {shadowTextPress, shadowTextDrag, nullptr};

@@ -71,6 +71,16 @@ void shadowTextDrag(FrmCanvas& f, float x, float y);
 void crazyLinezPress(FrmCanvas& f, float x, float y);
 void crazyLinezDrag(FrmCanvas& f, float x, float y);
 
+// Select and Clear (18) and Select Rectangle (19): a dragged box lifted into
+// the floating selection pSpire, which later presses move. Paste Image (22):
+// the pasted picture pTemp follows the pointer.
+void selectPress(FrmCanvas& f, float x, float y);
+void selectDrag(FrmCanvas& f, float x, float y);
+bool selectRelease(FrmCanvas& f, float x, float y);
+void pastePress(FrmCanvas& f, float x, float y);
+void pasteDrag(FrmCanvas& f, float x, float y);
+bool pasteRelease(FrmCanvas& f, float x, float y);
+
 // On the second surface: Freehand Spiralz (16), rings round the centre.
 void spiralPress(FrmCanvas& f, float x, float y);
 void spiralDrag(FrmCanvas& f, float x, float y);

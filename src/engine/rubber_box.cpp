@@ -1,7 +1,9 @@
 // The rubber box DrawShape: the frame a rectangle is dragged out with, shared
-// by every mode that works on a dragged rectangle.
+// by every mode that works on a dragged rectangle; then, over a floating
+// picture that waits to be placed, the frame that follows and blinks.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "platform/style_constants.h"
 #include "platform/units.h"
 
 #include <algorithm>
@@ -41,4 +43,31 @@ bool FrmCanvas::RubberBoxTooSmall(bool stopBlink)
         return true;
     }
     return false;
+}
+
+void FrmCanvas::FloatAtMouse(PictureBox& floating, float x, float y)
+{
+    // Single precision, as the classic kit computed it.
+    const float left = x - static_cast<float>(floating.Width()) / 6.0f;
+    const float top = y - static_cast<float>(floating.Height()) / 6.0f;
+    // One move each, so that Qt repaints only the old and new places.
+    floating.Move(left, top);
+    // Read back: the frame lies where the float really went.
+    DrawShape.Move(floating.Left(), floating.Top());
+}
+
+void FrmCanvas::FrameFloat(bool blink)
+{
+    DrawShape.setBorderWidth(3);
+    DrawShape.setBorderStyle(platform::vbBSDot);
+    DrawShape.setBorderColor(kFrameGrey);
+    if (blink)
+        tTemp.setEnabled(true);
+}
+
+void FrmCanvas::EndFrame()
+{
+    DrawShape.setVisible(false);
+    DrawShape.setBorderColor(kFrameGrey);
+    tTemp.setEnabled(false);
 }

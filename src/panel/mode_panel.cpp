@@ -30,9 +30,7 @@ void FrmCanvas::SetupModePanel()
         mnuPaste.setEnabled(true);
         PicPaint.setMousePointer(CanvasPointer);
         pPix.setMousePointer(CanvasPointer);
-        pSpire.setVisible(false);
-        DrawShape.setVisible(false);
-        pTemp.setVisible(false);
+        HideFloats();
         if (pPix.Visible()) {
             PicPaint.setPicture(pPix.Image());
             pPix.setVisible(false);

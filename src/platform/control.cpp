@@ -50,6 +50,7 @@ private:
         const int shift = shiftCode(me->modifiers());
         switch (me->type()) {
         case QEvent::MouseButtonDblClick:
+            pressed_ |= buttonCode(me->button());
             if (c_.DblClick) {
                 AtEventBoundary({&c_.Name(), "DblClick"}, [&] { c_.DblClick(); });
                 return;
@@ -57,30 +58,40 @@ private:
             [[fallthrough]];
         case QEvent::MouseButtonPress: {
             const int b = buttonCode(me->button());
-            if (b == 1)
-                leftPressed_ = true;
+            pressed_ |= b;
             if (c_.MouseDown && c_.relaysPress()) {
                 const QPointF u = c_.mouseToUser(px);
                 AtEventBoundary({&c_.Name(), "MouseDown"}, [&] { c_.MouseDown(b, shift, float(u.x()), float(u.y())); });
             }
             return;
         }
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            const int held = buttonCode(me->buttons());
+            pressed_ &= held;
+            // A button still held from a press that another control took
+            // belongs to that control, as under the classic kit's capture:
+            // Qt hands the rest of the gesture to the widget under the
+            // pointer when the pressed one hides (a float dropped by its
+            // press), and the canvas must not see it as a drag of its own.
+            if (held & ~pressed_)
+                return;
             if (c_.MouseMove) {
                 const QPointF u = c_.mouseToUser(px);
-                const int b = buttonCode(me->buttons());
-                AtEventBoundary({&c_.Name(), "MouseMove"}, [&] { c_.MouseMove(b, shift, float(u.x()), float(u.y())); });
+                AtEventBoundary({&c_.Name(), "MouseMove"}, [&] { c_.MouseMove(held, shift, float(u.x()), float(u.y())); });
             }
             return;
+        }
         case QEvent::MouseButtonRelease: {
             const int b = buttonCode(me->button());
+            // Only the control that took the press hears its release.
+            if (!(pressed_ & b))
+                return;
+            pressed_ &= ~b;
             if (c_.MouseUp) {
                 const QPointF u = c_.mouseToUser(px);
                 AtEventBoundary({&c_.Name(), "MouseUp"}, [&] { c_.MouseUp(b, shift, float(u.x()), float(u.y())); });
             }
-            const bool click = b == 1 && leftPressed_ && w->rect().contains(local.toPoint());
-            if (b == 1)
-                leftPressed_ = false;
+            const bool click = b == 1 && w->rect().contains(local.toPoint());
             // Buttons and boxes report their clicks through their own signals.
             if (click && c_.Click && c_.lightweight())
                 AtEventBoundary({&c_.Name(), "Click"}, [&] { c_.Click(); });
@@ -92,7 +103,8 @@ private:
     }
 
     Control& c_;
-    bool leftPressed_ = false;
+    // The buttons pressed on this control and not yet released.
+    int pressed_ = 0;
 };
 
 int buttonCode(int qtButtons) { return qtButtons & 7; }

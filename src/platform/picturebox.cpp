@@ -397,6 +397,29 @@ QImage& PictureBox::writable()
     return image_;
 }
 
+QImage& PictureBox::writableOver(const QRect& overwritten)
+{
+    if (plainImage_ || image_.isNull() || image_.isDetached())
+        return writable();
+    QImage own = recycledImage(image_.width(), image_.height());
+    if (own.isNull())
+        return writable();
+    const QRect r = overwritten & image_.rect();
+    const int w = image_.width();
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        auto* d = reinterpret_cast<QRgb*>(own.scanLine(y));
+        if (y < r.top() || y > r.bottom()) {
+            std::copy_n(s, w, d);
+        } else {
+            std::copy_n(s, r.left(), d);
+            std::copy(s + r.right() + 1, s + w, d + r.right() + 1);
+        }
+    }
+    image_ = own;
+    return image_;
+}
+
 void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(), borderPx())); }
 
 void PictureBox::repaint(const QRect& r)
@@ -854,26 +877,37 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
     const QRect destRect = QRect(QPoint(std::min(dx, dx + dw), std::min(dy, dy + dh)), QSize(std::abs(dw), std::abs(dh)));
     const QRect srcRect = QRect(QPoint(std::min(srcX, srcX + sw), std::min(srcY, srcY + sh)), QSize(std::abs(sw), std::abs(sh)));
 
-    QImage part = src.copy(srcRect); // outside the source reads as black
-    if (part.size() != destRect.size())
-        part = part.scaled(destRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (flipH || flipV)
-        part = part.mirrored(flipH, flipV);
-    part = asRgb32(part);
+    // An unscaled, unmirrored copy from inside the source reads the source's
+    // rows as they are; anything else is made into a part of its own first.
+    const bool direct = !flipH && !flipV && srcRect.size() == destRect.size() && src.rect().contains(srcRect);
+    QImage part;
+    if (!direct) {
+        part = src.copy(srcRect); // outside the source reads as black
+        if (part.size() != destRect.size())
+            part = part.scaled(destRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (flipH || flipV)
+            part = part.mirrored(flipH, flipV);
+        part = asRgb32(part);
+    }
+    const QImage& from = direct ? src : part;
+    const QPoint origin = direct ? srcRect.topLeft() : QPoint(0, 0);
 
     const QRect clip = destRect.intersected(clientRect());
     if (clip.isEmpty())
         return;
     const QRgb pat = penOf(fillColor_);
-    QImage& img = writable();
+    // A plain copy covers the clip whole: an image shared with the undo
+    // levels gets its own copy of the rest only.
+    QImage& img = opcode == vbSrcCopy ? writableOver(clip) : writable();
     // Both rows start at the clip's left edge, which lies inside each of them.
-    const int w = clip.width(), partLeft = clip.left() - destRect.left();
+    const int w = clip.width(), partLeft = origin.x() + clip.left() - destRect.left();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
         auto* d = reinterpret_cast<QRgb*>(img.scanLine(y)) + clip.left();
-        const auto* s = reinterpret_cast<const QRgb*>(part.constScanLine(y - destRect.top())) + partLeft;
+        const auto* s =
+            reinterpret_cast<const QRgb*>(from.constScanLine(origin.y() + y - destRect.top())) + partLeft;
         if (opcode == vbSrcCopy) {
-            for (int i = 0; i < w; ++i)
-                d[i] = s[i] | 0xFF000000u;
+            // RGB32 pixels carry the alpha byte 0xFF already.
+            std::copy_n(s, w, d);
         } else {
             for (int i = 0; i < w; ++i)
                 d[i] = rop3(opcode, pat, s[i], d[i]);

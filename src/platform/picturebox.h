@@ -152,6 +152,9 @@ private:
     friend class PictureView;
     int borderPx() const { return border_ ? 2 : 0; }
     QImage& writable();
+    // The image to draw on where all of `overwritten` is about to be
+    // replaced: a shared image is copied without that part.
+    QImage& writableOver(const QRect& overwritten);
     QSize clientPixels() const;
     double clientTwipsW() const;
     double clientTwipsH() const;

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/picturebox.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -127,4 +128,40 @@ TEST(Numbers, RoundingIsHalvesToEvenAndTextsAreInGeneralForm)
     EXPECT_THROW(platform::CByte(-1), platform::RuntimeError);
     EXPECT_EQ(platform::singleText(20.0f), QStringLiteral("20"));
     EXPECT_EQ(platform::singleText(127.0f / 15), QStringLiteral("8.466666"));
+}
+
+TEST_F(ControlsTest, TheRestOfAGestureBelongsToTheControlThatTookThePress)
+{
+    // A box inside a box that hides at its own press, as a float dropped by
+    // a click does: Qt then hands the move and release to the box beneath.
+    platform::PictureBox under(form, QStringLiteral("under"));
+    platform::PictureBox over(under, QStringLiteral("over"));
+    under.Move(0, 0, 100 * 15, 100 * 15);
+    over.Move(10 * 15, 10 * 15, 20 * 15, 20 * 15);
+    QStringList heard;
+    auto note = [&](const char* what) {
+        return [&heard, what](int b, int, float, float) { heard << QStringLiteral("%1 %2").arg(what).arg(b); };
+    };
+    under.MouseDown = note("under down");
+    under.MouseMove = note("under move");
+    under.MouseUp = note("under up");
+    over.MouseDown = [&](int b, int, float, float) {
+        heard << QStringLiteral("over down %1").arg(b);
+        over.setVisible(false);
+    };
+    form.Show();
+
+    QTest::mousePress(over.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(under.widget(), QPoint(50, 50));
+    QTest::mouseRelease(under.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("over down 1")});
+
+    // Its own gestures it hears whole.
+    heard.clear();
+    QTest::mouseMove(under.widget(), QPoint(60, 60));
+    QTest::mousePress(under.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QTest::mouseMove(under.widget(), QPoint(70, 60));
+    QTest::mouseRelease(under.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("under move 0"), QStringLiteral("under down 1"),
+                                  QStringLiteral("under move 1"), QStringLiteral("under up 1")}));
 }

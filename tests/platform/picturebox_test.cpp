@@ -315,6 +315,39 @@ TEST_F(BoxTest, PaintPictureClipsAtEveryEdgeOfTheBox)
     }
 }
 
+TEST_F(BoxTest, APlainCopyOfPartOfAPictureOverASharedImageLeavesTheRestAndTheSharerAlone)
+{
+    // Every pixel of both pictures has its own colour, so a shifted row shows.
+    auto canvasColour = [](int x, int y) -> Colour { return 0x800000 | y << 8 | x; };
+    auto pictureColour = [](int x, int y) -> Colour { return 0x008000 | y << 16 | x; };
+    QImage canvas(20, 20, QImage::Format_RGB32), pic(8, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            platform::SetPixel(canvas, x, y, canvasColour(x, y));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            platform::SetPixel(pic, x, y, pictureColour(x, y));
+    struct Case {
+        int x, y;
+    };
+    // The source's part from (2, 1), 4 x 3 pixels, unscaled.
+    const Case cases[] = {{5, 7}, {-2, -1}, {18, 18}};
+    box.setScaleMode(PictureBox::Pixels);
+    for (const Case& c : cases) {
+        box.setPicture(canvas);
+        const QImage sharer = box.Image(); // as an undo level shares it
+        box.PaintPicture(pic, c.x, c.y, 4, 3, 2, 1, 4, 3);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int px = x - c.x, py = y - c.y;
+                const bool inside = px >= 0 && px < 4 && py >= 0 && py < 3;
+                ASSERT_EQ(at(x, y), inside ? pictureColour(px + 2, py + 1) : canvasColour(x, y))
+                    << "at " << x << "," << y << " for the part at " << c.x << "," << c.y;
+                ASSERT_EQ(platform::GetPixel(sharer, x, y), canvasColour(x, y)) << "the sharer at " << x << "," << y;
+            }
+    }
+}
+
 namespace {
 // What the box's widget shows at a pixel.
 Colour shownAt(const PictureBox& b, int x, int y)

@@ -23,3 +23,22 @@ find_canvas() {
     cx=$((X + 96))
     cy=$((Y + menu))
 }
+
+# pick <top-level item> [<submenu item>]: an item of the "Toolz (Z)" menu,
+# counted from 0, chosen by keyboard from the menu Z pops up over the canvas.
+pick() {
+    xdotool mousemove $((cx + 400)) $((cy + 500))
+    sleep 0.2
+    xdotool key z
+    sleep 0.8
+    i=0
+    while [ $i -le "$1" ]; do xdotool key Down; i=$((i + 1)); done
+    if [ $# -gt 1 ]; then
+        xdotool key Right
+        i=0
+        while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    fi
+    sleep 0.4
+    xdotool key Return
+    sleep 0.6
+}

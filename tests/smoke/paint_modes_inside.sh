@@ -7,24 +7,6 @@ probe=$2
 start_program "$program"
 find_canvas
 
-# pick <top-level item> [<submenu item>]: counted from 0, by keyboard.
-pick() {
-    xdotool mousemove $((cx + 400)) $((cy + 500))
-    sleep 0.2
-    xdotool key z
-    sleep 0.8
-    i=0
-    while [ $i -le "$1" ]; do xdotool key Down; i=$((i + 1)); done
-    if [ $# -gt 1 ]; then
-        xdotool key Right
-        i=0
-        while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
-    fi
-    sleep 0.4
-    xdotool key Return
-    sleep 0.6
-}
-
 # stroke [<x> <y>]: a drag of 120 x 80 pixels from that canvas point.
 stroke() {
     sx=$((cx + ${1:-100}))

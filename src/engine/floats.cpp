@@ -1,0 +1,114 @@
+// The floats: the selection pSpire (also the boxed results of GeoSpiralz and
+// Mini Gradients) and the pasted picture pTemp. Each is a picture box inside
+// the canvas with its own mouse handlers: a left press drops it into the
+// canvas picture, a right click cancels it. Either way the paint mode goes
+// back to the one of the last panel set-up.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+
+using namespace ModGarvoth;
+using platform::Trap;
+
+void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
+    if (button != 1)
+        return;
+    Trap([&] {
+        switch (PaintMode) {
+        case GeoSpiralz:
+        case MiniGradients:
+            SaveUndo();
+            pSpire.commit();
+            PicPaint.PaintPicture(pSpire.Picture(), DrawShape.Left(), DrawShape.Top(), DrawShape.Width(),
+                                  DrawShape.Height());
+            PicPaint.commit();
+            pSpire.setVisible(false);
+            DrawShape.setVisible(false);
+            break;
+        case SelectAndClear:
+        case SelectRectangle:
+            SaveUndo();
+            pSpire.commit();
+            PicPaint.PaintPicture(pSpire.Picture(), pSpire.Left(), pSpire.Top(), pSpire.Width(), pSpire.Height());
+            PicPaint.commit();
+            pSpire.setVisible(false);
+            break;
+        default:
+            // A paste framed over a waiting selection: the selection goes
+            // unpainted.
+            break;
+        }
+        pSpire.setVisible(false);
+        DrawShape.setBorderWidth(1);
+        EndFrame();
+        ClearedArea = QImage();
+        PaintMode = SavedMode;
+        if (PaintMode == FreehandSpiralz) {
+            SetupModePanel();
+            platform::services().messageBox(QStringLiteral("Copy successful"), QStringLiteral("Brindlewick"));
+        }
+        mCopy.setEnabled(true);
+    });
+}
+
+void FrmCanvas::pSpire_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
+    if (button != 2)
+        return;
+    Trap([&] {
+        EndFrame();
+        pSpire.setVisible(false);
+        // Select and Clear lifted the selection out of the canvas: cancelling
+        // puts back what its fill covered, so nothing is lost.
+        if (!ClearedArea.isNull()) {
+            const QImage area = ClearedArea;
+            ClearedArea = QImage();
+            PicPaint.PaintPicture(area, PicPaint.userX(ClearedAt.x()), PicPaint.userY(ClearedAt.y()));
+        }
+        PaintMode = SavedMode;
+        if (PaintMode == FreehandSpiralz || PaintMode == CanvasGradients)
+            SetupModePanel();
+        mCopy.setEnabled(true);
+    });
+}
+
+void FrmCanvas::pTemp_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
+    if (button != 1)
+        return;
+    Trap([&] {
+        SaveUndo();
+        pTemp.commit();
+        PicPaint.PaintPicture(pTemp.Picture(), DrawShape.Left(), DrawShape.Top(), DrawShape.Width(),
+                              DrawShape.Height());
+        PicPaint.commit();
+        pTemp.setVisible(false);
+        PaintMode = SavedMode;
+        EndFrame();
+    });
+}
+
+void FrmCanvas::pTemp_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
+    if (button != 2)
+        return;
+    Trap([&] {
+        EndFrame();
+        pTemp.setVisible(false);
+        // Back to the mode before the paste, as a dropped paste goes: left in
+        // Paste Image, every later press would only move the hidden picture.
+        PaintMode = SavedMode;
+    });
+}
+
+void FrmCanvas::HideFloats()
+{
+    pSpire.setVisible(false);
+    DrawShape.setVisible(false);
+    pTemp.setVisible(false);
+    ClearedArea = QImage();
+    // No selection waits any more: copying the canvas is offered again.
+    mCopy.setEnabled(true);
+}

@@ -1,0 +1,97 @@
+#!/bin/sh
+set -eu
+program=$1
+region=$2
+clip_put=$3
+clip_probe=$4
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+find_canvas
+
+# drag <x1> <y1> <x2> <y2>: a left drag between two canvas points.
+drag() {
+    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
+    sleep 0.1
+    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
+    sleep 0.1
+    xdotool mousemove $((cx + $3)) $((cy + $4))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.3
+}
+# click <button> <x> <y> on the canvas.
+click() {
+    xdotool mousemove $((cx + $2)) $((cy + $3)) click "$1"
+    sleep 0.3
+}
+failed=0
+# shows <what> <x> <y> <w> <h> yes|no: whether the canvas area on screen
+# shows anything but black.
+shows() {
+    count=$("$region" $((cx + $2)) $((cy + $3)) "$4" "$5")
+    if { [ "$6" = yes ] && [ "$count" -eq 0 ]; } || { [ "$6" = no ] && [ "$count" -ne 0 ]; }; then
+        echo "$1: expected $6, $count pixels not black"
+        failed=1
+    fi
+}
+
+# A one-pixel pencil stroke along y = 100, from x = 100 to 180.
+pick 0 0
+drag 100 100 180 100
+shows "the stroke" 130 97 20 7 yes
+
+# Select Rectangle round it, then carried by a press and drag elsewhere: the
+# pointer holds the 110 x 30 box a sixth in, so it lands at (402, 315) and
+# the stroke in it along y = 325. A click on it drops it there.
+pick 9 0
+drag 90 90 200 120
+drag 400 300 420 320
+shows "the carried selection" 440 322 20 7 yes
+shows "the stroke under the selection's first place" 130 97 20 7 yes
+click 1 457 330
+
+# Select and Clear round the stroke, carried to (402, 465): its first place
+# is cleared; a right click on it cancels it and the stroke comes back.
+pick 9 2
+drag 90 90 200 120
+drag 400 450 420 470
+shows "the cleared place" 130 97 20 7 no
+shows "the carried cleared selection" 440 472 20 7 yes
+click 3 457 480
+shows "the stroke put back" 130 97 20 7 yes
+shows "where the cancelled selection was" 440 472 20 7 no
+
+# A green 60 x 40 picture pasted (Insert) lands 32 pixels in; carried by a
+# press and drag, it lands at (600, 103); a click drops it.
+"$clip_put" 60 40 00ff00 >/dev/null &
+put=$!
+trap 'kill $pid $put 2>/dev/null || true' EXIT
+sleep 1
+xdotool mousemove $((cx + 400)) $((cy + 500))
+xdotool key Insert
+sleep 0.5
+shows "the pasted picture" 50 45 20 10 yes
+drag 600 100 610 110
+shows "where the paste was" 50 45 20 10 no
+shows "the carried paste" 615 115 30 20 yes
+click 1 630 120
+
+# The canvas itself, copied (Space) for another program to read: the
+# dropped selection and paste are in it, the cancelled selection is not.
+xdotool key space
+sleep 0.5
+kill $put 2>/dev/null || true
+result=$("$clip_probe" 140 100 450 325 630 120 60 52 450 475)
+set -- $result
+if [ "$3" = "000000" ] || [ "$4" = "000000" ] || [ "$5" != "00ff00" ] || [ "$6" != "000000" ] ||
+   [ "$7" != "000000" ]; then
+    echo "the canvas on the clipboard was [$result]"
+    failed=1
+fi
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok: canvas [$result]"
