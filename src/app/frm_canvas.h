@@ -332,6 +332,9 @@ public:
     std::int16_t AirSpread = 0;
     std::uint8_t SquaresIntensity = 0;
     std::uint8_t SavedMode = 0;
+    // A drawing that lets events run while it waits (the paced spirals) is
+    // in progress: presses that would start another one are ignored.
+    bool PacedDrawing = false;
     std::uint8_t HelpLayout = 0;
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;
@@ -632,6 +635,40 @@ public:
     void ApplyDrawModeFromVal1();
     void opVert_Click(int index);
     void ShowBrushShapeName();
+    // The polar-equation spirals, paced point by point: on the canvas and
+    // into the floating box pSpire. The angle is advanced in place.
+    void DrawSpiral(double& angle);
+    void DrawMiniSpiral(double& angle);
+    // The gradient fills over the basic-colour ramps: diamonds and nested
+    // boxes on the canvas and in the floating box.
+    void DrawDiamondGradientGrey();
+    void DrawDiamondGradientRed();
+    void DrawDiamondGradientGreen();
+    void DrawDiamondGradientBlue();
+    void DrawDiamondGradientYellow();
+    void DrawDiamondGradientCyan();
+    void DrawDiamondGradientMagenta();
+    void DrawMiniDiamondGradientGrey();
+    void DrawMiniDiamondGradientRed();
+    void DrawMiniDiamondGradientGreen();
+    void DrawMiniDiamondGradientBlue();
+    void DrawMiniDiamondGradientYellow();
+    void DrawMiniDiamondGradientCyan();
+    void DrawMiniDiamondGradientMagenta();
+    void DrawBoxGradientGrey();
+    void DrawBoxGradientRed();
+    void DrawBoxGradientGreen();
+    void DrawBoxGradientBlue();
+    void DrawBoxGradientYellow();
+    void DrawBoxGradientCyan();
+    void DrawBoxGradientMagenta();
+    void DrawMiniBoxGradientGrey();
+    void DrawMiniBoxGradientRed();
+    void DrawMiniBoxGradientGreen();
+    void DrawMiniBoxGradientBlue();
+    void DrawMiniBoxGradientYellow();
+    void DrawMiniBoxGradientCyan();
+    void DrawMiniBoxGradientMagenta();
     // The 3D text on the second surface with the panel's current settings.
     void RenderGradientText();
     void ckVal_MouseMove(int button, int shift, float x, float y);

@@ -1,0 +1,7 @@
+#include "render/circle_gradient.h"
+
+namespace ModGarvoth {
+
+void DrawCircleGradient(platform::PictureBox& /*picture*/, platform::Colour /*c1*/, platform::Colour /*c2*/) {}
+
+} // namespace ModGarvoth
