@@ -8,6 +8,7 @@ clip_probe=$4
 . "$(dirname "$0")/common.sh"
 start_program "$program"
 find_canvas
+sleep 0.5
 
 # drag <x1> <y1> <x2> <y2>: a left drag between two canvas points.
 drag() {
@@ -36,8 +37,11 @@ shows() {
     fi
 }
 
-# A one-pixel pencil stroke along y = 100, from x = 100 to 180.
+# A white one-pixel pencil stroke along y = 100, from x = 100 to 180: F11
+# takes the colour mode from Rainbow down to Standard.
 pick 0 0
+xdotool key F11
+sleep 0.2
 drag 100 100 180 100
 shows "the stroke" 130 97 20 7 yes
 
@@ -54,6 +58,7 @@ click 1 457 330
 # Select and Clear round the stroke, carried to (402, 465): its first place
 # is cleared; a right click on it cancels it and the stroke comes back.
 pick 9 2
+shows "the dropped selection" 440 322 20 7 yes
 drag 90 90 200 120
 drag 400 450 420 470
 shows "the cleared place" 130 97 20 7 no
@@ -84,8 +89,7 @@ sleep 0.5
 kill $put 2>/dev/null || true
 result=$("$clip_probe" 140 100 450 325 630 120 60 52 450 475)
 set -- $result
-if [ "$3" = "000000" ] || [ "$4" = "000000" ] || [ "$5" != "00ff00" ] || [ "$6" != "000000" ] ||
-   [ "$7" != "000000" ]; then
+if [ "$3 $4 $5 $6 $7" != "ffffff ffffff 00ff00 000000 000000" ]; then
     echo "the canvas on the clipboard was [$result]"
     failed=1
 fi
