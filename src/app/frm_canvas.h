@@ -597,6 +597,8 @@ public:
     void pTemp_MouseUp(int button, int shift, float x, float y);
     // Hides both floats and the frame: no selection waits any more.
     void HideFloats();
+    // Select and Clear's fill undone: what it covered, back in its place.
+    void PutBackClearedArea();
     // What the fill of a waiting Select and Clear selection covered, as it
     // was, and where (canvas pixels); a cancel puts it back. Null otherwise.
     QImage ClearedArea;

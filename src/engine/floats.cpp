@@ -37,7 +37,8 @@ void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /
             break;
         default:
             // A paste framed over a waiting selection: the selection goes
-            // unpainted.
+            // unpainted, and what Select and Clear took goes back.
+            PutBackClearedArea();
             break;
         }
         pSpire.setVisible(false);
@@ -62,11 +63,7 @@ void FrmCanvas::pSpire_MouseUp(int button, int /*shift*/, float /*x*/, float /*y
         pSpire.setVisible(false);
         // Select and Clear lifted the selection out of the canvas: cancelling
         // puts back what its fill covered, so nothing is lost.
-        if (!ClearedArea.isNull()) {
-            const QImage area = ClearedArea;
-            ClearedArea = QImage();
-            PicPaint.PaintPicture(area, PicPaint.userX(ClearedAt.x()), PicPaint.userY(ClearedAt.y()));
-        }
+        PutBackClearedArea();
         PaintMode = SavedMode;
         if (PaintMode == FreehandSpiralz || PaintMode == CanvasGradients)
             SetupModePanel();
@@ -108,7 +105,18 @@ void FrmCanvas::HideFloats()
     pSpire.setVisible(false);
     DrawShape.setVisible(false);
     pTemp.setVisible(false);
-    ClearedArea = QImage();
+    // A Select and Clear selection hidden by a mode change goes back where
+    // it came from rather than being lost.
+    PutBackClearedArea();
     // No selection waits any more: copying the canvas is offered again.
     mCopy.setEnabled(true);
+}
+
+void FrmCanvas::PutBackClearedArea()
+{
+    if (ClearedArea.isNull())
+        return;
+    const QImage area = ClearedArea;
+    ClearedArea = QImage();
+    PicPaint.PaintPicture(area, PicPaint.userX(ClearedAt.x()), PicPaint.userY(ClearedAt.y()));
 }

@@ -34,13 +34,13 @@ protected:
         press(300, 200);
         release(300, 200);
     }
-    // The canvas while it waits: the pattern, cleared where Select and Clear
-    // lifted it (the fill takes one pixel more each way).
+    // The canvas while it waits: the pattern, cleared exactly where Select
+    // and Clear lifted it.
     QImage waitingCanvas(Item item) const
     {
         QImage img = patternedCanvas();
         if (item == &FrmCanvas::mSelClr)
-            fill(img, QRect(kLiftedFrom.topLeft(), kLiftedFrom.size() + QSize(1, 1)), kBlack);
+            fill(img, kLiftedFrom, kBlack);
         return img;
     }
 };
@@ -240,13 +240,27 @@ TEST_F(WaitingSelectionTest, APasteOverAWaitingSelectionTakesTheFrameAndALeftPre
     EXPECT_FALSE(c.DrawShape.Visible());
     EXPECT_TRUE(c.pTemp.Visible());
     EXPECT_EQ(PaintMode, SelectAndClear);
-    EXPECT_EQ(canvasComparedWith(waitingCanvas(&FrmCanvas::mSelClr)), "same") << "the selection is not painted";
+    // The selection is not painted where it waited, and what it lifted goes
+    // back where it came from.
+    EXPECT_EQ(canvasComparedWith(patternedCanvas()), "same");
 
     // The paste still lands at its frame.
     c.pTemp_MouseDown(1, 0, 0, 0);
-    QImage expected = waitingCanvas(&FrmCanvas::mSelClr);
+    QImage expected = patternedCanvas();
     fill(expected, QRect(32, 32, 60, 30), kRed);
     EXPECT_EQ(canvasComparedWith(expected), "same");
+}
+
+TEST_F(WaitingSelectionTest, ChoosingAModeWhileASelectionWaitsLosesNothingOfTheCanvas)
+{
+    for (Item item : {&FrmCanvas::mSelRect, &FrmCanvas::mSelClr}) {
+        SCOPED_TRACE(nameOf(item));
+        waitingSelection(item);
+        choose(c.mPencil);
+        EXPECT_FALSE(c.pSpire.Visible());
+        EXPECT_EQ(canvasComparedWith(patternedCanvas()), "same");
+        EXPECT_TRUE(c.mCopy.Enabled());
+    }
 }
 
 TEST_F(FloatTest, ABoxedResultDropsIntoTheFramesRectangle)

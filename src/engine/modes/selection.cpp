@@ -67,19 +67,24 @@ void lift(FrmCanvas& f)
     f.pSpire.setPicture(area);
 }
 
-// Select and Clear fills the lifted area with the canvas colour, a filled box
-// from corner to corner. What it covers is kept first, for a cancel.
+// Select and Clear fills the lifted area with the canvas colour: exactly the
+// pixels the selection took, so a drop at the same place gives back the
+// canvas as it was. What it covers is kept first, for a cancel.
 void clearLiftedArea(FrmCanvas& f)
 {
     platform::Shape& erase = f.shErase;
     erase.setBackColor(f.PicPaint.BackColor());
     erase.Move(f.pSpire.Left(), f.pSpire.Top(), f.pSpire.Width(), f.pSpire.Height());
-    const double x1 = erase.Left(), y1 = erase.Top(), x2 = x1 + erase.Width(), y2 = y1 + erase.Height();
-    const QPoint a = f.PicPaint.devicePoint(x1, y1), b = f.PicPaint.devicePoint(x2, y2);
-    const QRect covered = QRect(a, b).normalized() & QRect(0, 0, f.PicPaint.pixelWidth(), f.PicPaint.pixelHeight());
+    const QRect lifted = frameInPixels(f);
+    const QRect covered = lifted & QRect(0, 0, f.PicPaint.pixelWidth(), f.PicPaint.pixelHeight());
     f.ClearedArea = f.PicPaint.Image().copy(covered);
     f.ClearedAt = covered.topLeft();
-    f.PicPaint.Line(x1, y1, x2, y2, erase.BackColor(), Box::BF);
+    if (!covered.isEmpty()) {
+        // A filled box takes both corners: the far one is the last lifted pixel.
+        const platform::PictureBox& c = f.PicPaint;
+        f.PicPaint.Line(c.userX(covered.left()), c.userY(covered.top()), c.userX(covered.right()),
+                        c.userY(covered.bottom()), erase.BackColor(), Box::BF);
+    }
     f.pT1.setScaleMode(platform::PictureBox::Pixels);
 }
 

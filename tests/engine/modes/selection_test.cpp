@@ -48,8 +48,8 @@ TEST_F(FloatTest, ADraggedBoxFloatsUnderAThickBlinkingFrame)
 
         QImage expected = patternedCanvas();
         if (clears(k)) {
-            // The filled box runs from corner to corner, both included.
-            fill(expected, QRect(10, 20, 31, 16), kBlack);
+            // Exactly the lifted pixels are cleared, no row or column more.
+            fill(expected, QRect(10, 20, 30, 15), kBlack);
             EXPECT_EQ(PenWidth, 1);
             EXPECT_EQ(c.vPencil.Value(), 1);
             EXPECT_EQ(c.lPenVal.Caption(), QStringLiteral("Draw Width : 1"));
@@ -115,7 +115,7 @@ TEST_F(FloatTest, PressesOnTheCanvasCarryTheSelectionOneSixthInFromItsCorner)
         drag(10, 20, 130, 80); // 1800 x 900 twips
         QImage expected = patternedCanvas();
         if (clearing)
-            fill(expected, QRect(10, 20, 121, 61), kBlack);
+            fill(expected, QRect(10, 20, 120, 60), kBlack);
 
         pressTw(3000, 3000);
         EXPECT_EQ(placeOf(c.pSpire), QRectF(2700, 2850, 1800, 900));
@@ -172,9 +172,9 @@ TEST_F(FloatTest, ABoxReachingPastTheCanvasKeepsItsSizeWithTheCanvasColourOutsid
         EXPECT_EQ(comparedWith(c.pSpire.Image(), lifted), "same");
 
         QImage expected = patternedCanvas();
-        // The fill runs from corner to corner, both included, cut at the edges.
+        // The fill covers what was lifted, cut at the edges.
         if (clears(k.box))
-            fill(expected, QRect(k.float_.topLeft(), k.float_.size() + QSize(1, 1)), kCanvasColour);
+            fill(expected, k.float_, kCanvasColour);
         EXPECT_EQ(canvasComparedWith(expected), "same");
     }
 }
