@@ -244,6 +244,7 @@ void FrmCanvas::designPanel()
     ckVal.Move(240, 1080, 375, 375);
     ckVal2.Move(240, 1560, 375, 375);
     cCan.Move(120, 2040, 615, 375);
+    cCan.setPicture(ActionButtonIcon());
     opVert.create(0, fVal).Move(240, 2520, 255, 255);
     opVert.create(1, fVal).Move(720, 2520, 255, 255);
     ckVert.Move(240, 2520, 255, 255);
@@ -553,6 +554,8 @@ void FrmCanvas::wireHandlers()
     vInt.Change = [this] { vInt_Change(); };
     vColmode.Change = [this] { vColmode_Change(); };
     ckVal.Click = [this] { ckVal_Click(); };
+    cCan.Click = [this] { cCan_Click(); };
+    cCan.MouseMove = [this](int b, int s, float x, float y) { cCan_MouseMove(b, s, x, y); };
     ckVal2.Click = [this] { ckVal2_Click(); };
     tTemp.Tick = [this] { tTemp_Timer(); };
     tTemp2.Tick = [this] { tTemp2_Timer(); };

@@ -671,6 +671,16 @@ public:
     void DrawMiniBoxGradientYellow();
     void DrawMiniBoxGradientCyan();
     void DrawMiniBoxGradientMagenta();
+    // The diamond (style 0) or nested-box (style 1) fill of a basic colour
+    // (0 to 6), on the canvas or in the floating box; null for any other.
+    using GradientFill = void (FrmCanvas::*)();
+    static GradientFill GradientFillOf(int style, int baseColour, bool mini);
+    // The action button: the one-shot drawing of GeoSpiralz, Paint w/Pix and
+    // Canvas Gradients, and its hints.
+    void cCan_Click();
+    void cCan_MouseMove(int button, int shift, float x, float y);
+    // The button's icon: a small brush over a gradient swatch.
+    static QImage ActionButtonIcon();
     // The 3D text on the second surface with the panel's current settings.
     void RenderGradientText();
     void ckVal_MouseMove(int button, int shift, float x, float y);

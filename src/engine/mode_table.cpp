@@ -22,6 +22,8 @@ Table canvasTable()
     t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease, spheresTick};
     t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
     t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
+    t[PaintWithPix] = {resultBoxPress, resultBoxDrag, collageRelease};
+    t[MiniGradients] = {resultBoxPress, resultBoxDrag, miniGradientsRelease};
     t[SelectAndClear] = {selectPress, selectDrag, selectRelease};
     t[SelectRectangle] = {selectPress, selectDrag, selectRelease};
     t[PasteImage] = {pastePress, pasteDrag, pasteRelease};

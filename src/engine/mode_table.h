@@ -81,6 +81,13 @@ void pastePress(FrmCanvas& f, float x, float y);
 void pasteDrag(FrmCanvas& f, float x, float y);
 bool pasteRelease(FrmCanvas& f, float x, float y);
 
+// Paint w/Pix (14): the collage picture stretched into a dragged box. Mini
+// Gradients (17): a gradient drawn into the floating box pSpire placed on it.
+void resultBoxPress(FrmCanvas& f, float x, float y);
+void resultBoxDrag(FrmCanvas& f, float x, float y);
+bool collageRelease(FrmCanvas& f, float x, float y);
+bool miniGradientsRelease(FrmCanvas& f, float x, float y);
+
 // On the second surface: Freehand Spiralz (16), rings round the centre.
 void spiralPress(FrmCanvas& f, float x, float y);
 void spiralDrag(FrmCanvas& f, float x, float y);

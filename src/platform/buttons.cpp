@@ -147,7 +147,13 @@ void CommandButton::setCaption(const QString& c)
     view_->setText(c);
 }
 
-void CommandButton::setPicture(const QImage& icon) { view_->setIcon(QPixmap::fromImage(icon)); }
+void CommandButton::setPicture(const QImage& icon)
+{
+    picture_ = icon;
+    view_->setIcon(QPixmap::fromImage(icon));
+    if (!icon.isNull())
+        view_->setIconSize(icon.size());
+}
 
 void CommandButton::press()
 {

@@ -60,6 +60,8 @@ public:
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
+    // A graphical button shows its picture at the picture's own size.
+    const QImage& Picture() const { return picture_; }
     void setPicture(const QImage& icon);
     // What a user's click does.
     void press();
@@ -67,6 +69,7 @@ public:
 private:
     QPushButton* view_;
     QString caption_;
+    QImage picture_;
 };
 
 } // namespace platform

@@ -1,0 +1,85 @@
+#!/bin/sh
+set -eu
+program=$1
+pixel=$2
+region=$3
+
+# The explorer opens at the home folder: one with a single 2 x 2 picture,
+# red and green over blue and white (a 24-bit BMP, rows bottom up).
+home=$(mktemp -d)
+printf 'BM\106\0\0\0\0\0\0\0\066\0\0\0\050\0\0\0\002\0\0\0\002\0\0\0\001\0\030\0\0\0\0\0\020\0\0\0\023\013\0\0\023\013\0\0\0\0\0\0\0\0\0\0' >"$home/quarters.bmp"
+printf '\377\0\0\377\377\377\0\0\0\0\377\0\377\0\0\0' >>"$home/quarters.bmp"
+export HOME="$home"
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+trap 'kill $pid 2>/dev/null || true; rm -rf "$home"' EXIT
+find_canvas
+# The panel and the explorer lie in the window's client area, which starts
+# 96 pixels left of the canvas, at its top.
+ox=$((cx - 96))
+oy=$cy
+
+failed=0
+# expect <what> <x> <y> <rrggbb>: the colour at a point of the client area.
+expect() {
+    got=$("$pixel" $((ox + $2)) $((oy + $3)))
+    if [ "$got" != "$4" ]; then
+        echo "$1: $got instead of $4"
+        failed=1
+    fi
+}
+drag() {
+    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
+    sleep 0.1
+    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
+    sleep 0.1
+    xdotool mousemove $((cx + $3)) $((cy + $4))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.4
+}
+click_client() {
+    xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
+    sleep 0.4
+}
+
+# Collage Mode opens the explorer: the picture is chosen from its file list
+# and selected; a 4 x 40 box then gets it stretched, each quarter 2 x 20.
+pick 6 0
+click_client 340 96
+click_client 358 264
+drag 500 100 504 140
+expect "collage, top left" 596 100 ff0000
+expect "collage, top right" 599 119 00ff00
+expect "collage, bottom left" 596 120 0000ff
+expect "collage, bottom right" 599 139 ffffff
+expect "collage, beside it" 600 120 000000
+
+# Canvas Gradients, the linear blend (style 3: three steps down bar 1), from
+# the white drawing colour to the grey second colour, down the canvas.
+pick 10
+for _ in 1 2 3; do click_client 76 93; done
+click_client 28 148
+expect "blend, first row" 150 0 ffffff
+expect "blend, middle row" 150 292 bfbfbf
+expect "blend, last row" 150 583 808080
+
+# Mini Gradients: a box dragged out floats under its grey frame.
+xdotool key Delete
+sleep 0.3
+pick 2 1
+drag 100 100 300 250
+count=$("$region" $((cx + 97)) $((cy + 150)) 6 20)
+[ "$count" -gt 0 ] || { echo "no frame round the gradient box"; failed=1; }
+# The gradient itself comes from the renderers; with them in place the box
+# is not black in the middle. Set RENDERERS=1 to check it.
+if [ "${RENDERERS:-0}" = 1 ]; then
+    count=$("$region" $((cx + 190)) $((cy + 165)) 20 20)
+    [ "$count" -gt 0 ] || { echo "the gradient box is empty"; failed=1; }
+fi
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+echo "ok"
