@@ -283,6 +283,32 @@ void addEllipseOutline(Coverage& cov, QPointF c, double rx, double ry, int width
     }
 }
 
+void addEllipseBand(Coverage& cov, QPointF c, double orx, double ory, double irx, double iry)
+{
+    orx = std::abs(orx);
+    ory = std::abs(ory);
+    int y0, y1;
+    if (!rowRange(cov.clip(), c.y() - ory, c.y() + ory, y0, y1))
+        return;
+    for (int y = y0; y <= y1; ++y) {
+        const double d = y - c.y();
+        const double qo = ory > 0 ? 1.0 - (d / ory) * (d / ory) : (std::abs(d) <= kEps ? 0.0 : -1.0);
+        if (qo < -kEps)
+            continue;
+        const double ho = orx * std::sqrt(std::max(0.0, qo));
+        const double qi = irx > 0 && iry > 0 ? 1.0 - (d / iry) * (d / iry) : -1.0;
+        if (qi < -kEps) {
+            cov.addReal(y, c.x() - ho, c.x() + ho);
+            continue;
+        }
+        // Pixels on the inner ellipse belong to the inside, not to the band.
+        const double hi = irx * std::sqrt(std::max(0.0, qi));
+        const int outerL = ceilPx(c.x() - ho), outerR = floorPx(c.x() + ho);
+        cov.add(y, outerL, std::min(outerR, ceilPx(c.x() - hi) - 1));
+        cov.add(y, std::max(outerL, floorPx(c.x() + hi) + 1), outerR);
+    }
+}
+
 void addPolygon(Coverage& cov, const QPolygonF& poly)
 {
     if (poly.size() < 3)
