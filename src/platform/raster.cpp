@@ -296,7 +296,12 @@ void addEllipseBand(Coverage& cov, QPointF c, double orx, double ory, double irx
         if (qo < -kEps)
             continue;
         const double ho = orx * std::sqrt(std::max(0.0, qo));
-        const double qi = irx > 0 && iry > 0 ? 1.0 - (d / iry) * (d / iry) : -1.0;
+        // An inner ellipse shrunk to a point or a line still holds its pixels.
+        double qi = -1.0;
+        if (irx >= 0 && iry > 0)
+            qi = 1.0 - (d / iry) * (d / iry);
+        else if (irx >= 0 && iry == 0 && std::abs(d) <= kEps)
+            qi = 0.0;
         if (qi < -kEps) {
             cov.addReal(y, c.x() - ho, c.x() + ho);
             continue;
