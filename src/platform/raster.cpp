@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 
 namespace platform::raster {
@@ -356,6 +357,22 @@ void addMask(Coverage& cov, const QImage& mask, QPoint origin)
     }
 }
 
+namespace {
+// A run of one pixel value. Where wchar_t is 32 bits, the C library's
+// wmemset fills it with wide stores, several times faster than a plain loop
+// over long runs (large filled boxes).
+void fillRow(QRgb* p, int n, QRgb v)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (n >= 32) {
+            std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), static_cast<size_t>(n));
+            return;
+        }
+    }
+    std::fill_n(p, n, v);
+}
+} // namespace
+
 bool hatchCovers(int fillStyle, int x, int y)
 {
     const int hx = x & 7, hy = y & 7;
@@ -376,10 +393,14 @@ QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
         return {};
     const bool hatched = fillStyle >= vbHorizontalLine && fillStyle <= vbDiagonalCross;
     const QRgb solid = (pen & 0x00FFFFFFu) | 0xFF000000u;
+    // The rows are found from one pointer: scanLine() checks for sharing on
+    // every call, which costs as much as a short span's pixels.
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     for (const Span& s : cov.spans()) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(s.y));
+        auto* row = reinterpret_cast<QRgb*>(bits + s.y * stride);
         if (!hatched && mode == vbCopyPen) {
-            std::fill(row + s.x0, row + s.x1 + 1, solid);
+            fillRow(row + s.x0, s.x1 - s.x0 + 1, solid);
             continue;
         }
         for (int x = s.x0; x <= s.x1; ++x)
