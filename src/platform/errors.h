@@ -14,6 +14,7 @@ namespace err {
 constexpr int InvalidProcedureCall = 5;
 constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int TypeMismatch = 13;
 constexpr int DivisionByZero = 11;
 constexpr int FileNotFound = 53;
 constexpr int PathFileAccess = 75;

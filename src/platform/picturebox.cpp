@@ -687,6 +687,10 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     else if (asp > 1.0)
         rx = rPx / asp;
     const QPointF cf(centre);
+    // Draw style 6 keeps a wide pen inside the figure: its outer edge lies on
+    // the circle instead of straddling it.
+    const double inset = drawStyle_ == vbInsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
+    const double orx = std::max(0.0, rx - inset), ory = std::max(0.0, ry - inset);
 
     QRect changed;
     const bool arc = start || end;
@@ -699,7 +703,10 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         }
         if (drawStyle_ != vbInvisible) {
             raster::Coverage cov(clientRect());
-            raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
+            if (inset > 0)
+                raster::addEllipseBand(cov, cf, rx, ry, rx - drawWidth_, ry - drawWidth_);
+            else
+                raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
             cov.normalize();
             changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
         }
@@ -721,7 +728,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     QPolygonF pts;
     for (int i = 0; i <= steps; ++i) {
         const double t = a0 + (a1 - a0) * i / steps;
-        pts << QPointF(cf.x() + rx * std::cos(t), cf.y() - ry * std::sin(t));
+        pts << QPointF(cf.x() + orx * std::cos(t), cf.y() - ory * std::sin(t));
     }
     if (fillStyle_ != vbFSTransparent && (radiusS || radiusE)) {
         QPolygonF pie = pts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 
 namespace platform::raster {
@@ -283,6 +284,37 @@ void addEllipseOutline(Coverage& cov, QPointF c, double rx, double ry, int width
     }
 }
 
+void addEllipseBand(Coverage& cov, QPointF c, double orx, double ory, double irx, double iry)
+{
+    orx = std::abs(orx);
+    ory = std::abs(ory);
+    int y0, y1;
+    if (!rowRange(cov.clip(), c.y() - ory, c.y() + ory, y0, y1))
+        return;
+    for (int y = y0; y <= y1; ++y) {
+        const double d = y - c.y();
+        const double qo = ory > 0 ? 1.0 - (d / ory) * (d / ory) : (std::abs(d) <= kEps ? 0.0 : -1.0);
+        if (qo < -kEps)
+            continue;
+        const double ho = orx * std::sqrt(std::max(0.0, qo));
+        // An inner ellipse shrunk to a point or a line still holds its pixels.
+        double qi = -1.0;
+        if (irx >= 0 && iry > 0)
+            qi = 1.0 - (d / iry) * (d / iry);
+        else if (irx >= 0 && iry == 0 && std::abs(d) <= kEps)
+            qi = 0.0;
+        if (qi < -kEps) {
+            cov.addReal(y, c.x() - ho, c.x() + ho);
+            continue;
+        }
+        // Pixels on the inner ellipse belong to the inside, not to the band.
+        const double hi = irx * std::sqrt(std::max(0.0, qi));
+        const int outerL = ceilPx(c.x() - ho), outerR = floorPx(c.x() + ho);
+        cov.add(y, outerL, std::min(outerR, ceilPx(c.x() - hi) - 1));
+        cov.add(y, std::max(outerL, floorPx(c.x() + hi) + 1), outerR);
+    }
+}
+
 void addPolygon(Coverage& cov, const QPolygonF& poly)
 {
     if (poly.size() < 3)
@@ -325,6 +357,22 @@ void addMask(Coverage& cov, const QImage& mask, QPoint origin)
     }
 }
 
+namespace {
+// A run of one pixel value. Where wchar_t is 32 bits, the C library's
+// wmemset fills it with wide stores, several times faster than a plain loop
+// over long runs (large filled boxes).
+void fillRow(QRgb* p, int n, QRgb v)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (n >= 32) {
+            std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), static_cast<size_t>(n));
+            return;
+        }
+    }
+    std::fill_n(p, n, v);
+}
+} // namespace
+
 bool hatchCovers(int fillStyle, int x, int y)
 {
     const int hx = x & 7, hy = y & 7;
@@ -345,10 +393,14 @@ QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
         return {};
     const bool hatched = fillStyle >= vbHorizontalLine && fillStyle <= vbDiagonalCross;
     const QRgb solid = (pen & 0x00FFFFFFu) | 0xFF000000u;
+    // The rows are found from one pointer: scanLine() checks for sharing on
+    // every call, which costs as much as a short span's pixels.
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     for (const Span& s : cov.spans()) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(s.y));
+        auto* row = reinterpret_cast<QRgb*>(bits + s.y * stride);
         if (!hatched && mode == vbCopyPen) {
-            std::fill(row + s.x0, row + s.x1 + 1, solid);
+            fillRow(row + s.x0, s.x1 - s.x0 + 1, solid);
             continue;
         }
         for (int x = s.x0; x <= s.x1; ++x)

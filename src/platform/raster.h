@@ -54,6 +54,9 @@ inline QRect rectBetween(QPoint a, QPoint b)
 void addEllipse(Coverage& cov, QPointF centre, double rx, double ry);
 // The outline of an ellipse drawn with a pen of the given width.
 void addEllipseOutline(Coverage& cov, QPointF centre, double rx, double ry, int width);
+// The pixels on or inside the outer ellipse and outside the inner one: a
+// band exactly outer minus inner wide (a pen kept inside a figure).
+void addEllipseBand(Coverage& cov, QPointF centre, double outerRx, double outerRy, double innerRx, double innerRy);
 // Polygon interior (even-odd), sampled at pixel centres.
 void addPolygon(Coverage& cov, const QPolygonF& poly);
 // Pixels of an 8-bit mask above half intensity, the mask placed at origin.

@@ -246,6 +246,46 @@ TEST_F(BoxTest, CirclesTakeTheLongerHalfAxisAsRadius)
     EXPECT_EQ(at(20, 10), kBlack);
 }
 
+// The radius counts in the horizontal scale, on both axes: a circle stays
+// round on a scale whose units are not square, and only the aspect flattens it.
+TEST_F(BoxTest, ACircleOnANonSquareScaleStaysRound)
+{
+    box.setWidth(80 * 15);
+    box.setHeight(40 * 15);
+    box.setScaleWidth(40); // 2 pixels a unit across
+    box.setScaleHeight(40); // 1 pixel a unit down
+    box.Circle(20, 20, 5, kWhite); // centre (40, 20), 10 pixels each way
+    EXPECT_EQ(at(50, 20), kWhite);
+    EXPECT_EQ(at(40, 10), kWhite);
+    EXPECT_EQ(at(40, 15), kBlack) << "not 5 pixels down, as the vertical scale would have it";
+    EXPECT_EQ(at(40, 30), kWhite);
+}
+
+// Draw style 6 keeps a wide pen inside the circle; other styles straddle it.
+TEST_F(BoxTest, InsideSolidKeepsAWidePenInsideTheCircle)
+{
+    box.setWidth(40 * 15);
+    box.setHeight(40 * 15);
+    box.setScaleMode(PictureBox::Pixels);
+    box.setDrawWidth(3);
+    struct Case {
+        int style;
+        int outside, outer, inner, within; // pixels right of the centre
+    };
+    for (const Case& c : {Case{platform::vbInsideSolid, 11, 10, 8, 7}, Case{platform::vbSolid, 12, 11, 9, 8}}) {
+        SCOPED_TRACE(c.style);
+        box.Cls();
+        box.setDrawStyle(c.style);
+        box.Circle(20, 20, 10, kWhite);
+        EXPECT_EQ(at(20 + c.outside, 20), kBlack);
+        EXPECT_EQ(at(20 + c.outer, 20), kWhite);
+        EXPECT_EQ(at(20 + c.inner, 20), kWhite);
+        EXPECT_EQ(at(20 + c.within, 20), kBlack);
+        EXPECT_EQ(at(20, 20 - c.outer), kWhite);
+        EXPECT_EQ(at(20, 20 - c.outside), kBlack);
+    }
+}
+
 TEST_F(BoxTest, PrintLeavesTheCurrentPointAtTheStartOfTheNextLine)
 {
     box.setWidth(200 * 15);
