@@ -22,6 +22,7 @@ Table canvasTable()
     t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease, spheresTick};
     t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
     t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
+    t[GeoSpiralz] = {geoSpiralzPress, geoSpiralzDrag, geoSpiralzRelease};
     t[SelectAndClear] = {selectPress, selectDrag, selectRelease};
     t[SelectRectangle] = {selectPress, selectDrag, selectRelease};
     t[PasteImage] = {pastePress, pasteDrag, pasteRelease};
