@@ -335,6 +335,9 @@ public:
     // A drawing that lets events run while it waits (the paced spirals) is
     // in progress: presses that would start another one are ignored.
     bool PacedDrawing = false;
+    // A press on the canvas or on pSpire came during such a drawing and was
+    // ignored: its drag and release are ignored too.
+    bool PressIgnored = false;
     std::uint8_t HelpLayout = 0;
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;

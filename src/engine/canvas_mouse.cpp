@@ -18,6 +18,13 @@ QString pixelsText(float twips) { return QString::number(CLng(twips / platform::
 
 void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
 {
+    // A spiral that lets events run while it waits would otherwise see a new
+    // stroke, box or undo start inside it.
+    if (PacedDrawing) {
+        PressIgnored = true;
+        return;
+    }
+    PressIgnored = false;
     lMode.setForeColor(0xFFC0C0);
     tTemp2.setEnabled(false);
     lTell.setCaption(QString());
@@ -54,7 +61,7 @@ void FrmCanvas::PicPaint_MouseMove(int button, int /*shift*/, float x, float y)
         FollowWithGuides(lnX, lnY, lLnX, lLnY, x, y, {100, 400}, {500, 100});
         ShowModeHelp();
         // Only the left button alone draws.
-        if (button != 1)
+        if (button != 1 || PressIgnored || PacedDrawing)
             return;
         PointX = x;
         PointY = CLng(y);
@@ -65,6 +72,10 @@ void FrmCanvas::PicPaint_MouseMove(int button, int /*shift*/, float x, float y)
 
 void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
 {
+    if (PressIgnored || PacedDrawing) {
+        PressIgnored = false;
+        return;
+    }
     StopWidthTimers();
     Trap([&] {
         tGrdTx.setEnabled(false);

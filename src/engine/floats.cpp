@@ -13,6 +13,13 @@ using platform::Trap;
 
 void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
 {
+    // The spiral being drawn into the float is not dropped or cancelled
+    // half-way.
+    if (PacedDrawing) {
+        PressIgnored = true;
+        return;
+    }
+    PressIgnored = false;
     if (button != 1)
         return;
     Trap([&] {
@@ -56,6 +63,10 @@ void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /
 
 void FrmCanvas::pSpire_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
 {
+    if (PressIgnored || PacedDrawing) {
+        PressIgnored = false;
+        return;
+    }
     if (button != 2)
         return;
     Trap([&] {

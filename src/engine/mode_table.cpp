@@ -24,6 +24,7 @@ Table canvasTable()
     t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
     t[PaintWithPix] = {resultBoxPress, resultBoxDrag, collageRelease};
     t[MiniGradients] = {resultBoxPress, resultBoxDrag, miniGradientsRelease};
+    t[GeoSpiralz] = {geoSpiralzPress, geoSpiralzDrag, geoSpiralzRelease};
     t[SelectAndClear] = {selectPress, selectDrag, selectRelease};
     t[SelectRectangle] = {selectPress, selectDrag, selectRelease};
     t[PasteImage] = {pastePress, pasteDrag, pasteRelease};

@@ -71,6 +71,12 @@ void shadowTextDrag(FrmCanvas& f, float x, float y);
 void crazyLinezPress(FrmCanvas& f, float x, float y);
 void crazyLinezDrag(FrmCanvas& f, float x, float y);
 
+// GeoSpiralz (12): with Mini Mode checked, a dragged box filled with a
+// spiral that floats in pSpire; otherwise nothing.
+void geoSpiralzPress(FrmCanvas& f, float x, float y);
+void geoSpiralzDrag(FrmCanvas& f, float x, float y);
+bool geoSpiralzRelease(FrmCanvas& f, float x, float y);
+
 // Select and Clear (18) and Select Rectangle (19): a dragged box lifted into
 // the floating selection pSpire, which later presses move. Paste Image (22):
 // the pasted picture pTemp follows the pointer.

@@ -334,6 +334,9 @@ void PictureBox::pictureChanged()
 
 void PictureBox::setPicture(const QImage& pic)
 {
+    // Committing the image hands back the same pixels: nothing is replaced.
+    if (pic.isNull() || image_.isNull() || pic.cacheKey() != image_.cacheKey())
+        ++generation_;
     picture_ = asRgb32(pic);
     plainPicture_.reset();
     pictureChanged();
@@ -345,6 +348,7 @@ void PictureBox::setPicture(const PictureBox& from)
         return pictureChanged();
     if (!from.plainPicture_)
         return setPicture(from.picture_);
+    ++generation_;
     plainPicture_ = from.plainPicture_;
     picture_ = QImage();
     pictureChanged();
@@ -377,6 +381,7 @@ void PictureBox::setBorderStyle(int v)
 
 void PictureBox::Cls()
 {
+    ++generation_;
     rebuildImage();
     currentX_ = 0;
     currentY_ = 0;
@@ -452,6 +457,7 @@ void PictureBox::geometryChanged(bool sizeChanged)
 {
     Control::geometryChanged(sizeChanged);
     if (sizeChanged) {
+        ++generation_;
         resizeImage();
         refreshScaleFromSize();
         repaint(view_->rect());

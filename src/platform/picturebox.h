@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +57,11 @@ public:
     void setBorderStyle(int v);
     // Back to the picture, or to the back colour when there is none.
     void Cls();
+    // Changes whenever what the box shows is replaced as a whole: another
+    // picture, Cls or a new back colour, a new size. Drawing on the image and
+    // committing it leave it as it is. A drawing that lets events run while
+    // it waits checks it to stop when its target was cleared under it.
+    std::uint64_t Generation() const { return generation_; }
 
     // Direct pixel access for the kit's pixel helpers; report what changed.
     QImage& imageForWriting() { return writable(); }
@@ -201,6 +207,7 @@ private:
     mutable std::optional<Plain> plainPicture_;
     mutable QImage image_;
     mutable std::optional<Plain> plainImage_;
+    std::uint64_t generation_ = 0;
     bool autoSize_ = false;
     bool border_ = false;
     Colour backColor_ = kSysButtonFace;

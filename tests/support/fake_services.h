@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,13 @@ public:
         randoms.pop_front();
         return r;
     }
+    // What "pending events" run during a wait, before the clock jumps to
+    // the due time; a test puts a click or a key there.
     void waitUntil(double due) override
     {
+        ++waits;
+        if (duringWait)
+            duringWait();
         if (due > clock)
             clock = due;
     }
@@ -51,4 +57,6 @@ public:
     float defaultRandom = 0.5f;
     std::vector<QString> popups;
     bool ended = false;
+    std::function<void()> duringWait;
+    int waits = 0;
 };
