@@ -678,6 +678,11 @@ public:
     // (0 to 6), on the canvas or in the floating box; null for any other.
     using GradientFill = void (FrmCanvas::*)();
     static GradientFill GradientFillOf(int style, int baseColour, bool mini);
+    // The gradient of a style (0 diamonds, 1 boxes, 2 circles) in the current
+    // basic colour, on the canvas or in the floating box; nothing for another
+    // style or colour. True when the circles were drawn: they leave their
+    // target on a 512 x 512 scale.
+    bool DrawGradientOfStyle(int style, bool mini);
     // The action button: the one-shot drawing of GeoSpiralz, Paint w/Pix and
     // Canvas Gradients, and its hints.
     void cCan_Click();

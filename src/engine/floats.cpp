@@ -8,8 +8,27 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 
+#include <QRectF>
+
 using namespace ModGarvoth;
 using platform::Trap;
+
+namespace {
+
+// A float's picture painted into the canvas at a place in the canvas's
+// units, after the undo pictures are saved, and committed; the float hides.
+void dropFloat(FrmCanvas& f, platform::PictureBox& box, const QRectF& place)
+{
+    f.SaveUndo();
+    box.commit();
+    f.PicPaint.PaintPicture(box.Picture(), place.left(), place.top(), place.width(), place.height());
+    f.PicPaint.commit();
+    box.setVisible(false);
+}
+
+QRectF placeOf(const platform::Control& k) { return {k.Left(), k.Top(), k.Width(), k.Height()}; }
+
+} // namespace
 
 void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
 {
@@ -26,21 +45,12 @@ void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /
         switch (PaintMode) {
         case GeoSpiralz:
         case MiniGradients:
-            SaveUndo();
-            pSpire.commit();
-            PicPaint.PaintPicture(pSpire.Picture(), DrawShape.Left(), DrawShape.Top(), DrawShape.Width(),
-                                  DrawShape.Height());
-            PicPaint.commit();
-            pSpire.setVisible(false);
+            dropFloat(*this, pSpire, placeOf(DrawShape));
             DrawShape.setVisible(false);
             break;
         case SelectAndClear:
         case SelectRectangle:
-            SaveUndo();
-            pSpire.commit();
-            PicPaint.PaintPicture(pSpire.Picture(), pSpire.Left(), pSpire.Top(), pSpire.Width(), pSpire.Height());
-            PicPaint.commit();
-            pSpire.setVisible(false);
+            dropFloat(*this, pSpire, placeOf(pSpire));
             break;
         default:
             // A paste framed over a waiting selection: the selection goes
@@ -87,12 +97,7 @@ void FrmCanvas::pTemp_MouseDown(int button, int /*shift*/, float /*x*/, float /*
     if (button != 1)
         return;
     Trap([&] {
-        SaveUndo();
-        pTemp.commit();
-        PicPaint.PaintPicture(pTemp.Picture(), DrawShape.Left(), DrawShape.Top(), DrawShape.Width(),
-                              DrawShape.Height());
-        PicPaint.commit();
-        pTemp.setVisible(false);
+        dropFloat(*this, pTemp, placeOf(DrawShape));
         PaintMode = SavedMode;
         EndFrame();
     });

@@ -6,7 +6,6 @@
 #include "platform/colour.h"
 #include "platform/errors.h"
 #include "platform/units.h"
-#include "render/circle_gradient.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -68,20 +67,14 @@ void drawCanvasGradient(FrmCanvas& f)
     if (style < 0 || style > 2)
         return;
     f.SaveUndo();
-    if (style == 2) {
-        // The full basic colour at the centre, fading to black at the rim.
-        if (BaseColorIndex <= 6) {
-            DrawCircleGradient(f.PicPaint, FrmCanvas::BasicColor(BaseColorIndex), platform::RGB(0, 0, 0));
-            // The gradient leaves the canvas on its own 512 scale; the canvas
-            // goes back to its size in twips, which every later press, box
-            // and fill reads, as a stroke's release puts it back.
-            f.PicPaint.setScaleLeft(0);
-            f.PicPaint.setScaleTop(0);
-            f.PicPaint.setScaleWidth(f.PicPaint.Width());
-            f.PicPaint.setScaleHeight(f.PicPaint.Height());
-        }
-    } else if (auto fill = FrmCanvas::GradientFillOf(style, BaseColorIndex, false)) {
-        (f.*fill)();
+    if (f.DrawGradientOfStyle(style, false)) {
+        // The circles leave the canvas on their own 512 scale; the canvas
+        // goes back to its size in twips, which every later press, box and
+        // fill reads, as a stroke's release puts it back.
+        f.PicPaint.setScaleLeft(0);
+        f.PicPaint.setScaleTop(0);
+        f.PicPaint.setScaleWidth(f.PicPaint.Width());
+        f.PicPaint.setScaleHeight(f.PicPaint.Height());
     }
 }
 

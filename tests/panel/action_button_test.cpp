@@ -1,15 +1,17 @@
 // The action button: the full spiral, a new collage picture, the canvas
 // gradients with the linear blend, and the hints under the pointer.
+#include "render/spirals.h"
 #include "support/paint_mode_fixture.h"
 
 #include <QImage>
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 using namespace ModGarvoth;
 
 namespace {
-constexpr platform::Colour kMark = 0x00FF00;
+constexpr platform::Colour kMark = 0x00FF00, kOld = 0x123456;
 
 int channel(platform::Colour c, int which) { return (c >> (8 * which)) & 0xFF; }
 } // namespace
@@ -105,6 +107,115 @@ TEST_F(ActionButtonTest, EveryCanvasGradientStyleSavesTheUndoPicturesFirst)
             if (style == 3)
                 EXPECT_NE(at(5, 5), kMark) << "the blend covers the canvas";
         }
+}
+
+TEST_F(ActionButtonTest, GeoSpiralzDrawsTheWholeSpiralAtItsPaceAndCommitsIt)
+{
+    struct Line {
+        const platform::PictureBox* target;
+        float x1, y1;
+    };
+    std::vector<Line> lines;
+    render::setSpiralLineHook([&](const platform::PictureBox& t, float x1, float y1, float, float,
+                                  platform::Colour) { lines.push_back({&t, x1, y1}); });
+    choose(c.mSpir2);
+    c.ckVal.setValue(0);
+    // Equation 6 with symmetry 1 puts every point on the circle of radius
+    // 0.45 x the canvas height round the centre; density 1 makes 73 points.
+    c.vVal1.setValue(6);
+    c.vVal2.setValue(1);
+    c.vVal3.setValue(1);
+    c.vVal4.setValue(0);
+    fake.clock = 50;
+    c.cCan_Click();
+    render::setSpiralLineHook(nullptr);
+
+    ASSERT_EQ(lines.size(), 72u);
+    EXPECT_EQ(lines[0].target, &c.PicPaint);
+    EXPECT_NEAR(fake.clock, 50.73, 1e-9) << "a point every hundredth of a second";
+    EXPECT_FALSE(c.PacedDrawing);
+    // The first segment starts at point 2.
+    const double th = 0.01 + 2 * 6.283185308 * (1 - 1.0 / 72), r = 0.45 * c.PicPaint.Height();
+    EXPECT_NEAR(lines[0].x1, c.PicPaint.Width() / 2 + r * std::cos(th), 1e-2);
+    EXPECT_NEAR(lines[0].y1, c.PicPaint.Height() / 2 + r * std::sin(th), 1e-2);
+    const int x = static_cast<int>(std::nearbyint(lines[0].x1 / 15));
+    const int y = static_cast<int>(std::nearbyint(lines[0].y1 / 15));
+    EXPECT_EQ(at(x, y), kWhite);
+    EXPECT_EQ(platform::GetPixel(c.PicPaint.Picture(), x, y), kWhite) << "committed";
+    EXPECT_EQ(at(c.PicPaint.pixelWidth() / 2, c.PicPaint.pixelHeight() / 2), kBlack) << "the centre stays clear";
+}
+
+// Styles 0 to 2 in blue over a committed canvas with a mark drawn on it since.
+// Diamonds leave the corners as they were shown; boxes cover everything;
+// circles clear to the committed picture first. Each ends committed, with
+// the canvas as it was in the undo pictures.
+TEST_F(ActionButtonTest, CanvasGradientsFillTheCanvasInEachStyle)
+{
+    const int w = c.PicPaint.pixelWidth(), h = c.PicPaint.pixelHeight();
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 584);
+    struct Probe {
+        int x, y;
+        platform::Colour colour;
+    };
+    struct Case {
+        const char* name;
+        int style;
+        std::vector<Probe> probes;
+    };
+    const platform::Colour blue254 = platform::RGB(0, 0, 254);
+    const Case cases[] = {
+        // 256 rings, black outside rising to 254 at the centre; the pen is 8
+        // wide and the rings 1.6 pixels apart across, so the left corner of
+        // the outer ring shows the third ring, the first in colour.
+        {"diamonds", 0, {{400, 292, blue254}, {0, 292, platform::RGB(0, 0, 1)}, {0, 0, kOld}, {5, 5, kMark}}},
+        // 101 boxes, 2 brighter each and 4 pixels in: 200 at the centre,
+        // black at the rim.
+        {"boxes", 1,
+         {{400, 292, platform::RGB(0, 0, 200)}, {0, 292, kBlack}, {0, 0, kBlack}, {5, 5, platform::RGB(0, 0, 2)}}},
+        // Rings from full blue by the centre to black at 257 units of 1.5625
+        // pixels; beyond them the picture as the undo pictures committed it.
+        {"circles", 2, {{401, 292, platform::RGB(0, 0, 255)}, {0, 292, kBlack}, {0, 0, kOld}, {5, 5, kMark}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        choose(c.mtCvShapes);
+        c.vVal1.setValue(k.style);
+        BaseColorIndex = 3;
+        fillCanvas(kOld);
+        // The boxes draw with the canvas's pen as they find it.
+        c.PicPaint.setDrawWidth(1);
+        markCanvas();
+        c.cCan_Click();
+        EXPECT_TRUE(undoHoldsMark());
+        for (const Probe& p : k.probes) {
+            SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
+            EXPECT_EQ(at(p.x, p.y), p.colour);
+            EXPECT_EQ(platform::GetPixel(c.PicPaint.Picture(), p.x, p.y), p.colour) << "committed";
+        }
+        EXPECT_DOUBLE_EQ(c.PicPaint.ScaleWidth(), c.PicPaint.Width());
+        EXPECT_DOUBLE_EQ(c.PicPaint.ScaleHeight(), c.PicPaint.Height());
+    }
+}
+
+// The circles leave the canvas on their 512 scale; the next drawing must find
+// it back in twips, or the blend's lines land 512 units across the canvas.
+TEST_F(ActionButtonTest, AfterTheCirclesTheNextDrawingHasTheCanvasInTwips)
+{
+    choose(c.mtCvShapes);
+    c.vVal1.setValue(2);
+    BaseColorIndex = 3;
+    c.cCan_Click();
+    ASSERT_EQ(at(401, 292), platform::RGB(0, 0, 255));
+
+    const platform::Colour fore = platform::RGB(10, 200, 40), back = platform::RGB(250, 3, 131);
+    linearBlend(fore, back, false);
+    c.cCan_Click();
+    const int h = c.PicPaint.pixelHeight();
+    for (int y : {0, 1, 2, 100, h / 2, h - 1}) {
+        SCOPED_TRACE(testing::Message() << "row " << y);
+        EXPECT_EQ(at(300, y), blendAt(y, h * 15, fore, back));
+    }
 }
 
 TEST_F(ActionButtonTest, TheLinearBlendLinesHaveTheirColoursAcrossOrDownTheCanvas)

@@ -72,12 +72,37 @@ pick 2 1
 drag 100 100 300 250
 count=$("$region" $((cx + 97)) $((cy + 150)) 6 20)
 [ "$count" -gt 0 ] || { echo "no frame round the gradient box"; failed=1; }
-# The gradient itself comes from the renderers; with them in place the box
-# is not black in the middle. Set RENDERERS=1 to check it.
-if [ "${RENDERERS:-0}" = 1 ]; then
-    count=$("$region" $((cx + 190)) $((cy + 165)) 20 20)
-    [ "$count" -gt 0 ] || { echo "the gradient box is empty"; failed=1; }
-fi
+# The grey diamonds drawn in it (the white basic colour) light its middle.
+count=$("$region" $((cx + 190)) $((cy + 165)) 20 20)
+[ "$count" -eq 400 ] || { echo "the gradient box's middle: $count of 400 pixels lit"; failed=1; }
+
+# Canvas Gradients, diamonds (style 0, as the panel starts) from the action
+# button: light grey at the centre of the canvas; at the middle of its left
+# edge the black outer rings, under the 8-pixel pen of the third ring, the
+# first in colour.
+pick 10
+click_client 28 148
+expect "diamonds, centre" 496 292 fefefe
+expect "diamonds, left edge" 96 292 010101
+
+# GeoSpiralz over the whole cleared canvas from the action button: its 217
+# points take 2.2 s; then the figure reaches 263 pixels right of the centre,
+# and its lines, joining points a third of a turn apart, leave the middle
+# clear. A mode picked afterwards keeps it.
+xdotool key Delete
+sleep 0.3
+pick 2 4
+click_client 28 148
+sleep 3
+for step in "drawn" "kept"; do
+    ring=$("$region" $((cx + 580)) $((cy + 282)) 100 20)
+    centre=$("$region" $((cx + 350)) $((cy + 242)) 100 100)
+    if [ "$ring" -eq 0 ] || [ "$centre" -ne 0 ]; then
+        echo "the full spiral $step: $ring pixels on its ring, $centre in the middle"
+        failed=1
+    fi
+    pick 7
+done
 
 [ "$failed" -eq 0 ] || exit 1
 xdotool key Escape

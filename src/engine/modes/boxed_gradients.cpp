@@ -46,6 +46,20 @@ FrmCanvas::GradientFill FrmCanvas::GradientFillOf(int style, int baseColour, boo
     }
 }
 
+bool FrmCanvas::DrawGradientOfStyle(int style, bool mini)
+{
+    if (style == 2) {
+        if (BaseColorIndex > 6)
+            return false;
+        // The full basic colour at the centre, fading to black at the rim.
+        DrawCircleGradient(mini ? pSpire : PicPaint, BasicColor(BaseColorIndex), platform::RGB(0, 0, 0));
+        return true;
+    }
+    if (auto fill = GradientFillOf(style, BaseColorIndex, mini))
+        (this->*fill)();
+    return false;
+}
+
 namespace engine {
 
 void resultBoxPress(FrmCanvas& f, float x, float y) { f.RubberBoxPress(x, y); }
@@ -83,14 +97,7 @@ bool miniGradientsRelease(FrmCanvas& f, float, float)
     box.setLeft(f.DrawShape.Left());
     box.setVisible(true);
 
-    const int style = f.vVal1.Value();
-    if (style == 2) {
-        // The full basic colour at the centre, fading to black at the rim.
-        if (BaseColorIndex <= 6)
-            DrawCircleGradient(box, FrmCanvas::BasicColor(BaseColorIndex), platform::RGB(0, 0, 0));
-    } else if (auto fill = FrmCanvas::GradientFillOf(style, BaseColorIndex, true)) {
-        (f.*fill)();
-    }
+    f.DrawGradientOfStyle(f.vVal1.Value(), true);
     f.FrameFloat(true);
     return false;
 }

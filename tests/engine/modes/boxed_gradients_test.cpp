@@ -160,6 +160,48 @@ TEST_F(MiniGradientsTest, AStyleOrColourOutsideTheTablesLeavesTheBoxItsBackColou
     }
 }
 
+// A 510-pixel box in blue, so that the diamonds' rings lie a pixel apart:
+// each style's centre, the middle of its left edge and its corner. The
+// canvas underneath keeps its drawing and its scale.
+TEST_F(MiniGradientsTest, EachStyleFillsTheFloatingBoxAndLeavesTheCanvasAlone)
+{
+    constexpr platform::Colour kBack = 0x336699;
+    struct Case {
+        const char* name;
+        int style;
+        platform::Colour centre, edge, corner;
+    };
+    const Case cases[] = {
+        // Two black rings outside, the ramp's 254 in the middle, the corners
+        // outside the rings left the back colour.
+        {"diamonds", 0, platform::RGB(0, 0, 254), kBlack, kBack},
+        // Boxes 2 brighter each from black at the rim: 200 in the middle.
+        {"boxes", 1, platform::RGB(0, 0, 200), kBlack, kBlack},
+        // Blue fading to black at the rim, beyond it the back colour; a unit
+        // is just under a pixel, so the second ring's pen reaches over the
+        // centre.
+        {"circles", 2, platform::RGB(0, 0, 254), kBlack, kBack},
+    };
+    c.PicPaint.setBackColor(kBack);
+    c.PicPaint.Line(0, 0, tw(100), tw(100), kGreen, platform::PictureBox::Box::BF);
+    const QImage canvas = c.PicPaint.Image().copy();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.vVal1.setValue(k.style);
+        BaseColorIndex = 3;
+        drag(10, 10, 520, 520);
+        ASSERT_TRUE(c.pSpire.Visible());
+        EXPECT_EQ(px(c.pSpire, 255, 255), k.centre);
+        EXPECT_EQ(px(c.pSpire, 0, 255), k.edge);
+        EXPECT_EQ(px(c.pSpire, 0, 0), k.corner);
+        EXPECT_EQ(c.PicPaint.Image(), canvas);
+        EXPECT_DOUBLE_EQ(c.PicPaint.ScaleWidth(), c.PicPaint.Width());
+        EXPECT_DOUBLE_EQ(c.PicPaint.ScaleHeight(), c.PicPaint.Height());
+        c.pSpire_MouseUp(2, 0, 0, 0);
+        c.mMini.choose();
+    }
+}
+
 TEST(GradientFills, EachStyleAndBasicColourHasItsOwnFill)
 {
     using G = FrmCanvas::GradientFill;

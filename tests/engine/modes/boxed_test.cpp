@@ -94,6 +94,27 @@ TEST_F(GeoSpiralzBoxTest, MiniModeFloatsASpiralInTheDraggedBox)
     }
 }
 
+TEST_F(GeoSpiralzBoxTest, ADroppedSpiralLandsWhollyOnTheFramesRectangle)
+{
+    c.ckVal.setValue(1);
+    patternCanvas();
+    drag(110, 80, 10, 20);
+    ASSERT_TRUE(c.pSpire.Visible());
+    const QImage spiral = ScratchBox::rgb(c.pSpire);
+    ASSERT_EQ(spiral.size(), QSize(100, 60));
+    c.pSpire_MouseDown(1, 0, 0, 0);
+
+    QImage expected = patternedCanvas();
+    for (int y = 0; y < spiral.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(spiral.constScanLine(y)), spiral.width(),
+                    reinterpret_cast<QRgb*>(expected.scanLine(20 + y)) + 10);
+    EXPECT_EQ(canvasComparedWith(expected), "same");
+    EXPECT_EQ(comparedWith(c.PicPaint.Picture(), expected), "same") << "committed";
+    EXPECT_EQ(comparedWith(ScratchBox::rgb(c.PicUndo), patternedCanvas()), "same") << "the undo pictures saved first";
+    EXPECT_FALSE(c.DrawShape.Visible());
+    EXPECT_FALSE(c.pSpire.Visible());
+}
+
 TEST_F(GeoSpiralzBoxTest, ABoxWithNoWidthOrHeightMakesNoFloat)
 {
     c.ckVal.setValue(1);
