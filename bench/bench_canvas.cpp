@@ -3,7 +3,8 @@
 // must stay within three plain copies of the canvas; one Freehand Spiralz
 // move of 72 lines per pass at the widest pen, beside a pencil move; and the
 // transparent copy of a large picture, beside a plain copy; one tSphere tick
-// of Gradient Spheres and of Circle FX at their largest settings.
+// of Gradient Spheres and of Circle FX at their largest settings; a line
+// from millions of twips away, passing the canvas by and crossing it.
 // The Shown* benchmarks move in a window on show (the offscreen platform
 // paints it as a screen would) and let the events run after each move, so
 // a move's time includes repainting what it changed: a pencil move, a
@@ -83,6 +84,21 @@ void SpiralMove(benchmark::State& state)
     state.SetLabel("72 lines, width 160, 800 x 584");
 }
 BENCHMARK(SpiralMove)->Unit(benchmark::kMicrosecond);
+
+// One line on an 800 x 584 canvas from millions of twips away, as a spiral
+// draws near a pole: one passing the canvas by, one crossing it.
+void FarLine(benchmark::State& state)
+{
+    FrmCanvas& c = canvasOf(800, 584);
+    c.PicPaint.setDrawWidth(1);
+    const bool crossing = state.range(0) == 1;
+    const double y1 = crossing ? -2995620 : -3e6, y2 = crossing ? 3004380 : 5e6;
+    for (auto _ : state)
+        c.PicPaint.Line(-1e7, y1, 1e7, y2, 0xFFFFFF);
+    state.SetLabel(crossing ? "(-1e7,-2995620)-(1e7,3004380) twips, crossing it"
+                            : "(-1e7,-3e6)-(1e7,5e6) twips, passing by");
+}
+BENCHMARK(FarLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A fresh main window in the mode of the given menu item, 800 x 584, with the
 // repeat option on and the button held at the middle of the canvas.

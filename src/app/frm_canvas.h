@@ -21,7 +21,7 @@
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
-//   render/*.cpp              the 3D text, the brush names
+//   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills
 #include "app/control_array.h"
 #include "platform/buttons.h"
 #include "platform/form.h"

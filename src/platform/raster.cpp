@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <limits>
 
@@ -21,6 +22,32 @@ bool rowRange(const QRect& clip, double lo, double hi, int& y0, int& y1)
     y0 = std::max(ceilPx(top), clip.top());
     y1 = std::min(floorPx(bottom), clip.bottom());
     return y0 <= y1;
+}
+
+// The part [t0, t1] of the segment from (px, py) (t = 0) to (qx, qy) (t = 1)
+// inside the rectangle from (left, top) to (right, bottom), by Liang and
+// Barsky; false when no part of it is.
+bool clipSegment(double px, double py, double qx, double qy, double left, double top, double right, double bottom,
+                 double& t0, double& t1)
+{
+    const double dx = qx - px, dy = qy - py;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {px - left, right - px, py - top, bottom - py};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -169,16 +196,50 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
         cov.add(a.y(), a.x(), a.x());
         return;
     }
-    // Keep the work bounded for lines that run far outside the picture.
-    const QRect box = rectBetween(a, b);
-    if (!box.intersects(cov.clip().adjusted(-1, -1, 1, 1)))
-        return;
-    int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
     const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
-    int e = dx + dy;
+    // One pixel per step along the longer axis. A line may run millions of
+    // pixels outside the picture (a spiral near a pole), so only the steps
+    // that can land in it are walked: the pixel of step k lies on the exact
+    // line along the longer axis and within half a pixel of it across, so
+    // no pixel of a step whose exact point is more than a pixel outside the
+    // picture can fall in it. One step either way absorbs rounding.
+    const int steps = std::max(dx, -dy);
+    const QRect& clip = cov.clip();
+    double t0 = 0, t1 = 1;
+    if (!clipSegment(a.x(), a.y(), b.x(), b.y(), clip.left() - 1.0, clip.top() - 1.0, clip.right() + 1.0,
+                     clip.bottom() + 1.0, t0, t1))
+        return;
+    const std::int64_t first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(t0 * steps)) - 1);
+    const std::int64_t end = std::min<std::int64_t>(steps, static_cast<std::int64_t>(std::ceil(t1 * steps)) + 1);
+    // Where the walk from a stands after `first` steps: every step moves
+    // along the longer axis, and the shorter one has moved the rounded share
+    // of the way (halves up), which is what the error term's tests decide.
+    // The error term follows from the position: e = dx (v + 1) + dy (u + 1).
+    const std::int64_t along = dx, across = -dy;
+    std::int64_t u = first, v = first;
+    if (along >= across)
+        v = (2 * across * first + along) / (2 * along);
+    else
+        u = (2 * along * first + across) / (2 * across);
+    int x = a.x() + sx * static_cast<int>(u), y = a.y() + sy * static_cast<int>(v);
+    int e = static_cast<int>(along * (v + 1) - across * (u + 1));
+    // The dash pattern runs on from the line's start.
     size_t seg = 0;
-    int left = pattern ? (*pattern)[0] : 0;
+    int left = 0;
+    if (pattern) {
+        int period = 0;
+        for (int n : *pattern)
+            period += n;
+        int into = static_cast<int>(first % period);
+        left = (*pattern)[0];
+        while (into >= left) {
+            into -= left;
+            seg = (seg + 1) % pattern->size();
+            left = (*pattern)[seg];
+        }
+        left -= into;
+    }
     // Neighbouring pixels of one row are added as one span.
     bool run = false;
     int runY = 0, runX0 = 0, runX1 = 0;
@@ -194,7 +255,7 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
         runY = py;
         runX0 = runX1 = px;
     };
-    while (true) {
+    for (std::int64_t k = first;; ++k) {
         const bool last = x == b.x() && y == b.y();
         if (last && !includeLast)
             break;
@@ -204,7 +265,7 @@ void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
             seg = (seg + 1) % pattern->size();
             left = (*pattern)[seg];
         }
-        if (last)
+        if (last || k == end)
             break;
         const int e2 = 2 * e;
         if (e2 >= dy) {

@@ -24,21 +24,48 @@ find_canvas() {
     cy=$((Y + menu))
 }
 
+# shown_windows: the ids of the windows the program shows, pop-up menus
+# among them, one a line.
+shown_windows() {
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort
+}
+
+# wait_windows <n>: waits up to ten seconds until the program shows n windows.
+wait_windows() {
+    for _ in $(seq 1 50); do
+        [ "$(shown_windows | wc -l)" -eq "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "expected $1 windows shown, found $(shown_windows | wc -l)"
+    return 1
+}
+
 # pick <top-level item> [<submenu item>]: an item of the "Toolz (Z)" menu,
 # counted from 0, chosen by keyboard from the menu Z pops up over the canvas.
+# It returns once the menus are gone: while a menu is shown it holds the
+# pointer, and a press meant for the canvas would only close it. (The item
+# may open a window of its own, so the menus are waited for by their ids.)
 pick() {
     xdotool mousemove $((cx + 400)) $((cy + 500))
     sleep 0.2
+    before=$(shown_windows)
+    count=$(echo "$before" | wc -l)
     xdotool key z
-    sleep 0.8
+    wait_windows $((count + 1))
     i=0
     while [ $i -le "$1" ]; do xdotool key Down; i=$((i + 1)); done
     if [ $# -gt 1 ]; then
         xdotool key Right
+        wait_windows $((count + 2))
         i=0
         while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
     fi
-    sleep 0.4
+    menus=$(shown_windows | grep -vxF "$before" || true)
+    sleep 0.2
     xdotool key Return
-    sleep 0.6
+    for _ in $(seq 1 50); do
+        echo "$menus" | grep -qxF "$(shown_windows)" || break
+        sleep 0.2
+    done
+    sleep 0.2
 }

@@ -28,13 +28,32 @@ click() {
 }
 failed=0
 # shows <what> <x> <y> <w> <h> yes|no: whether the canvas area on screen
-# shows anything but black.
+# shows anything but black. A slow build may still be drawing: the screen
+# is read again for up to ten seconds before the answer counts as wrong.
 shows() {
-    count=$("$region" $((cx + $2)) $((cy + $3)) "$4" "$5")
-    if { [ "$6" = yes ] && [ "$count" -eq 0 ]; } || { [ "$6" = no ] && [ "$count" -ne 0 ]; }; then
-        echo "$1: expected $6, $count pixels not black"
-        failed=1
-    fi
+    for _ in $(seq 1 50); do
+        count=$("$region" $((cx + $2)) $((cy + $3)) "$4" "$5")
+        if { [ "$6" = yes ] && [ "$count" -ne 0 ]; } || { [ "$6" = no ] && [ "$count" -eq 0 ]; }; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "$1: expected $6, $count pixels not black"
+    failed=1
+}
+# clipboard_size <w> <h> [<x> <y> ...]: waits up to ten seconds for a
+# picture of that size on the clipboard, which another program or a slow
+# build may still be putting there; $clip is what the probe read last (the
+# size, then the colours at the points).
+clipboard_size() {
+    size="$1 $2"
+    shift 2
+    for _ in $(seq 1 50); do
+        clip=$("$clip_probe" "$@")
+        case "$clip" in "$size"*) return 0 ;; esac
+        sleep 0.2
+    done
+    return 1
 }
 
 # A white one-pixel pencil stroke along y = 100, from x = 100 to 180: F11
@@ -72,7 +91,7 @@ shows "where the cancelled selection was" 440 472 20 7 no
 "$clip_put" 60 40 00ff00 >/dev/null &
 put=$!
 trap 'kill $pid $put 2>/dev/null || true' EXIT
-sleep 1
+clipboard_size 60 40 || { echo "the picture to paste never reached the clipboard"; exit 1; }
 xdotool mousemove $((cx + 400)) $((cy + 500))
 xdotool key Insert
 sleep 0.5
@@ -85,11 +104,11 @@ click 1 630 120
 # The canvas itself, copied (Space) for another program to read: the
 # dropped selection and paste are in it, the cancelled selection is not.
 xdotool key space
-sleep 0.5
+clipboard_size 800 584 140 100 450 325 630 120 60 52 450 475 || true
 kill $put 2>/dev/null || true
-result=$("$clip_probe" 140 100 450 325 630 120 60 52 450 475)
+result=$clip
 set -- $result
-if [ "$3 $4 $5 $6 $7" != "ffffff ffffff 00ff00 000000 000000" ]; then
+if [ "$*" != "800 584 ffffff ffffff 00ff00 000000 000000" ]; then
     echo "the canvas on the clipboard was [$result]"
     failed=1
 fi
