@@ -7,14 +7,9 @@ probe=$2
 start_program "$program"
 find_canvas
 
-xdotool mousemove $((cx + 400)) $((cy + 300))
-sleep 0.3
-xdotool key z
-sleep 0.5
-xdotool key Down Right
-sleep 0.3
-xdotool key Return
-sleep 0.5
+# Freehand Pencil, the first item of the first submenu; pick waits for the
+# menu to open and to close, so no stroke goes to a closing menu.
+pick 0 0
 
 stroke() {
     xdotool mousemove "$1" "$2" mousedown 1
