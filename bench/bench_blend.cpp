@@ -3,6 +3,7 @@
 // click draws 1800 lines (one every 10 twips down the canvas) or 2400
 // across it; their repaints must come as one update, not one per line, so
 // the blend on show is also timed with the events it leaves.
+#include "bench_main.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/colour.h"
@@ -76,14 +77,4 @@ void PlainFill(benchmark::State& state)
 BENCHMARK(PlainFill)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::setServices(&g_fake);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    platform::unloadAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }

@@ -11,6 +11,7 @@
 // spiral move of 72 lines per pass, a Crazy Linez move, the move of a
 // 1600 x 1200 float over a 1920 x 1080 canvas beside one repaint of what a
 // move changes. The float's drop comes beside a plain copy of its bytes.
+#include "bench_main.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -340,14 +341,4 @@ void PlainCopyOfTheCanvasBytes(benchmark::State& state)
 BENCHMARK(PlainCopyOfTheCanvasBytes)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::setServices(&g_fake);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    platform::unloadAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }

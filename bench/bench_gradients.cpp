@@ -4,6 +4,7 @@
 // QImage::fill of the same picture (alone, and with the same repaint). The
 // counter "paints" is how many times the canvas was painted per fill: the
 // rings' changes must reach the screen as one update, not one per ring.
+#include "bench_main.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/forms.h"
@@ -123,14 +124,4 @@ BENCHMARK(CircleGradient)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::setServices(&g_fake);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    platform::unloadAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }

@@ -8,6 +8,7 @@
 // - CanvasSpiralPoint: the figure over the whole canvas; its radius is 45 %
 //   of the canvas's shorter side, so its segments grow with the canvas and
 //   so does the time of a point (drawing and repainting a longer line).
+#include "bench_main.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -94,14 +95,4 @@ BENCHMARK(FloatSpiralPoint)->Args({800, 584})->Args({4000, 3000})->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::setServices(&g_fake);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    platform::unloadAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }
