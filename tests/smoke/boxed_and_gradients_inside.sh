@@ -29,16 +29,6 @@ expect() {
         failed=1
     fi
 }
-drag() {
-    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
-    sleep 0.1
-    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
-    sleep 0.1
-    xdotool mousemove $((cx + $3)) $((cy + $4))
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.4
-}
 click_client() {
     xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
     sleep 0.4
@@ -49,7 +39,7 @@ click_client() {
 pick 6 0
 click_client 340 96
 click_client 358 264
-drag 500 100 504 140
+drag 500 100 504 140 0.4
 expect "collage, top left" 596 100 ff0000
 expect "collage, top right" 599 119 00ff00
 expect "collage, bottom left" 596 120 0000ff
@@ -69,7 +59,7 @@ expect "blend, last row" 150 583 808080
 xdotool key Delete
 sleep 0.3
 pick 2 1
-drag 100 100 300 250
+drag 100 100 300 250 0.4
 count=$("$region" $((cx + 97)) $((cy + 150)) 6 20)
 [ "$count" -gt 0 ] || { echo "no frame round the gradient box"; failed=1; }
 # The grey diamonds drawn in it (the white basic colour) light its middle.

@@ -69,3 +69,17 @@ pick() {
     done
     sleep 0.2
 }
+
+# drag <x1> <y1> <x2> <y2> [<settle>]: a left drag between two canvas points,
+# then a pause of <settle> seconds (0.3 unless given) for the program to
+# handle it.
+drag() {
+    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
+    sleep 0.1
+    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
+    sleep 0.1
+    xdotool mousemove $((cx + $3)) $((cy + $4))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep "${5:-0.3}"
+}

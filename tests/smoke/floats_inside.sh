@@ -10,17 +10,6 @@ start_program "$program"
 find_canvas
 sleep 0.5
 
-# drag <x1> <y1> <x2> <y2>: a left drag between two canvas points.
-drag() {
-    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
-    sleep 0.1
-    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
-    sleep 0.1
-    xdotool mousemove $((cx + $3)) $((cy + $4))
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.3
-}
 # click <button> <x> <y> on the canvas.
 click() {
     xdotool mousemove $((cx + $2)) $((cy + $3)) click "$1"

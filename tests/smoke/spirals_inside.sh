@@ -7,16 +7,6 @@ region=$2
 start_program "$program"
 find_canvas
 
-# drag <x1> <y1> <x2> <y2>: a left drag between two canvas points.
-drag() {
-    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
-    sleep 0.1
-    xdotool mousemove $((cx + ($1 + $3) / 2)) $((cy + ($2 + $4) / 2))
-    sleep 0.1
-    xdotool mousemove $((cx + $3)) $((cy + $4))
-    sleep 0.1
-    xdotool mouseup 1
-}
 failed=0
 # painted <what> <x> <y> <w> <h>: how many pixels of the canvas area on
 # screen are not black.
@@ -29,7 +19,7 @@ sleep 0.3
 
 # A 200 x 200 box: at density 3 the spiral's 217 points take 2.2 s. Half-way
 # it has begun and is not done; then it is complete.
-drag 100 100 300 300
+drag 100 100 300 300 0
 sleep 0.8
 early=$(painted "the spiral begun" 100 100 200 200)
 sleep 2.5
@@ -42,7 +32,7 @@ fi
 
 # Another box, and Esc while its spiral is being drawn: the program ends
 # within a moment, not when the figure is done.
-drag 400 100 600 300
+drag 400 100 600 300 0
 sleep 0.5
 xdotool key Escape
 ended=no
