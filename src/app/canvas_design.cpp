@@ -149,8 +149,9 @@ void FrmCanvas::designViewport()
         s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
-    // The frame lies over the float it frames: under it, it would not show.
+    // Each frame lies over the box it frames: under it, it would not show.
     DrawShape.widget()->raise();
+    Dshp.widget()->raise();
     shErase.setVisible(false);
     shErase.Move(0, 0, 135, 135);
     shErase.setBorderColor(0xFFFFFF);

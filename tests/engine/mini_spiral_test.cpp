@@ -346,3 +346,20 @@ TEST_F(MiniSpiralTest, QtMouseEventsInTheBoxReachOnlyTheBox)
     EXPECT_EQ(ScratchBox::count(c.pPix, kWhite), 0);
     EXPECT_EQ(LastX, corner);
 }
+
+TEST_F(MiniSpiralTest, TheBlinkingFrameShowsOverThePlacedBox)
+{
+    c.Show();
+    QWidget* surface = c.pPix.widget();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(surface, QPoint(200, 150));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_TRUE(c.pPX.Visible());
+    ASSERT_TRUE(c.Dshp.Visible());
+    const QImage shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int grey = 0;
+    for (int y = 100; y < 103; ++y)
+        for (int x = 100; x < 200; ++x)
+            grey += platform::GetPixel(shot, x, y) == 0xC0C0C0;
+    EXPECT_GT(grey, 0) << "the frame's dots on the box's top edge";
+}
