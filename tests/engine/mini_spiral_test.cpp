@@ -47,6 +47,17 @@ struct MiniSpiralTest : CanvasTest {
         img.fill(platform::toPixel(colour));
         c.pPix.setPicture(img);
     }
+    // The window shown and a box dragged out over pixels (100, 100) to
+    // (200, 150) of the surface with real Qt events; the surface's widget.
+    QWidget* boxPlacedThroughQt()
+    {
+        c.Show();
+        QWidget* surface = c.pPix.widget();
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseMove(surface, QPoint(200, 150));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+        return surface;
+    }
     QRectF geometry(const platform::Control& k) { return {k.Left(), k.Top(), k.Width(), k.Height()}; }
 };
 } // namespace
@@ -321,11 +332,7 @@ TEST_F(MiniSpiralTest, HelpFollowsThePointerOverTheSurfaceAndTheBox)
 // reach the box's handlers alone, never the surface's under it.
 TEST_F(MiniSpiralTest, QtMouseEventsInTheBoxReachOnlyTheBox)
 {
-    c.Show();
-    QWidget* surface = c.pPix.widget();
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(surface, QPoint(200, 150));
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QWidget* surface = boxPlacedThroughQt();
     ASSERT_TRUE(c.pPX.Visible());
     QWidget* box = c.pPX.widget();
     ASSERT_EQ(box->geometry(), QRect(100, 100, 100, 50)) << "the box covers the dragged pixels";
@@ -349,11 +356,7 @@ TEST_F(MiniSpiralTest, QtMouseEventsInTheBoxReachOnlyTheBox)
 
 TEST_F(MiniSpiralTest, TheBlinkingFrameShowsOverThePlacedBox)
 {
-    c.Show();
-    QWidget* surface = c.pPix.widget();
-    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(surface, QPoint(200, 150));
-    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QWidget* surface = boxPlacedThroughQt();
     ASSERT_TRUE(c.pPX.Visible());
     ASSERT_TRUE(c.Dshp.Visible());
     const QImage shot = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
