@@ -640,6 +640,9 @@ public:
     void ApplyDrawModeFromVal1();
     void opVert_Click(int index);
     void ShowBrushShapeName();
+    // One stamp of BrushShape / BoxShape at (PointX, PointY), sized by vVal1.
+    void DrawBrushStamp();
+    void DrawBoxShape();
     // The polar-equation spirals, paced point by point: on the canvas and
     // into the floating box pSpire. The angle is advanced in place.
     void DrawSpiral(double& angle);

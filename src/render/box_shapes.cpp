@@ -1,0 +1,6 @@
+// The box shapes.
+#include "app/frm_canvas.h"
+
+void FrmCanvas::DrawBoxShape()
+{
+}

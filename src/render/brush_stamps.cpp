@@ -1,0 +1,6 @@
+// The brush-shape stamps.
+#include "app/frm_canvas.h"
+
+void FrmCanvas::DrawBrushStamp()
+{
+}
