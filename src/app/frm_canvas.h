@@ -354,6 +354,8 @@ public:
     bool ArrowLeftHeld = false, ArrowUpHeld = false, ArrowRightHeld = false, ArrowDownHeld = false;
     // Where Shadow Text puts the shadow, relative to the text, in twips.
     std::int32_t ShadowOffsetX = 0, ShadowOffsetY = 0;
+    // The right-button font-style cycle, one counter for both font lists.
+    std::uint8_t FontOptionStep = 0;
     // kRAzY peNCiL's mix-mode counter: it runs on for the life of the window,
     // across strokes and mode changes.
     std::int16_t CrazyPenDrawMode = 0;
@@ -643,6 +645,8 @@ public:
     // One stamp of BrushShape / BoxShape at (PointX, PointY), sized by vVal1.
     void DrawBrushStamp();
     void DrawBoxShape();
+    // One step of the bold/italic/underline cycle on each box given.
+    void StepFontOption(std::initializer_list<PictureBox*> boxes);
     // The polar-equation spirals, paced point by point: on the canvas and
     // into the floating box pSpire. The angle is advanced in place.
     void DrawSpiral(double& angle);
