@@ -642,7 +642,8 @@ public:
     void ApplyDrawModeFromVal1();
     void opVert_Click(int index);
     void ShowBrushShapeName();
-    // One stamp of BrushShape / BoxShape at (PointX, PointY), sized by vVal1.
+    // One stamp of BrushShape (sized by vVal2) / BoxShape (sized by vVal1)
+    // at (PointX, PointY).
     void DrawBrushStamp();
     void DrawBoxShape();
     // One step of the bold/italic/underline cycle on each box given.
