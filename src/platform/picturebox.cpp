@@ -720,8 +720,11 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         return;
     }
 
-    // An arc from start to end, counter-clockwise on the screen; a negative
-    // angle also draws the radius to that end.
+    // An arc from the absolute start angle to the absolute end angle,
+    // counter-clockwise on the screen (radians from 3 o'clock); equal ones
+    // make the whole circle. A negative angle also draws the radius to its
+    // end. The arc is the part of the very outline the whole figure has, so
+    // arcs that meet make the circle without gaps or extra pixels.
     const double twoPi = 2 * std::numbers::pi;
     const double s = start ? *start : 0.0, e = end ? *end : twoPi;
     const bool radiusS = s < 0, radiusE = e < 0;
@@ -729,38 +732,51 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     double a1 = std::fmod(std::abs(e), twoPi);
     if (a1 <= a0)
         a1 += twoPi;
-    const double circumference = (rx + ry) * (a1 - a0);
-    const int steps = std::clamp(static_cast<int>(circumference / 2.0), 8, 4096);
-    QPolygonF pts;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = a0 + (a1 - a0) * i / steps;
-        pts << QPointF(cf.x() + orx * std::cos(t), cf.y() - ory * std::sin(t));
-    }
+    const bool whole = a1 - a0 >= twoPi;
+    // Where the pen's middle crosses the angle.
+    const auto onPen = [&](double a) { return QPointF(cf.x() + orx * std::cos(a), cf.y() - ory * std::sin(a)); };
+    const auto pixel = [](QPointF p) {
+        return QPoint(static_cast<int>(roundHalfEven(p.x())), static_cast<int>(roundHalfEven(p.y())));
+    };
+
     if (fillStyle_ != vbFSTransparent && (radiusS || radiusE)) {
-        QPolygonF pie = pts;
+        const double circumference = (rx + ry) * (a1 - a0);
+        const int steps = std::clamp(static_cast<int>(circumference / 2.0), 8, 4096);
+        QPolygonF pie;
+        for (int i = 0; i <= steps; ++i)
+            pie << onPen(a0 + (a1 - a0) * i / steps);
         pie << cf;
         raster::Coverage fill(clientRect());
         raster::addPolygon(fill, pie);
         fill.normalize();
         changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
     }
-    raster::Coverage cov(clientRect());
-    auto seg = [&](QPointF p, QPointF q) {
-        const QPoint ip(static_cast<int>(roundHalfEven(p.x())), static_cast<int>(roundHalfEven(p.y())));
-        const QPoint iq(static_cast<int>(roundHalfEven(q.x())), static_cast<int>(roundHalfEven(q.y())));
-        if (drawWidth_ > 1)
-            raster::addCapsule(cov, ip, iq, drawWidth_);
+    if (drawStyle_ != vbInvisible) {
+        raster::Coverage ring(clientRect());
+        if (inset > 0)
+            raster::addEllipseBand(ring, cf, rx, ry, rx - drawWidth_, ry - drawWidth_);
         else
-            raster::addThinLine(cov, ip, iq, true);
-    };
-    for (int i = 0; i + 1 < pts.size(); ++i)
-        seg(pts[i], pts[i + 1]);
-    if (radiusS)
-        seg(cf, pts.front());
-    if (radiusE)
-        seg(cf, pts.back());
-    cov.normalize();
-    changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
+            raster::addEllipseOutline(ring, cf, rx, ry, drawWidth_);
+        raster::Coverage cov(clientRect());
+        raster::addArcPart(cov, ring, cf, rx, ry, a0, a1 - a0);
+        const auto seg = [&](QPoint p, QPoint q) {
+            if (drawWidth_ > 1)
+                raster::addCapsule(cov, p, q, drawWidth_);
+            else
+                raster::addThinLine(cov, p, q, true);
+        };
+        // A wide pen ends an arc round, as it ends a line.
+        if (drawWidth_ > 1 && !whole) {
+            seg(pixel(onPen(a0)), pixel(onPen(a0)));
+            seg(pixel(onPen(a1)), pixel(onPen(a1)));
+        }
+        if (radiusS)
+            seg(centre, pixel(onPen(a0)));
+        if (radiusE)
+            seg(centre, pixel(onPen(a1)));
+        cov.normalize();
+        changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
+    }
     imageChanged(changed);
 }
 

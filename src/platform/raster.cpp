@@ -376,6 +376,42 @@ void addEllipseBand(Coverage& cov, QPointF c, double orx, double ory, double irx
     }
 }
 
+void addArcPart(Coverage& cov, const Coverage& outline, QPointF c, double rx, double ry, double from, double sweep)
+{
+    constexpr double kTurn = 2 * 3.14159265358979323846;
+    constexpr double kSlack = 1e-7;
+    if (sweep >= kTurn - kSlack) {
+        for (const Span& s : outline.spans())
+            cov.add(s.y, s.x0, s.x1);
+        return;
+    }
+    // Scaling both offsets by the other axis turns the parameter into a
+    // plain atan2; a flat ellipse falls back to the polar angle.
+    const bool flat = !(rx > 0 && ry > 0);
+    const auto inside = [&](int x, int y) {
+        const double dx = x - c.x(), dy = c.y() - y;
+        double a = flat ? std::atan2(dy, dx) : std::atan2(dy * rx, dx * ry);
+        a = std::fmod(a - from, kTurn);
+        if (a < 0)
+            a += kTurn;
+        return a <= sweep + kSlack || a >= kTurn - kSlack;
+    };
+    for (const Span& s : outline.spans()) {
+        int run = -1;
+        for (int x = s.x0; x <= s.x1; ++x) {
+            if (inside(x, s.y)) {
+                if (run < 0)
+                    run = x;
+            } else if (run >= 0) {
+                cov.add(s.y, run, x - 1);
+                run = -1;
+            }
+        }
+        if (run >= 0)
+            cov.add(s.y, run, s.x1);
+    }
+}
+
 void addPolygon(Coverage& cov, const QPolygonF& poly)
 {
     if (poly.size() < 3)

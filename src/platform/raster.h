@@ -57,6 +57,13 @@ void addEllipseOutline(Coverage& cov, QPointF centre, double rx, double ry, int 
 // The pixels on or inside the outer ellipse and outside the inner one: a
 // band exactly outer minus inner wide (a pen kept inside a figure).
 void addEllipseBand(Coverage& cov, QPointF centre, double outerRx, double outerRy, double innerRx, double innerRy);
+// The pixels of `outline` (an ellipse's outline or band about centre) whose
+// angle lies on the arc from `from` over `sweep` radians, counter-clockwise
+// on the screen from 3 o'clock. The angle is the ellipse's own parameter,
+// the one at which (cx + rx cos a, cy - ry sin a) lies, so an arc's ends meet
+// the radii drawn to those points. A sweep of a whole turn keeps them all.
+void addArcPart(Coverage& cov, const Coverage& outline, QPointF centre, double rx, double ry, double from,
+                double sweep);
 // Polygon interior (even-odd), sampled at pixel centres.
 void addPolygon(Coverage& cov, const QPolygonF& poly);
 // Pixels of an 8-bit mask above half intensity, the mask placed at origin.

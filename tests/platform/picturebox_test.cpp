@@ -5,7 +5,10 @@
 #include "platform/picturebox.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <numbers>
 #include <set>
+#include <string>
 
 using platform::Colour;
 using platform::PictureBox;
@@ -244,6 +247,93 @@ TEST_F(BoxTest, CirclesTakeTheLongerHalfAxisAsRadius)
     EXPECT_EQ(at(30, 20), kWhite);
     EXPECT_EQ(at(20, 15), kWhite);
     EXPECT_EQ(at(20, 10), kBlack);
+}
+
+// Aspect above 1: the radius is the vertical half-axis, the width r / aspect.
+TEST_F(BoxTest, ATallEllipseTakesItsRadiusDownwards)
+{
+    box.setWidth(40 * 15);
+    box.setHeight(40 * 15);
+    box.Circle(20 * 15, 20 * 15, 12 * 15, kWhite, {}, {}, 3.0);
+    EXPECT_EQ(at(20, 8), kWhite);
+    EXPECT_EQ(at(20, 32), kWhite);
+    EXPECT_EQ(at(24, 20), kWhite);
+    EXPECT_EQ(at(32, 20), kBlack);
+    EXPECT_EQ(at(20, 20), kBlack);
+}
+
+// Arcs: radians counter-clockwise on the screen from 3 o'clock, from the
+// start's absolute value to the end's; a negative angle adds its radius;
+// equal absolute values make the whole circle.
+TEST_F(BoxTest, ArcsRunCounterClockwiseAndNegativeAnglesDrawTheirRadius)
+{
+    constexpr double pi = std::numbers::pi;
+    box.setWidth(40 * 15);
+    box.setHeight(40 * 15);
+    // The eight compass points of a circle of radius 10 about (20, 20), and
+    // the middles of the radii to them, in the order E NE N NW W SW S SE.
+    const QPoint rim[8] = {{30, 20}, {27, 13}, {20, 10}, {13, 13}, {10, 20}, {13, 27}, {20, 30}, {27, 27}};
+    const QPoint spoke[8] = {{25, 20}, {24, 16}, {20, 15}, {16, 16}, {15, 20}, {16, 24}, {20, 25}, {24, 24}};
+    struct Case {
+        double start, end;
+        const char* rim; // 1: on the arc
+        const char* spokes; // 1: that radius drawn
+        bool centre;
+    };
+    const Case cases[] = {
+        {0, pi / 2, "11100000", "00000000", false},
+        {pi / 2, 0, "10111111", "00000000", false},
+        {pi, 2 * pi, "10001111", "00000000", false},
+        {pi, pi / 2, "11101111", "00000000", false},
+        {-pi / 2, -pi, "00111000", "00101000", true},
+        {pi / 2, -pi, "00111000", "00001000", true},
+        {-pi / 4, -3 * pi / 4, "01110000", "01010000", true},
+        {-pi / 4, pi / 4, "11111111", "01000000", true},
+        {-pi / 2, pi / 2, "11111111", "00100000", true},
+        {-pi, pi, "11111111", "00001000", true},
+        {pi / 4, pi / 4, "11111111", "00000000", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.start) + " to " + std::to_string(k.end));
+        box.Cls();
+        box.Circle(20 * 15, 20 * 15, 10 * 15, kWhite, k.start, k.end);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(at(rim[i].x(), rim[i].y()), k.rim[i] == '1' ? kWhite : kBlack) << "rim " << i;
+            EXPECT_EQ(at(spoke[i].x(), spoke[i].y()), k.spokes[i] == '1' ? kWhite : kBlack) << "radius " << i;
+        }
+        EXPECT_EQ(at(20, 20), k.centre ? kWhite : kBlack);
+    }
+}
+
+// Arcs are parts of the circle's own outline: two that meet make exactly
+// the whole circle, at one pixel and with a wide pen.
+TEST_F(BoxTest, ArcsThatMeetMakeTheWholeCircle)
+{
+    constexpr double pi = std::numbers::pi;
+    box.setWidth(60 * 15);
+    box.setHeight(60 * 15);
+    for (int width : {1, 5}) {
+        SCOPED_TRACE(width);
+        box.setDrawWidth(width);
+        box.Cls();
+        box.Circle(30 * 15, 30 * 15, 20 * 15, kWhite);
+        const auto whole = pixelsOf(kWhite);
+        box.Cls();
+        box.Circle(30 * 15, 30 * 15, 20 * 15, kWhite, pi / 2, pi);
+        box.Circle(30 * 15, 30 * 15, 20 * 15, kWhite, pi, pi / 2);
+        const auto joined = pixelsOf(kWhite);
+        if (width == 1) {
+            EXPECT_EQ(joined, whole);
+        } else {
+            // The round ends of a wide pen may stand out a little; the ring
+            // itself is the whole circle's.
+            EXPECT_TRUE(std::includes(joined.begin(), joined.end(), whole.begin(), whole.end()));
+            EXPECT_LE(joined.size(), whole.size() + 8);
+        }
+        box.Cls();
+        box.Circle(30 * 15, 30 * 15, 20 * 15, kWhite, pi / 3, pi / 3);
+        EXPECT_EQ(pixelsOf(kWhite), whole) << "equal angles: the whole circle, no radius";
+    }
 }
 
 // The radius counts in the horizontal scale, on both axes: a circle stays
