@@ -10,6 +10,7 @@
 #include "support/fake_services.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <string>
