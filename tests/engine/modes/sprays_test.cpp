@@ -71,6 +71,34 @@ TEST_F(SpraysTest, EachModesTimerRunsFromItsPressOrMoveToTheRelease)
     }
 }
 
+TEST_F(SpraysTest, EachTimersTickDrawsItsModesThing)
+{
+    struct Case {
+        platform::MenuItem& item;
+        Timer& timer;
+        std::size_t stamps; // brush stamps or box shapes drawn by the tick
+        bool paints;        // pixels of its own
+    };
+    const Case cases[] = {
+        {c.mAir, c.tAir, 0, true},
+        {c.mBrushes, c.tBrushTime, 1, false},
+        {c.mBubble, c.tBrush, 1, false},
+        {c.mTxBrush, c.tGrdTx, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item.Caption().toStdString());
+        choose(k.item);
+        fillCanvas(kBlack);
+        press(100, 100);
+        stamps.clear();
+        ASSERT_TRUE(k.timer.Tick);
+        k.timer.Tick();
+        EXPECT_EQ(stamps.size(), k.stamps);
+        EXPECT_EQ(countOf(kWhite) > 0, k.paints);
+        release(100, 100);
+    }
+}
+
 TEST_F(SpraysTest, BrushesStampOnceAtThePressAndRepeatOnlyWhenDragOptionIsChecked)
 {
     choose(c.mBrushes); // repeat while dragging: checked
