@@ -561,6 +561,10 @@ void FrmCanvas::wireHandlers()
     tTemp.Tick = [this] { tTemp_Timer(); };
     tTemp2.Tick = [this] { tTemp2_Timer(); };
     tSphere.Tick = [this] { tSphere_Timer(); };
+    tAir.Tick = [this] { tAir_Timer(); };
+    tBrushTime.Tick = [this] { tBrushTime_Timer(); };
+    tBrush.Tick = [this] { tBrush_Timer(); };
+    tGrdTx.Tick = [this] { tGrdTx_Timer(); };
     lMode.Change = [this] { lMode_Change(); };
     lStats.Change = [this] { lStats_Change(); };
     lHelp.Change = [this] { lHelp_Change(); };

@@ -342,6 +342,8 @@ public:
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;
     std::uint8_t BrushShape = 0;
+    // The box shape the next box stamp draws, 1 to 17.
+    std::uint8_t BoxShape = 0;
     std::uint8_t CrazyLineEquation = 0;
     // The linear gradient runs as vertical lines (colour changing left to right).
     bool GradVertical = false;
@@ -582,6 +584,17 @@ public:
     void DrawSphereRings(float x0, float y0);
     void DrawCircleFxRings(float x0, float y0);
     void tSphere_Timer();
+    // The timed sprays and stamps: one dot, brush stamp, box or bubble, or
+    // text print per tick.
+    void tAir_Timer();
+    void tBrushTime_Timer();
+    void tBrush_Timer();
+    void tGrdTx_Timer();
+    // A random size for the next stamp, from 3 up to two past the bar's value,
+    // held inside the bar's range.
+    void RandomSizeStep(ScrollBar& bar);
+    // The text panel's text printed at the canvas's print position.
+    void TextBrushPrint();
 
     // ---- commands on a waiting selection
     void m22_Click();

@@ -32,6 +32,10 @@ Table canvasTable()
     t[MirrorDraw] = {mirrorDrawPress, mirrorDrawDrag, nullptr};
     t[ShadowText] = {shadowTextPress, shadowTextDrag, nullptr};
     t[PolygonsPlus] = {polygonsPress, polygonsDrag, nullptr};
+    t[AirBrush] = {airBrushPress, airBrushDrag, airBrushRelease, airBrushTick};
+    t[Brushes] = {brushesPress, brushesDrag, brushesRelease, brushesTick};
+    t[BoxesNBubblez] = {bubblezPress, bubblezDrag, bubblezRelease, bubblezTick};
+    t[TextBrush] = {textBrushPress, textBrushDrag, textBrushRelease, textBrushTick};
     return t;
 }
 

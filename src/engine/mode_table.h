@@ -94,6 +94,25 @@ void resultBoxDrag(FrmCanvas& f, float x, float y);
 bool collageRelease(FrmCanvas& f, float x, float y);
 bool miniGradientsRelease(FrmCanvas& f, float x, float y);
 
+// AirBrush (3), Brushes (7), Boxes N Bubblez (9), Text Brush (20): the press
+// or the drag starts the mode's timer, the release stops it, the tick draws.
+void airBrushPress(FrmCanvas& f, float x, float y);
+void airBrushDrag(FrmCanvas& f, float x, float y);
+bool airBrushRelease(FrmCanvas& f, float x, float y);
+void airBrushTick(FrmCanvas& f);
+void brushesPress(FrmCanvas& f, float x, float y);
+void brushesDrag(FrmCanvas& f, float x, float y);
+bool brushesRelease(FrmCanvas& f, float x, float y);
+void brushesTick(FrmCanvas& f);
+void bubblezPress(FrmCanvas& f, float x, float y);
+void bubblezDrag(FrmCanvas& f, float x, float y);
+bool bubblezRelease(FrmCanvas& f, float x, float y);
+void bubblezTick(FrmCanvas& f);
+void textBrushPress(FrmCanvas& f, float x, float y);
+void textBrushDrag(FrmCanvas& f, float x, float y);
+bool textBrushRelease(FrmCanvas& f, float x, float y);
+void textBrushTick(FrmCanvas& f);
+
 // On the second surface: Freehand Spiralz (16), rings round the centre.
 void spiralPress(FrmCanvas& f, float x, float y);
 void spiralDrag(FrmCanvas& f, float x, float y);

@@ -111,3 +111,26 @@ TEST_F(CanvasTest, ASpiralMoveOf72LinesIsOneUpdateOfTheRingsRectangle)
                                         << r.height();
     }
 }
+
+TEST_F(CanvasTest, AnAirbrushTickRepaintsOnlyTheDotsRectangle)
+{
+    FrmCanvas& c = f();
+    c.mAir.choose();
+    c.vVal1.setValue(5);
+    c.vPencil.setValue(3);
+    c.Show();
+    PaintRecorder recorder;
+    c.PicPaint.widget()->installEventFilter(&recorder);
+    c.PicPaint_MouseDown(1, 0, tw(100), tw(100));
+    c.tAir.setEnabled(false); // the ticks by hand, with scripted directions
+    QTest::qWait(30);
+    recorder.painted = QRegion();
+    fake.randoms = {0.99f, 0.0f}; // five steps to the right: a dot at (106, 100)
+    c.tAir_Timer();
+    QTest::qWait(30);
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(103, 97), QPoint(109, 103)).contains(recorder.painted.boundingRect()))
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << " x " << recorder.painted.boundingRect().height();
+    c.PicPaint_MouseUp(1, 0, tw(100), tw(100));
+}

@@ -1,0 +1,84 @@
+#!/bin/sh
+set -eu
+program=$1
+region=$2
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+find_canvas
+
+failed=0
+# lit <x> <y> <w> <h>: how many pixels of that canvas rectangle are not black.
+lit() {
+    "$region" $((cx + $1)) $((cy + $2)) "$3" "$4"
+}
+clear_canvas() {
+    xdotool mousemove $((cx + 400)) $((cy + 500))
+    xdotool key Delete
+    sleep 0.3
+}
+# hold <x> <y> <seconds>: the left button held still at a canvas point.
+hold() {
+    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
+    sleep "$3"
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# AirBrush, spread 5 (18 twips a step): dots at most 6 pixels from the
+# pointer, with the pen's width round them; nothing further out. The colour
+# mode is Rainbow, whose first steps are nearly black: the pointer wobbles by
+# a pixel so that the moves step the colour on.
+pick 0 3
+clear_canvas
+xdotool mousemove $((cx + 300)) $((cy + 200)) mousedown 1
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((cx + 301)) $((cy + 200))
+    sleep 0.05
+    xdotool mousemove $((cx + 300)) $((cy + 200))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+near=$(lit 285 185 31 31)
+around=$(lit 250 150 101 101)
+echo "AirBrush: $near pixels near the pointer, $around in the square round it"
+[ "$near" -gt 0 ] || { echo "AirBrush sprayed nothing"; failed=1; }
+[ "$around" -eq "$near" ] || { echo "AirBrush dots far from the pointer"; failed=1; }
+
+# Boxes N Bubblez with the bubbles option (the check box at the panel's top
+# left): spread 5 (180 twips a step) puts the centres up to 60 pixels out,
+# the radius is at most 24 pixels.
+pick 3 1
+xdotool mousemove $((cx - 96 + 28)) $((cy + 84)) click 1
+sleep 0.3
+clear_canvas
+hold 300 250 0.5
+near=$(lit 200 150 201 201)
+around=$(lit 150 100 301 301)
+echo "Bubbles: $near pixels near the pointer, $around in the square round it"
+[ "$near" -gt 0 ] || { echo "no bubbles"; failed=1; }
+[ "$around" -eq "$near" ] || { echo "bubbles far from the pointer"; failed=1; }
+
+# Text Brush, last: while its panel is up the letter keys belong to its text
+# box. Held 0.5 s at 200 ms a tick: the first print starts 7 pixels left of
+# the pointer with its top at the pointer; the next ones run down the left
+# edge, two lines under it (the text ends with a line break).
+pick 3 2
+clear_canvas
+hold 300 100 0.5
+first=$(lit 290 100 200 40)
+above=$(lit 0 40 800 58)
+before=$(lit 0 0 290 140)
+edge=$(lit 0 140 200 200)
+echo "Text Brush: $first at the pointer, $edge down the left edge"
+[ "$first" -gt 0 ] || { echo "no text at the pointer"; failed=1; }
+[ "$above" -eq 0 ] || { echo "text above the pointer"; failed=1; }
+[ "$before" -eq 0 ] || { echo "text left of the pointer on its line"; failed=1; }
+[ "$edge" -gt 0 ] || { echo "no repeated text down the left edge"; failed=1; }
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok"
