@@ -342,6 +342,7 @@ public:
     std::int32_t HelpPanelTop = 0;
     std::uint8_t ColorKeyIndex = 0;
     std::uint8_t BrushShape = 0;
+    std::uint8_t BoxShape = 0;
     std::uint8_t CrazyLineEquation = 0;
     // The linear gradient runs as vertical lines (colour changing left to right).
     bool GradVertical = false;
