@@ -25,26 +25,55 @@ hold() {
     sleep 0.3
 }
 
+# wobble <x> <y>: the left button held at a canvas point while the pointer
+# shakes by a pixel, so that the repeating modes run and the colour steps on.
+wobble() {
+    xdotool mousemove $((cx + $1)) $((cy + $2)) mousedown 1
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $((cx + $1 + 1)) $((cy + $2))
+        sleep 0.05
+        xdotool mousemove $((cx + $1)) $((cy + $2))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.3
+}
+
 # AirBrush, spread 5 (18 twips a step): dots at most 6 pixels from the
 # pointer, with the pen's width round them; nothing further out. The colour
 # mode is Rainbow, whose first steps are nearly black: the pointer wobbles by
 # a pixel so that the moves step the colour on.
 pick 0 3
 clear_canvas
-xdotool mousemove $((cx + 300)) $((cy + 200)) mousedown 1
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove $((cx + 301)) $((cy + 200))
-    sleep 0.05
-    xdotool mousemove $((cx + 300)) $((cy + 200))
-    sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.3
+wobble 300 200
 near=$(lit 285 185 31 31)
 around=$(lit 250 150 101 101)
 echo "AirBrush: $near pixels near the pointer, $around in the square round it"
 [ "$near" -gt 0 ] || { echo "AirBrush sprayed nothing"; failed=1; }
 [ "$around" -eq "$near" ] || { echo "AirBrush dots far from the pointer"; failed=1; }
+
+# Brushes: the first shape, Horizontal, at size 4 is a line 16 pixels either
+# side of the pointer (one more for the shake); the stamps repeat while the
+# pointer moves.
+pick 3 0
+clear_canvas
+wobble 300 200
+near=$(lit 282 198 38 5)
+around=$(lit 250 150 101 101)
+echo "Brushes: $near pixels on the line, $around in the square round it"
+[ "$near" -gt 0 ] || { echo "Brushes stamped nothing"; failed=1; }
+[ "$around" -eq "$near" ] || { echo "Brush stamps off the line"; failed=1; }
+
+# Boxes N Bubblez, boxes: random figures at random sizes up to 12 reach at
+# most 192 pixels either side of the pointer, 128 above and 256 below.
+pick 3 1
+clear_canvas
+hold 400 150 0.6
+near=$(lit 206 20 389 389)
+around=$(lit 100 0 600 500)
+echo "Boxes: $near pixels near the pointer, $around in the square round it"
+[ "$near" -gt 0 ] || { echo "no boxes"; failed=1; }
+[ "$around" -eq "$near" ] || { echo "boxes far from the pointer"; failed=1; }
 
 # Boxes N Bubblez with the bubbles option (the check box at the panel's top
 # left): spread 5 (180 twips a step) puts the centres up to 60 pixels out,

@@ -58,6 +58,7 @@ TEST_F(SpraysTest, EachModesTimerRunsFromItsPressOrMoveToTheRelease)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item.Caption().toStdString());
         choose(k.item);
+        fillCanvas(kBlack);
         press(100, 100);
         EXPECT_EQ(k.timer.Enabled(), k.onAtPress);
         move(110, 100);
@@ -77,19 +78,19 @@ TEST_F(SpraysTest, EachTimersTickDrawsItsModesThing)
         platform::MenuItem& item;
         Timer& timer;
         std::size_t stamps; // brush stamps or box shapes drawn by the tick
-        bool paints;        // pixels of its own
+        bool paints;
     };
     const Case cases[] = {
         {c.mAir, c.tAir, 0, true},
-        {c.mBrushes, c.tBrushTime, 1, false},
-        {c.mBubble, c.tBrush, 1, false},
+        {c.mBrushes, c.tBrushTime, 1, true},
+        {c.mBubble, c.tBrush, 1, true},
         {c.mTxBrush, c.tGrdTx, 0, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item.Caption().toStdString());
         choose(k.item);
-        fillCanvas(kBlack);
         press(100, 100);
+        fillCanvas(kBlack); // the Brushes press stamps once itself
         stamps.clear();
         ASSERT_TRUE(k.timer.Tick);
         k.timer.Tick();
