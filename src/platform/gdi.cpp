@@ -2,8 +2,6 @@
 
 #include "platform/picturebox.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace platform {
 
@@ -26,49 +24,6 @@ bool SetPixel(QImage& img, int x, int y, Colour c)
         return false;
     reinterpret_cast<QRgb*>(img.scanLine(y))[x] = pixelOf(c);
     return true;
-}
-
-QRect FloodFillSurface(QImage& img, int x, int y, Colour fill)
-{
-    if (img.isNull() || x < 0 || y < 0 || x >= img.width() || y >= img.height())
-        return {};
-    const int w = img.width(), h = img.height();
-    const QRgb target = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & kColourBits;
-    const QRgb paint = pixelOf(fill) | 0xFF000000u;
-    if ((paint & kColourBits) == target)
-        return {};
-    auto matches = [&](const QRgb* row, int px) { return (row[px] & kColourBits) == target; };
-
-    QRect changed;
-    std::vector<std::pair<int, int>> seeds{{x, y}};
-    while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(sy));
-        if (!matches(row, sx))
-            continue;
-        int left = sx, right = sx;
-        while (left > 0 && matches(row, left - 1))
-            --left;
-        while (right + 1 < w && matches(row, right + 1))
-            ++right;
-        std::fill(row + left, row + right + 1, paint);
-        changed |= QRect(left, sy, right - left + 1, 1);
-        // One seed per run of matching pixels in the rows above and below.
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            const auto* nrow = reinterpret_cast<const QRgb*>(img.constScanLine(ny));
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool m = matches(nrow, px);
-                if (m && !inRun)
-                    seeds.emplace_back(px, ny);
-                inRun = m;
-            }
-        }
-    }
-    return changed;
 }
 
 QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key, QSize part)

@@ -1,6 +1,8 @@
 #include "platform/gdi.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 using platform::Colour;
 
@@ -85,4 +87,60 @@ TEST(Pixels, OutsideTheImageReadsMinusOneAndWritesNothing)
     EXPECT_FALSE(platform::SetPixel(img, -1, 0, kA));
     EXPECT_TRUE(platform::SetPixel(img, 0, 1, kA));
     EXPECT_EQ(platform::GetPixel(img, 0, 1), kA);
+}
+
+namespace {
+// The area by the book: a breadth-first walk over the four neighbours, one
+// pixel at a time, for comparison.
+QImage referenceFill(QImage img, int x, int y, Colour fill)
+{
+    const Colour target = platform::GetPixel(img, x, y);
+    if (target == -1 || target == fill)
+        return img;
+    std::vector<QPoint> todo{{x, y}};
+    platform::SetPixel(img, x, y, fill);
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (platform::GetPixel(img, q.x(), q.y()) == target) {
+                platform::SetPixel(img, q.x(), q.y(), fill);
+                todo.push_back(q);
+            }
+        }
+    }
+    return img;
+}
+} // namespace
+
+TEST(FloodFill, PaintsExactlyTheAreaAWalkOverNeighboursFinds)
+{
+    // Random pictures of two or three colours make ragged areas that wind
+    // up, down and back round obstacles; odd widths leave partial blocks at
+    // the row ends.
+    std::mt19937 gen(7);
+    const Colour palette[] = {kBack, kA, kKey};
+    for (int round = 0; round < 400; ++round) {
+        const int w = 1 + static_cast<int>(gen() % 61), h = 1 + static_cast<int>(gen() % 41);
+        const int colours = 2 + round % 2;
+        // Mostly the back colour, so that the areas are large.
+        QImage img = filled(w, h, kBack);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (gen() % 100 < 35)
+                    platform::SetPixel(img, x, y, palette[1 + gen() % (colours - 1)]);
+        const int sx = static_cast<int>(gen() % w), sy = static_cast<int>(gen() % h);
+        const QImage want = referenceFill(img, sx, sy, kB);
+        QImage got = img;
+        const QRect changed = platform::FloodFillSurface(got, sx, sy, kB);
+        ASSERT_EQ(got, want) << "round " << round << ": " << w << " x " << h << " from " << sx << "," << sy;
+        // The rectangle reported is the bounding box of what changed.
+        QRect expected;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (platform::GetPixel(img, x, y) != platform::GetPixel(want, x, y))
+                    expected |= QRect(x, y, 1, 1);
+        EXPECT_EQ(changed, expected) << "round " << round;
+    }
 }
