@@ -565,6 +565,7 @@ void FrmCanvas::wireHandlers()
     tBrushTime.Tick = [this] { tBrushTime_Timer(); };
     tBrush.Tick = [this] { tBrush_Timer(); };
     tGrdTx.Tick = [this] { tGrdTx_Timer(); };
+    tPix.Tick = [this] { tPix_Timer(); };
     lMode.Change = [this] { lMode_Change(); };
     lStats.Change = [this] { lStats_Change(); };
     lHelp.Change = [this] { lHelp_Change(); };

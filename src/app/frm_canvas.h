@@ -590,6 +590,8 @@ public:
     void tBrushTime_Timer();
     void tBrush_Timer();
     void tGrdTx_Timer();
+    // The transparent stamp again where StampX, StampY point.
+    void tPix_Timer();
     // A random size for the next stamp, from 3 up to two past the bar's value,
     // held inside the bar's range.
     void RandomSizeStep(ScrollBar& bar);

@@ -45,6 +45,9 @@ Table surfaceTable()
     Table t{};
     t[FreehandSpiralz] = {spiralPress, spiralDrag, nullptr, nullptr};
     t[MiniSpirals] = {miniSpiralPress, miniSpiralDrag, miniSpiralRelease, nullptr};
+    t[FloodFill] = {floodFillPress, nullptr, nullptr, nullptr};
+    t[PaintWithTransPix] = {stampPress, stampDrag, nullptr, nullptr};
+    t[Text3D] = {text3DPress, nullptr, nullptr, nullptr, text3DHover};
     return t;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FrmCanvas;
+class QString;
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct ModeArms {
     // Returns true when the release ends here, without the common tail.
     bool (*release)(FrmCanvas&, float x, float y) = nullptr;
     void (*tick)(FrmCanvas&) = nullptr;
+    // Every move, with or without a button, before the drag arm.
+    void (*hover)(FrmCanvas&, float x, float y) = nullptr;
 };
 
 // The arms on the canvas PicPaint.
@@ -120,5 +123,19 @@ void spiralDrag(FrmCanvas& f, float x, float y);
 void miniSpiralPress(FrmCanvas& f, float x, float y);
 void miniSpiralDrag(FrmCanvas& f, float x, float y);
 bool miniSpiralRelease(FrmCanvas& f, float x, float y);
+// FloodFill (15): the area of the colour under the pointer in CurForeColor.
+void floodFillPress(FrmCanvas& f, float x, float y);
+// Paint w/TransPix (26): the cut-out pT1 stamped an eighth of the surface up
+// and left of the pointer; with the upper option tPix repeats it where the
+// last drag pointed.
+void stampPress(FrmCanvas& f, float x, float y);
+void stampDrag(FrmCanvas& f, float x, float y);
+// 3D Text (21): a press without Ctrl sets the text into the canvas; every
+// move with Ctrl held centres it on the pointer.
+void text3DPress(FrmCanvas& f, float x, float y);
+void text3DHover(FrmCanvas& f, float x, float y);
+// The instant help of FloodFill, Paint w/TransPix and 3D Text while the
+// pointer is over the surface; nullptr in the other modes.
+const QString* surfaceModeHelp(std::uint8_t paintMode);
 
 } // namespace engine

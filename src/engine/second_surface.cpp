@@ -66,11 +66,15 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
             lHelp.setCaption(kSpiralHelp);
         else if (PaintMode == MiniSpirals)
             lHelp.setCaption(kMiniSpiralHelp);
+        else if (const QString* help = engine::surfaceModeHelp(PaintMode))
+            lHelp.setCaption(*help);
         lX.setCaption(QStringLiteral("X : ") + QString::number(CLng(x)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(CLng(y)));
         // Label offsets in the surface's own units.
         FollowWithGuides(lnPX, lnPY, lLnPX, lLnPY, x, y, {10, 30}, {30, 10});
         pPix.setDrawWidth(PenWidth);
+        if (auto hover = engine::surfaceArmsOf(PaintMode).hover)
+            hover(*this, x, y);
         if (button != 1)
             return;
         if (auto drag = engine::surfaceArmsOf(PaintMode).drag)

@@ -1,0 +1,130 @@
+// The modes that paint on the second surface besides the spirals:
+// FloodFill fills the area of one colour round the pointer, Paint
+// w/TransPix stamps the transparency editor's cut-out (again and again on
+// tPix with the upper option checked), and 3D Text places the gradient text
+// under the pointer while Ctrl is held and sets it into the canvas with a
+// click.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "platform/errors.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
+#include "platform/style_constants.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <algorithm>
+
+using namespace ModGarvoth;
+using platform::CInt;
+using platform::CLng;
+
+namespace {
+const QString kFillHelp = QStringLiteral(
+    "Select color and click in area you want to fill (Hold Ctrl key and right-click paint area to select custom "
+    "fill color) Right-click paint area to Undo");
+const QString kStampHelp = QStringLiteral(
+    "Click paint area to paint transparent image - Upper checkbox allows you to draw with transparent image - Set "
+    "draw interval below - Right-click paint area to Undo");
+const QString kText3DHelp = QStringLiteral(
+    "Move pointer over controls for instructions - Set font size with arrows - Hold CTRL key while moving pointer "
+    "over control boxes to set Depth and X/Y axis (Right-click font list to toggle font options)");
+
+// Gives the surface one unit per pixel and returns the event's point in it.
+// The point came in whatever scale the surface had, which on the first
+// press after a spiral mode is still the spiral scale.
+QPointF toPixelScale(FrmCanvas& f, float x, float y)
+{
+    auto& s = f.pPix;
+    const double dx = s.deviceX(x), dy = s.deviceY(y);
+    s.setScaleWidth(s.Width() / platform::kTwipsPerPixel);
+    s.setScaleHeight(s.Height() / platform::kTwipsPerPixel);
+    return {s.userX(dx), s.userY(dy)};
+}
+
+// The stamp's corner an eighth of the surface up and left of the pointer,
+// whatever the stamp's size.
+void placeStamp(FrmCanvas& f, float x, float y)
+{
+    const QPointF p = toPixelScale(f, x, y);
+    StampX = CLng(static_cast<float>(p.x()) - static_cast<float>(f.pPix.ScaleWidth()) / 8);
+    StampY = CLng(static_cast<float>(p.y()) - static_cast<float>(f.pPix.ScaleHeight()) / 8);
+}
+} // namespace
+
+void FrmCanvas::tPix_Timer()
+{
+    platform::Trap([&] { BlitTransparentAt(pPix, pT1, TransKeyColor); });
+}
+
+namespace engine {
+
+const QString* surfaceModeHelp(std::uint8_t paintMode)
+{
+    switch (paintMode) {
+    case FloodFill:
+        return &kFillHelp;
+    case PaintWithTransPix:
+        return &kStampHelp;
+    case Text3D:
+        return &kText3DHelp;
+    default:
+        return nullptr;
+    }
+}
+
+void floodFillPress(FrmCanvas& f, float x, float y)
+{
+    const QPointF p = toPixelScale(f, x, y);
+    // The colour as the last drawing left it: no colour-mode step here.
+    f.pPix.setFillColor(CurForeColor);
+    f.pPix.setFillStyle(platform::vbFSSolid);
+    platform::FloodFillSurface(f.pPix, CLng(p.x()), CLng(p.y()), f.pPix.FillColor());
+}
+
+void stampPress(FrmCanvas& f, float x, float y)
+{
+    placeStamp(f, x, y);
+    BlitTransparentAt(f.pPix, f.pT1, TransKeyColor);
+    if (f.ckVal2.Value() == 1)
+        f.tPix.setEnabled(true);
+}
+
+void stampDrag(FrmCanvas& f, float x, float y)
+{
+    // The move draws nothing: the timer's next tick stamps where it points.
+    if (f.ckVal2.Value() == 0) {
+        f.tPix.setEnabled(false);
+        return;
+    }
+    placeStamp(f, x, y);
+}
+
+void text3DPress(FrmCanvas& f, float /*x*/, float /*y*/)
+{
+    if (f.CtrlHeld)
+        return;
+    // The clipboard keeps the canvas as it was before the text is set.
+    platform::services().clipboardClear();
+    platform::services().clipboardSetImage(f.PicPaint.Picture());
+    // Committed on the surface too, so the next rendering keeps it.
+    f.pPix.commit();
+    f.PicPaint.setPicture(f.pPix.Image());
+}
+
+void text3DHover(FrmCanvas& f, float x, float y)
+{
+    f.lX.setCaption(QStringLiteral("X : ") + platform::singleText(x));
+    f.lY.setCaption(QStringLiteral("Y : ") + platform::singleText(y));
+    // The bars hold 16-bit values: a surface beyond 32767 twips stops here.
+    f.vWid.setMax(CInt(f.pPix.Width()));
+    f.vHgt.setMax(CInt(f.pPix.Height()));
+    if (!f.CtrlHeld)
+        return;
+    // Each change renders the text centred on the bars' point.
+    f.vWid.setValue(CLng(std::clamp<double>(x, 0, f.vWid.Max())));
+    f.vHgt.setValue(CLng(std::clamp<double>(y, 0, f.vHgt.Max())));
+}
+
+} // namespace engine
