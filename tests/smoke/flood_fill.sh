@@ -1,0 +1,8 @@
+#!/bin/sh
+# FloodFill in the real program under Xvfb: a box drawn with Simple Shapes,
+# then a click inside it fills the inside and leaves the outside.
+# Usage: flood_fill.sh <brindlewick> <pixel_probe>
+set -eu
+unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/flood_fill_inside.sh" "$@"

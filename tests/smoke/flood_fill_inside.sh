@@ -1,0 +1,46 @@
+#!/bin/sh
+set -eu
+program=$1
+pixel=$2
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+find_canvas
+
+failed=0
+# at <x> <y>: the colour (rrggbb) at a canvas point on the screen.
+at() {
+    "$pixel" $((cx + $1)) $((cy + $2))
+}
+
+# A box outline from (200, 150) to (400, 300) on the cleared canvas.
+pick 2 0
+xdotool mousemove $((cx + 400)) $((cy + 500))
+xdotool key Delete
+sleep 0.3
+drag 200 150 400 300 0.4
+edge=$(at 200 225)
+inside=$(at 300 225)
+outside=$(at 100 225)
+far=$(at 600 400)
+echo "box: edge $edge, inside $inside, outside $outside"
+[ "$edge" != "$inside" ] || { echo "no box drawn"; failed=1; }
+
+# FloodFill, a click inside the box.
+pick 8
+xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
+sleep 0.5
+filled=$(at 300 225)
+corner=$(at 202 152)
+echo "after the fill: inside $filled ($corner at its corner), outside $(at 100 225)"
+[ "$filled" != "$inside" ] || { echo "the inside was not filled"; failed=1; }
+[ "$corner" = "$filled" ] || { echo "the inside was filled only in part"; failed=1; }
+[ "$(at 200 225)" = "$edge" ] || { echo "the box's edge changed"; failed=1; }
+[ "$(at 100 225)" = "$outside" ] || { echo "the fill leaked out of the box"; failed=1; }
+[ "$(at 600 400)" = "$far" ] || { echo "the fill reached the far canvas"; failed=1; }
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok"
