@@ -502,6 +502,17 @@ void FrmCanvas::designPopups()
 
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
+    pShadTest.Move(120, 0, 1215, 975);
+    pShadTest.setBackColor(0x000000);
+    vShad.Move(120, 1080, 375, 375);
+    // The upper arrow makes the text larger.
+    vShad.setMin(96);
+    vShad.setMax(12);
+    vShad.setSmallChange(2);
+    vShad.setLargeChange(2);
+    vShad.setValue(12);
+    lShadFnt.Move(540, 1200, 375, 255);
+    lShadFnt.setCaption(QStringLiteral("12"));
     lstShad.Move(120, 1560, 1215, 810);
     Text2.Move(120, 2520, 1215, 285);
     Text2.setText(QStringLiteral("Brindlewick"));
@@ -615,6 +626,11 @@ void FrmCanvas::wireHandlers()
     lPic.Change = [this] { lPic_Change(); };
     Drive1.Change = [this] { Drive1_Change(); };
     Dir1.Change = [this] { Dir1_Change(); };
+    pShadTest.MouseMove = [this](int b, int s, float x, float y) { pShadTest_MouseMove(b, s, x, y); };
+    lstShad.MouseDown = [this](int b, int s, float x, float y) { lstShad_MouseDown(b, s, x, y); };
+    lstShad.MouseUp = [this](int b, int s, float x, float y) { lstShad_MouseUp(b, s, x, y); };
+    vShad.Change = [this] { vShad_Change(); };
+    vShad.Scroll = [this] { vShad_Scroll(); };
     File1.MouseDown = [this](int b, int s, float x, float y) { File1_MouseDown(b, s, x, y); };
     cPatt.Click = [this] { cPatt_Click(); };
     cPic.Click = [this] { cPic_Click(); };

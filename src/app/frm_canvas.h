@@ -213,6 +213,10 @@ public:
     ScrollBar vFont{fText, "vFont", ScrollBar::Vertical};
     Label lFont{fText, "lFont"};
     Frame fShad{*this, "fShad"};
+    // The shadow text's preview: a left drag on it sets the shadow offset.
+    PictureBox pShadTest{fShad, "pShadTest"};
+    ScrollBar vShad{fShad, "vShad", ScrollBar::Vertical};
+    Label lShadFnt{fShad, "lShadFnt"};
     platform::ListBox lstShad{fShad, "lstShad"};
     platform::TextBox Text2{fShad, "Text2", platform::TextBox::SingleLine};
     // Shadow Text also prints on every drag step while this is checked.
@@ -712,6 +716,14 @@ public:
     void cCan_MouseMove(int button, int shift, float x, float y);
     // The button's icon: a small brush over a gradient swatch.
     static QImage ActionButtonIcon();
+    // The shadow text's panel: the sample with its shadow at the offset, the
+    // drag that sets the offset, the font list and the size bar.
+    void DrawShadowPreview();
+    void pShadTest_MouseMove(int button, int shift, float x, float y);
+    void lstShad_MouseDown(int button, int shift, float x, float y);
+    void lstShad_MouseUp(int button, int shift, float x, float y);
+    void vShad_Change();
+    void vShad_Scroll();
     // The 3D text on the second surface with the panel's current settings.
     void RenderGradientText();
     void ckVal_MouseMove(int button, int shift, float x, float y);

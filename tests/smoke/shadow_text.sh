@@ -1,0 +1,9 @@
+#!/bin/sh
+# Shadow Text in the real program under Xvfb: a drag in the panel's preview
+# box moves the sample's shadow off the sample, and a click on the canvas
+# stamps the text with its shadow at that same offset.
+# Usage: shadow_text.sh <brindlewick> <region_probe>
+set -eu
+unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/shadow_text_inside.sh" "$@"
