@@ -481,23 +481,37 @@ void FrmCanvas::designPopups()
 
     fText.Move(60, 960, 1335, 4575);
     fText.setVisible(false);
+    pCount.Move(0, 0, 135, 735);
+    // Depth 1 at the top edge, down to 101 at the bottom.
+    pCount.setScaleLeft(0);
+    pCount.setScaleWidth(135);
+    pCount.setScaleTop(1);
+    pCount.setScaleHeight(100);
+    pCoords.Move(360, 0, 855, 735);
+    // No shift in the middle; y grows downward.
+    pCoords.setScaleLeft(-80);
+    pCoords.setScaleWidth(160);
+    pCoords.setScaleTop(-80);
+    pCoords.setScaleHeight(160);
+    for (PictureBox* pad : {&pCount, &pCoords})
+        pad->setBackColor(0x000000);
     ckFreeTx.Move(120, 120, 255, 255);
     ckFreeTx.setToolTipText(QStringLiteral("Paint w/Text"));
     fTcover.setBorderStyle(0);
-    // Each caption takes two lines.
-    fTcover.Move(60, 480, 1215, 810);
-    ckTx.Move(0, 0, 1215, 405);
+    // Over the pads. Each caption takes two lines.
+    fTcover.Move(0, 0, 1335, 960);
+    ckTx.Move(60, 60, 1215, 405);
     ckTx.setCaption(QStringLiteral("Random Font Size"));
-    ckTxGrad.Move(0, 405, 1215, 405);
+    ckTxGrad.Move(60, 465, 1215, 405);
     ckTxGrad.setCaption(QStringLiteral("Random       Colors"));
-    lstFont.Move(60, 1320, 1215, 1440);
-    Text1.Move(60, 2880, 1215, 735);
+    Text1.Move(0, 960, 1215, 285);
     Text1.setText(QStringLiteral("Brindlewick\r\n"));
-    vFont.Move(120, 3720, 255, 375);
+    lstFont.Move(0, 1320, 1215, 615);
+    vFont.Move(480, 2040, 375, 375);
     vFont.setMin(120);
     vFont.setMax(8);
     vFont.setValue(24);
-    lFont.Move(480, 3780, 600, 255);
+    lFont.Move(960, 2160, 255, 255);
     lFont.setCaption(QStringLiteral("24"));
 
     fShad.Move(60, 960, 1335, 4575);
@@ -619,6 +633,28 @@ void FrmCanvas::wireHandlers()
     pPX.MouseUp = [this](int b, int s, float x, float y) { pPX_MouseUp(b, s, x, y); };
     pPX.KeyDown = [this](int& k, int s) { pPX_KeyDown(k, s); };
     pPX.KeyUp = [this](int& k, int s) { pPX_KeyUp(k, s); };
+
+    // The 3D-text panel.
+    for (int i : {0, 1}) {
+        Px(i).Change = [this, i] { Px_Change(i); };
+        Px(i).Scroll = [this, i] { Px_Scroll(i); };
+    }
+    HScroll1.Change = [this] { HScroll1_Change(); };
+    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
+    vWid.Change = [this] { vWid_Change(); };
+    vWid.Scroll = [this] { vWid_Scroll(); };
+    vHgt.Change = [this] { vHgt_Change(); };
+    vHgt.Scroll = [this] { vHgt_Scroll(); };
+    Text1.Change = [this] { Text1_Change(); };
+    Text1.DblClick = [this] { Text1_DblClick(); };
+    Text1.MouseMove = [this](int b, int s, float x, float y) { Text1_MouseMove(b, s, x, y); };
+    vFont.Change = [this] { vFont_Change(); };
+    lstFont.MouseDown = [this](int b, int s, float x, float y) { lstFont_MouseDown(b, s, x, y); };
+    lstFont.MouseMove = [this](int b, int s, float x, float y) { lstFont_MouseMove(b, s, x, y); };
+    lstFont.MouseUp = [this](int b, int s, float x, float y) { lstFont_MouseUp(b, s, x, y); };
+    pCoords.MouseMove = [this](int b, int s, float x, float y) { pCoords_MouseMove(b, s, x, y); };
+    pCount.MouseMove = [this](int b, int s, float x, float y) { pCount_MouseMove(b, s, x, y); };
+    pCount.MouseUp = [this](int b, int s, float x, float y) { pCount_MouseUp(b, s, x, y); };
 
     // Undo, clipboard, stash, files, the tool items.
     PicPaint.OLEDragDrop = [this](const QStringList& files) { PicPaint_OLEDragDrop(files); };

@@ -21,6 +21,7 @@
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
+//   panel/text3d_panel.cpp    the 3D-text panel: pads, text, font list and size
 //   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills
 #include "app/control_array.h"
 #include "platform/buttons.h"
@@ -70,7 +71,7 @@ public:
     ScrollBar HScroll1{Frame2, "HScroll1", ScrollBar::Horizontal};
     ControlArray<ScrollBar> Px{"Px"};
     ScrollBar vWid{Frame2, "vWid", ScrollBar::Horizontal};
-    ScrollBar vHgt{Frame2, "vHgt", ScrollBar::Horizontal};
+    ScrollBar vHgt{Frame2, "vHgt", ScrollBar::Vertical};
     PictureBox pUn2{fHide, "pUn2"};
     PictureBox pStash{fHide, "pStash"};
 
@@ -204,6 +205,10 @@ public:
     CommandButton cCustm{fCust, "cCustm"};
     CommandButton cCanCust{fCust, "cCanCust"};
     Frame fText{*this, "fText"};
+    // The 3D text's pads: depth (pCount) and shift per layer (pCoords),
+    // acting while Ctrl is held. Made before fTcover, which lies over them.
+    PictureBox pCount{fText, "pCount"};
+    PictureBox pCoords{fText, "pCoords"};
     CheckBox ckFreeTx{fText, "ckFreeTx"};
     Frame fTcover{fText, "fTcover"};
     CheckBox ckTxGrad{fTcover, "ckTxGrad"};
@@ -726,6 +731,25 @@ public:
     void vShad_Scroll();
     // The 3D text on the second surface with the panel's current settings.
     void RenderGradientText();
+    // ---- the 3D-text panel
+    void Px_Change(int index);
+    void Px_Scroll(int index);
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void vWid_Change();
+    void vWid_Scroll();
+    void vHgt_Change();
+    void vHgt_Scroll();
+    void Text1_Change();
+    void Text1_DblClick();
+    void Text1_MouseMove(int button, int shift, float x, float y);
+    void vFont_Change();
+    void lstFont_MouseDown(int button, int shift, float x, float y);
+    void lstFont_MouseMove(int button, int shift, float x, float y);
+    void lstFont_MouseUp(int button, int shift, float x, float y);
+    void pCoords_MouseMove(int button, int shift, float x, float y);
+    void pCount_MouseMove(int button, int shift, float x, float y);
+    void pCount_MouseUp(int button, int shift, float x, float y);
     void ckVal_MouseMove(int button, int shift, float x, float y);
     void ckVal2_MouseMove(int button, int shift, float x, float y);
     void vPencil_Change();

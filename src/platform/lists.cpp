@@ -14,6 +14,45 @@
 
 namespace platform {
 
+namespace {
+// A double-click on a text box whose DblClick is handled is the handler's
+// alone: the box selects no word of its own, so nothing is left selected
+// after a handler that keeps the text.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    explicit MultiLineEdit(const TextBox& box) : box_(box) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (box_.DblClick)
+            e->accept();
+        else
+            QPlainTextEdit::mouseDoubleClickEvent(e);
+    }
+
+private:
+    const TextBox& box_;
+};
+
+class SingleLineEdit : public QLineEdit {
+public:
+    explicit SingleLineEdit(const TextBox& box) : box_(box) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (box_.DblClick)
+            e->accept();
+        else
+            QLineEdit::mouseDoubleClickEvent(e);
+    }
+
+private:
+    const TextBox& box_;
+};
+} // namespace
+
 TextBox::TextBox(Container& parent, QString name, Lines lines, int index)
     : Control(parent, std::move(name), index), lines_(lines)
 {
@@ -24,7 +63,7 @@ QWidget* TextBox::makeView()
 {
     QWidget* view = nullptr;
     if (lines_ == MultiLine) {
-        multi_ = new QPlainTextEdit;
+        multi_ = new MultiLineEdit(*this);
         view = multi_;
         QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
             if (syncing_)
@@ -39,7 +78,7 @@ QWidget* TextBox::makeView()
             selLength_ = c.selectionEnd() - c.selectionStart();
         });
     } else {
-        single_ = new QLineEdit;
+        single_ = new SingleLineEdit(*this);
         view = single_;
         QObject::connect(single_, &QLineEdit::textEdited, single_, [this](const QString& t) {
             AtEventBoundary({&Name(), "Change"}, [&] { setText(t); });
@@ -124,7 +163,9 @@ void TextBox::setFont(const QString& name, double points, bool bold)
 }
 
 namespace {
-// Reports a press to the list's MouseDown once the press has selected its item.
+// Reports a press to the list's MouseDown once the press has selected its
+// item: with either button, as the classic list box, whatever the view makes
+// of the button and the keys held (Ctrl on the chosen entry would clear it).
 class ListView : public QListWidget {
 public:
     explicit ListView(ListBox& list) : list_(list) {}
@@ -132,12 +173,23 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
+        const int row = indexAt(e->position().toPoint()).row();
         QListWidget::mousePressEvent(e);
+        if (row >= 0 && (currentRow() != row || !item(row)->isSelected()))
+            setCurrentRow(row);
         if (list_.MouseDown) {
             const QPointF u = list_.mouseToUser(QPointF(std::floor(e->position().x()), std::floor(e->position().y())));
             const int b = buttonCode(e->button()), s = shiftCode(e->modifiers());
             AtEventBoundary({&list_.Name(), "MouseDown"}, [&] { list_.MouseDown(b, s, float(u.x()), float(u.y())); });
         }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QListWidget::mouseReleaseEvent(e);
+        // A classic list box keeps its chosen entry chosen.
+        if (QListWidgetItem* chosen = currentItem(); chosen && !chosen->isSelected())
+            chosen->setSelected(true);
     }
 
 private:

@@ -439,11 +439,13 @@ void addPolygon(Coverage& cov, const QPolygonF& poly)
 void addMask(Coverage& cov, const QImage& mask, QPoint origin)
 {
     const QImage m = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
-    for (int my = 0; my < m.height(); ++my) {
+    // The sizes once: read per pixel they cost more than the scan itself.
+    const int width = m.width(), height = m.height();
+    for (int my = 0; my < height; ++my) {
         const uchar* row = m.constScanLine(my);
         int start = -1;
-        for (int mx = 0; mx <= m.width(); ++mx) {
-            const bool on = mx < m.width() && row[mx] > 127;
+        for (int mx = 0; mx <= width; ++mx) {
+            const bool on = mx < width && row[mx] > 127;
             if (on && start < 0)
                 start = mx;
             if (!on && start >= 0) {

@@ -7,9 +7,12 @@
 #include "platform/lists.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,4 +111,96 @@ TEST_F(HiddenPanelTest, TheDriveListStartsOnTheRootWithoutRunningChange)
     EXPECT_GE(drives.ListCount(), 1);
     EXPECT_EQ(changes, 0);
     EXPECT_THROW(drives.setDrive(QStringLiteral("/no such volume")), platform::RuntimeError);
+}
+
+namespace {
+struct ShownListTest : ::testing::Test {
+    platform::Form form{QStringLiteral("host"), false};
+    platform::ListBox list{form, QStringLiteral("list")};
+    QStringList heard;
+
+    ShownListTest()
+    {
+        list.Move(0, 0, 1500, 1500);
+        for (const char* item : {"zero", "one", "two", "three"})
+            list.AddItem(QString::fromLatin1(item));
+        list.Click = [this] { heard << QStringLiteral("click %1").arg(list.ListIndex()); };
+        list.MouseDown = [this](int b, int s, float, float) {
+            heard << QStringLiteral("down %1 %2 on %3").arg(b).arg(s).arg(list.Text());
+        };
+        list.MouseUp = [this](int b, int, float, float) { heard << QStringLiteral("up %1 on %2").arg(b).arg(list.Text()); };
+        form.Show();
+    }
+    QListWidget& view() { return *qobject_cast<QListWidget*>(list.widget()); }
+    QPoint rowCentre(int row) { return view().visualItemRect(view().item(row)).center(); }
+    void click(Qt::MouseButton button, Qt::KeyboardModifiers keys, int row)
+    {
+        QTest::mousePress(view().viewport(), button, keys, rowCentre(row));
+        QTest::mouseRelease(view().viewport(), button, keys, rowCentre(row));
+    }
+};
+} // namespace
+
+TEST_F(ShownListTest, APressOfEitherButtonSelectsTheItemUnderThePointerBeforeItsHandlersRun)
+{
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers keys;
+        int code, shift;
+    };
+    const Case cases[] = {{Qt::LeftButton, Qt::NoModifier, 1, 0},
+                          {Qt::RightButton, Qt::NoModifier, 2, 0},
+                          {Qt::RightButton, Qt::ControlModifier, 2, 2},
+                          {Qt::LeftButton, Qt::ControlModifier, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code * 10 + c.shift);
+        list.setListIndex(0);
+        heard.clear();
+        click(c.button, c.keys, 2);
+        EXPECT_EQ(list.ListIndex(), 2);
+        EXPECT_EQ(heard, (QStringList{QStringLiteral("click 2"), QStringLiteral("down %1 %2 on two").arg(c.code).arg(c.shift),
+                                      QStringLiteral("up %1 on two").arg(c.code)}));
+        // A second press on the chosen entry keeps it chosen, Ctrl or not.
+        heard.clear();
+        click(c.button, c.keys, 2);
+        EXPECT_EQ(list.ListIndex(), 2);
+        EXPECT_TRUE(view().item(2)->isSelected());
+        EXPECT_EQ(heard, (QStringList{QStringLiteral("down %1 %2 on two").arg(c.code).arg(c.shift),
+                                      QStringLiteral("up %1 on two").arg(c.code)}));
+    }
+}
+
+TEST_F(HiddenPanelTest, ADoubleClickOnATextBoxIsItsHandlersAloneWithNoWordLeftSelected)
+{
+    platform::TextBox multi(panel, QStringLiteral("multi"));
+    platform::TextBox single(panel, QStringLiteral("single"), platform::TextBox::SingleLine);
+    multi.Move(0, 0, 3000, 900);
+    single.Move(0, 1000, 3000, 300);
+    int doubleClicks = 0;
+    for (platform::TextBox* box : {&multi, &single}) {
+        box->setText(QStringLiteral("alpha beta"));
+        box->DblClick = [&] { ++doubleClicks; };
+    }
+    form.Show();
+    panel.setVisible(true);
+    auto* edit = qobject_cast<QPlainTextEdit*>(multi.widget());
+    auto* line = qobject_cast<QLineEdit*>(single.widget());
+    ASSERT_TRUE(edit && line);
+
+    QTextCursor insideBeta(edit->document());
+    insideBeta.setPosition(7);
+    const QPoint onBeta = edit->cursorRect(insideBeta).center();
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, onBeta);
+    QTest::mouseDClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->width() - 20, line->height() / 2));
+    EXPECT_EQ(doubleClicks, 2);
+    EXPECT_EQ(multi.Text(), QStringLiteral("alpha beta")) << "the box clears nothing itself";
+    EXPECT_EQ(single.Text(), QStringLiteral("alpha beta"));
+    EXPECT_FALSE(edit->textCursor().hasSelection());
+    EXPECT_FALSE(line->hasSelectedText());
+    EXPECT_EQ(multi.SelLength(), 0);
+
+    // Without a handler the box keeps its own double-click: the word.
+    multi.DblClick = nullptr;
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, onBeta);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("beta"));
 }
