@@ -147,7 +147,7 @@ TEST_F(Text3DPanelTest, RightReleasesOnTheFontListStepTheStyleCycleSharedWithThe
 
     // The shadow list's release moves the same counter: its step (bold off)
     // goes to its own boxes, and the font list goes on with italic.
-    c.StepFontOption({&c.PicPaint});
+    c.lstShad_MouseUp(2, 0, 0, 0);
     EXPECT_EQ(c.FontOptionStep, 2);
     c.lstFont_MouseUp(2, 0, 10, 10);
     EXPECT_TRUE(c.pPix.FontBold()) << "the step between went elsewhere";

@@ -201,7 +201,7 @@ TEST_F(ShadowPreviewTest, TheRightReleaseStepsTheStyleOfCanvasAndPreviewTogether
 TEST_F(ShadowPreviewTest, TheCounterIsSharedWithTheThreeDTextList)
 {
     // A right release on the 3D text's font list takes the first step there.
-    c.StepFontOption({&c.pPix});
+    c.lstFont_MouseUp(2, 0, 0, 0);
     c.PicPaint.setFontBold(true);
     c.pShadTest.setFontBold(true);
     c.lstShad_MouseUp(2, 0, 0, 0);
