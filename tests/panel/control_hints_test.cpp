@@ -3,6 +3,8 @@
 #include "panel/outline.h"
 #include "support/canvas_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSet>
 #include <functional>
 #include <map>
@@ -469,5 +471,41 @@ TEST_F(ControlHintsTest, TheBackgroundAndTheOptionLabelGiveTheModesHelp)
         c.lHelp.setCaption(kBefore);
         c.lOpVals.MouseMove(0, 0, 0, 0);
         EXPECT_EQ(c.lHelp.Caption(), modeHelp) << "lOpVals, mode " << mode;
+    }
+}
+
+TEST_F(ControlHintsTest, AMoveOverAControlInAFrameGivesTheControlsHintNotTheFrames)
+{
+    c.Show();
+    struct Case {
+        const char* name;
+        platform::Control& control;
+    };
+    const Case cases[] = {{"ckVert", c.ckVert}, {"ckHoriz", c.ckHoriz}, {"ckHide", c.ckHide}, {"lHelpb", c.lHelpb},
+                          {"ckDcolz", c.ckDcolz}, {"lVar", c.lVar}};
+    for (const Case& k : cases) {
+        k.control.setVisible(true);
+        QWidget* w = k.control.widget();
+        ASSERT_NE(w, nullptr) << k.name;
+        PaintMode = DrawLine;
+        c.lHelp.setCaption(kBefore);
+        c.fVal_MouseMove(0, 0, 0, 0);
+        const QString frameHint = c.lHelp.Caption();
+        c.lHelp.setCaption(kBefore);
+        k.control.MouseMove(0, 0, 0, 0);
+        const QString ownHint = c.lHelp.Caption();
+        // The control's own view and every widget inside it (a check box's
+        // box ignores a move without a button, and Qt passes it on upwards).
+        QList<QWidget*> targets = w->findChildren<QWidget*>();
+        targets.prepend(w);
+        for (QWidget* target : targets) {
+            c.lHelp.setCaption(kBefore);
+            const QPointF at(target->width() / 2, target->height() / 2);
+            QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            EXPECT_EQ(c.lHelp.Caption(), ownHint) << k.name << " " << qPrintable(target->metaObject()->className());
+            EXPECT_NE(c.lHelp.Caption(), frameHint) << k.name;
+        }
     }
 }
