@@ -350,7 +350,9 @@ void FrmCanvas::designColourStrip()
     vVar.setMin(80);
     vVar.setMax(4);
     vVar.setValue(30);
-    makeOutline(36, vVar);
+    // The variance bar acts whenever it shows (Rainbow and Glow), so its
+    // outline is drawn in use; the text cover's hint shows by this colour.
+    makeOutline(36, vVar).setBorderColor(panel::kOutlineInUse);
     lColorVal.Move(2040, 120, 780, 495);
     lColorVal.setBackStyle(0);
     vColors.Move(2280, 180, 375, 375);
@@ -548,6 +550,7 @@ void FrmCanvas::wireHandlers()
     Unload = [this] { Form_Unload(); };
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
     KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
+    wireHints();
 
     PicPaint.MouseDown = [this](int b, int s, float x, float y) { PicPaint_MouseDown(b, s, x, y); };
     PicPaint.MouseMove = [this](int b, int s, float x, float y) { PicPaint_MouseMove(b, s, x, y); };

@@ -22,6 +22,7 @@
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
 //   panel/text3d_panel.cpp    the 3D-text panel: pads, text, font list and size
+//   panel/control_hints.cpp   the hints and tooltips of the panel's controls under the pointer
 //   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills
 #include "app/control_array.h"
 #include "platform/buttons.h"
@@ -764,6 +765,29 @@ public:
     void lHelp_Change();
     void lX_Change();
     void lY_Change();
+    // The hints of the panel's controls under the pointer (panel/control_hints.cpp).
+    void ckDcolz_MouseMove(int button, int shift, float x, float y);
+    void ckHold_MouseMove(int button, int shift, float x, float y);
+    void ckShaDraw_MouseMove(int button, int shift, float x, float y);
+    void ckTx_MouseMove(int button, int shift, float x, float y);
+    void ckVert_MouseMove(int button, int shift, float x, float y);
+    void fShad_MouseMove(int button, int shift, float x, float y);
+    void lFntHlp_MouseMove(int button, int shift, float x, float y);
+    void ckHide_MouseMove(int button, int shift, float x, float y);
+    void ckHoriz_MouseMove(int button, int shift, float x, float y);
+    void lTell_MouseMove(int button, int shift, float x, float y);
+    void lOpVals_MouseMove(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    void fInt_MouseMove(int button, int shift, float x, float y);
+    void lVar_MouseMove(int button, int shift, float x, float y);
+    void lModeB_MouseMove(int button, int shift, float x, float y);
+    void lStatsB_MouseMove(int button, int shift, float x, float y);
+    void lXb_MouseMove(int button, int shift, float x, float y);
+    void lYb_MouseMove(int button, int shift, float x, float y);
+    void fText_MouseMove(int button, int shift, float x, float y);
+    void fTcover_MouseMove(int button, int shift, float x, float y);
+    void fVal_MouseMove(int button, int shift, float x, float y);
+    void lHelpb_MouseMove(int button, int shift, float x, float y);
 
 private:
     void designViewport();
@@ -772,6 +796,7 @@ private:
     void designPopups();
     void designMenus();
     void wireHandlers();
+    void wireHints();
     Shape& makeOutline(int index, platform::Control& around);
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
