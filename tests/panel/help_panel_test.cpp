@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 
 using namespace ModGarvoth;
 using platform::Colour;
@@ -266,4 +267,35 @@ TEST_F(CanvasTest, TheHelpBoxScrollsItsLinesAndCannotBeEdited)
     EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "the text is longer than the box";
     EXPECT_EQ(box->toPlainText(), QString(panel::HelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// Through real Qt mouse events: the help label and the bare panel open the
+// menu, a control lying on the panel keeps its right click to itself.
+TEST_F(CanvasTest, ARightClickOnThePanelsOwnControlsOpensNoMenu)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    c.mPencil.choose();
+    struct Case {
+        const char* name;
+        QWidget* widget;
+        QPoint at;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"bare panel", c.fVal.widget(), QPoint(94, 20), true},
+        {"help label", c.lHelpb.widget(), QPoint(20, 20), true},
+        {"value-bar area", c.lOpVals.widget(), QPoint(2, 2), true},
+        {"status label", c.lStatsB.widget(), QPoint(5, 5), false},
+        {"mode caption", c.lModeB.widget(), QPoint(5, 5), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        fake.popups.clear();
+        QTest::mouseClick(k.widget, Qt::RightButton, Qt::NoModifier, k.at);
+        EXPECT_EQ(fake.popups.size(), k.opens ? 1u : 0u);
+        QTest::mouseClick(k.widget, Qt::LeftButton, Qt::NoModifier, k.at);
+        EXPECT_EQ(fake.popups.size(), k.opens ? 1u : 0u) << "a left click opens nothing";
+        QTest::qWait(1); // no double-click from the next case's press
+    }
 }
