@@ -3,6 +3,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "app/tool_link.h"
+#include "panel/help_text.h"
 #include "panel/outline.h"
 
 #include "platform/errors.h"
@@ -418,13 +419,9 @@ void FrmCanvas::designPopups()
     fHelp.setCaption(QStringLiteral("Help"));
     txHelp.Move(240, 480, 9135, 4575);
     txHelp.setFont(QStringLiteral("Arial"), 9.75, true);
-    txHelp.setText(QStringLiteral(
-        "KEYBOARD SHORTCUTZ [ K key ]\r\n\r\nCopy : SpaceBar\r\nPaste : Insert key\r\nEnd : Escape key\r\n"
-        "Toolz : Z key\r\nClear : Delete  key\r\nUndo : BackSpace  key\r\nUndo2 : Backspace + Ctrl\r\n"
-        "Help : F2 key\r\nCoordinates : CapsLock key\r\nCoord Colors : C key\r\nMax Drw Wdth : Enter key\r\n"
-        "Min Drw Wdth : Shift key\r\nWhite : 1  key (Num 0)\r\nRed : 2 (Num 1)\r\nGreen : 3 (Num 2)\r\n"
-        "Blue : 4 (Num 3)\r\nYellow : 5 (Num 4)\r\nTeal : 6 (Num 5)\r\nMagenta : 7 (Num 6)\r\n\r\n"
-        "(If either of the Text panels is visible, keyboard shortcuts are disabled)"));
+    txHelp.setScrollBars(2);
+    txHelp.setLocked(true);
+    txHelp.setText(panel::HelpText());
     cXhelp.Move(9120, 60, 255, 255);
     cXhelp.setCaption(QStringLiteral("X"));
     // The image explorer.
@@ -515,6 +512,8 @@ void FrmCanvas::designPopups()
     vFont.setValue(24);
     lFont.Move(960, 2160, 255, 255);
     lFont.setCaption(QStringLiteral("24"));
+    lFntHlp.Move(360, 2040, 615, 495);
+    lFntHlp.setBackStyle(0);
 
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
@@ -732,6 +731,13 @@ void FrmCanvas::wireHandlers()
         opVert(i).MouseMove = [this](int b, int s, float x, float y) { opVert_MouseMove(b, s, x, y); };
     mHelp.Click = [this] { mHelp_Click(); };
     cXhelp.Click = [this] { cXhelp_Click(); };
+    lHelpb.DblClick = [this] { lHelpb_DblClick(); };
+    fVal.DblClick = [this] { fVal_DblClick(); };
+    fVal.MouseUp = [this](int b, int s, float x, float y) { fVal_MouseUp(b, s, x, y); };
+    lHelpb.MouseUp = [this](int b, int s, float x, float y) { lHelpb_MouseUp(b, s, x, y); };
+    lOpVals.MouseUp = [this](int b, int s, float x, float y) { lOpVals_MouseUp(b, s, x, y); };
+    lStatsB.MouseUp = [this](int b, int s, float x, float y) { lStatsB_MouseUp(b, s, x, y); };
+    lFntHlp.MouseUp = [this](int b, int s, float x, float y) { lFntHlp_MouseUp(b, s, x, y); };
 
     mnuExit.Click = [this] { mnuExit_Click(); };
     m64x48.Click = [this] { m64x48_Click(); };

@@ -218,6 +218,9 @@ public:
     platform::TextBox Text1{fText, "Text1"};
     ScrollBar vFont{fText, "vFont", ScrollBar::Vertical};
     Label lFont{fText, "lFont"};
+    // A bare label over the font-size bar's place: its hint, and a release
+    // on it puts the font size back to 12.
+    Label lFntHlp{fText, "lFntHlp"};
     Frame fShad{*this, "fShad"};
     // The shadow text's preview: a left drag on it sets the shadow offset.
     PictureBox pShadTest{fShad, "pShadTest"};
@@ -788,6 +791,14 @@ public:
     void fTcover_MouseMove(int button, int shift, float x, float y);
     void fVal_MouseMove(int button, int shift, float x, float y);
     void lHelpb_MouseMove(int button, int shift, float x, float y);
+    // The help labels, the right-click menu and the status colour (help_panel.cpp).
+    void lHelpb_DblClick();
+    void fVal_DblClick();
+    void fVal_MouseUp(int button, int shift, float x, float y);
+    void lHelpb_MouseUp(int button, int shift, float x, float y);
+    void lOpVals_MouseUp(int button, int shift, float x, float y);
+    void lStatsB_MouseUp(int button, int shift, float x, float y);
+    void lFntHlp_MouseUp(int button, int shift, float x, float y);
 
 private:
     void designViewport();

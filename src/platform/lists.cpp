@@ -85,9 +85,40 @@ QWidget* TextBox::makeView()
         });
     }
     view->setFont(classicFont(fontName_, fontSize_, fontBold_));
+    syncLook();
     syncText();
     syncSelection();
     return view;
+}
+
+void TextBox::setLocked(bool v)
+{
+    locked_ = v;
+    syncLook();
+}
+
+void TextBox::setScrollBars(int v)
+{
+    if (v < 0 || v > 3)
+        raise(err::InvalidPropertyValue);
+    scrollBars_ = v;
+    syncLook();
+}
+
+void TextBox::syncLook()
+{
+    if (single_)
+        single_->setReadOnly(locked_);
+    if (!multi_)
+        return;
+    multi_->setReadOnly(locked_);
+    if (scrollBars_ < 0)
+        return;
+    const auto policy = [&](int bit) { return (scrollBars_ & bit) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    multi_->setHorizontalScrollBarPolicy(policy(1));
+    multi_->setVerticalScrollBarPolicy(policy(2));
+    // Without a horizontal bar the lines wrap at the box's width.
+    multi_->setLineWrapMode((scrollBars_ & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 void TextBox::syncText()

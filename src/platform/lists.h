@@ -30,6 +30,12 @@ public:
     int SelLength() const { return selLength_; }
     void setSelLength(int v);
     void setFont(const QString& name, double points, bool bold = false);
+    // Locked: the user can read, select and scroll, not edit.
+    bool Locked() const { return locked_; }
+    void setLocked(bool v);
+    // 0 none, 1 horizontal, 2 vertical, 3 both; a bar that is on always shows.
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int v);
 
     std::function<void()> Change;
 
@@ -37,6 +43,7 @@ private:
     QWidget* makeView() override;
     void syncSelection();
     void syncText();
+    void syncLook();
     Lines lines_;
     QPlainTextEdit* multi_ = nullptr;
     QLineEdit* single_ = nullptr;
@@ -44,6 +51,8 @@ private:
     QString fontName_;
     double fontSize_ = 8.25;
     bool fontBold_ = false;
+    bool locked_ = false;
+    int scrollBars_ = -1; // -1: as the widget likes (as needed)
     int selStart_ = 0, selLength_ = 0;
     bool syncing_ = false;
 };

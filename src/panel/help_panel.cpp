@@ -1,0 +1,84 @@
+// The panel's small mouse handlers: hiding and restoring the instant help,
+// the right-click Toolz menu, the status caption's colour, the font-size
+// reset; and the help frame's text.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "panel/help_text.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+
+#include <QFile>
+
+using namespace ModGarvoth;
+
+// The help text is kept as a resource of its own (panel/help.txt), read once
+// when the window is designed.
+static QString helpTextResource()
+{
+    Q_INIT_RESOURCE(help);
+    QFile file(QStringLiteral(":/panel/help.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The box shows lines; its text keeps the classic CR LF line breaks.
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+const QString& panel::HelpText()
+{
+    static const QString text = helpTextResource();
+    return text;
+}
+
+// Labels hidden by a double-click go on receiving the hints, so the panel's
+// double-click brings them back with the latest one.
+void FrmCanvas::lHelpb_DblClick()
+{
+    lHelp.setVisible(false);
+    lHelpb.setVisible(false);
+}
+
+void FrmCanvas::fVal_DblClick()
+{
+    lHelp.setVisible(true);
+    lHelpb.setVisible(true);
+}
+
+void FrmCanvas::fVal_MouseUp(int button, int, float, float)
+{
+    platform::Trap([&] {
+        if (button == 2)
+            platform::services().popupMenu(mToolz);
+    });
+}
+
+void FrmCanvas::lHelpb_MouseUp(int button, int, float, float)
+{
+    if (button == 2)
+        platform::services().popupMenu(mToolz);
+}
+
+void FrmCanvas::lOpVals_MouseUp(int button, int, float, float)
+{
+    if (button == 2)
+        platform::services().popupMenu(mToolz);
+}
+
+// Ctrl and a left click colour the status text's lower layer with the
+// drawing colour; the twin on top keeps its own.
+void FrmCanvas::lStatsB_MouseUp(int button, int, float, float)
+{
+    platform::Trap([&] {
+        if (button == 1 && CtrlHeld)
+            lStats.setForeColor(CurForeColor);
+    });
+}
+
+void FrmCanvas::lFntHlp_MouseUp(int, int, float, float)
+{
+    PicPaint.setFontSize(12);
+    vFont.setValue(12);
+    lFont.setCaption(QString::number(vFont.Value()));
+}

@@ -1,0 +1,51 @@
+#!/bin/sh
+set -eu
+program=$1
+pixel=$2
+region=$3
+
+. "$(dirname "$0")/common.sh"
+start_program "$program"
+find_canvas
+
+failed=0
+# The frame lies 16 pixels into the viewport; its text box 16 and 32 pixels
+# into the frame, 609 x 305 pixels.
+tx=$((cx + 32))
+ty=$((cy + 48))
+text_area() { "$region" $((tx + 10)) $((ty + 10)) 560 280; }
+
+xdotool mousemove $((cx + 400)) $((cy + 500))
+xdotool key Delete
+sleep 0.3
+before=$("$pixel" $((tx + 300)) $((ty + 150)))
+empty=$(text_area)
+
+xdotool key F2
+sleep 0.5
+shown=$("$pixel" $((tx + 300)) $((ty + 150)))
+top=$(text_area)
+echo "text box: $before on the canvas, $shown with the frame; lit pixels $empty, $top"
+[ "$shown" != "$before" ] || { echo "F2 showed no help frame"; failed=1; }
+[ "$top" != "$empty" ] || { echo "no text in the help box"; failed=1; }
+
+# Scrolling moves other lines into the box.
+xdotool mousemove $((tx + 300)) $((ty + 150)) click 1
+sleep 0.2
+xdotool key Next Next
+sleep 0.4
+scrolled=$(text_area)
+echo "lit pixels after two pages down: $scrolled"
+[ "$scrolled" != "$top" ] || { echo "the help text did not scroll"; failed=1; }
+
+xdotool mousemove $((cx + 700)) $((cy + 500))
+xdotool key F2
+sleep 0.5
+after=$("$pixel" $((tx + 300)) $((ty + 150)))
+[ "$after" = "$before" ] || { echo "F2 again left $after where the canvas showed $before"; failed=1; }
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool key Escape
+wait $pid
+trap - EXIT
+echo "ok"
