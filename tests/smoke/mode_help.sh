@@ -1,7 +1,8 @@
 #!/bin/sh
 # The instant help in the real program under Xvfb: moving over the canvas
 # writes the current mode's help into the panel's help line, a bar label's
-# hint is replaced by it again, and a mode without help leaves the line.
+# hint is replaced by it again (so is it from the bare window background),
+# and a mode without help leaves the line.
 # Usage: mode_help.sh <brindlewick> <area_probe>
 set -eu
 unset QT_QPA_PLATFORM

@@ -44,6 +44,18 @@ echo "the shape bar's hint: $hint"
 [ "$hint" != "$shapes" ] || { echo "hovering the shape bar's label gave no hint"; failed=1; }
 [ "$(over_canvas)" = "$shapes" ] || { echo "the canvas did not put the mode's help back"; failed=1; }
 
+# The same from the window's bare background, the strip right of the canvas.
+xdotool mousemove $((cx - 96 + 57)) $((cy + 150))
+sleep 0.1
+xdotool mousemove $((cx - 96 + 58)) $((cy + 152))
+sleep 0.3
+[ "$(help_area)" = "$hint" ] || { echo "no hint the second time"; failed=1; }
+xdotool mousemove $((X + WIDTH - 10)) $((cy + 280))
+sleep 0.1
+xdotool mousemove $((X + WIDTH - 11)) $((cy + 281))
+sleep 0.3
+[ "$(help_area)" = "$shapes" ] || { echo "the window background did not put the mode's help back"; failed=1; }
+
 # FloodFill has no help: the line stays as the panel setup left it.
 pick 8
 sleep 0.3
