@@ -573,6 +573,11 @@ void FrmCanvas::wireHandlers()
     vVal4.Scroll = [this] { vVal4_Scroll(); };
     vVal5.Change = [this] { vVal5_Change(); };
     vVal5.Scroll = [this] { vVal5_Scroll(); };
+    lVal1.MouseMove = [this](int b, int s, float x, float y) { lVal1_MouseMove(b, s, x, y); };
+    lVal2.MouseMove = [this](int b, int s, float x, float y) { lVal2_MouseMove(b, s, x, y); };
+    lVal3.MouseMove = [this](int b, int s, float x, float y) { lVal3_MouseMove(b, s, x, y); };
+    lVal4.MouseMove = [this](int b, int s, float x, float y) { lVal4_MouseMove(b, s, x, y); };
+    lVal5.MouseMove = [this](int b, int s, float x, float y) { lVal5_MouseMove(b, s, x, y); };
     opVert(0).Click = [this] { opVert_Click(0); };
     opVert(1).Click = [this] { opVert_Click(1); };
     ckVal.MouseMove = [this](int b, int s, float x, float y) { ckVal_MouseMove(b, s, x, y); };

@@ -668,6 +668,12 @@ public:
     void vVal5_Change();
     void vVal5_Scroll();
     void ApplyDrawModeFromVal1();
+    // The hover hints of the bars' labels: what the bar does in this mode.
+    void lVal1_MouseMove(int button, int shift, float x, float y);
+    void lVal2_MouseMove(int button, int shift, float x, float y);
+    void lVal3_MouseMove(int button, int shift, float x, float y);
+    void lVal4_MouseMove(int button, int shift, float x, float y);
+    void lVal5_MouseMove(int button, int shift, float x, float y);
     void opVert_Click(int index);
     void ShowBrushShapeName();
     // One stamp of BrushShape (sized by vVal2) / BoxShape (sized by vVal1)

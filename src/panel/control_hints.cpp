@@ -256,7 +256,7 @@ void FrmCanvas::wireHints()
         HOVER(ckDcolz), HOVER(ckHold), HOVER(ckShaDraw), HOVER(ckTx), HOVER(ckVert),  HOVER(fShad),
         HOVER(ckHide),  HOVER(ckHoriz), HOVER(lTell),    HOVER(lOpVals), HOVER(fInt), HOVER(lVar),
         HOVER(lModeB),  HOVER(lStatsB), HOVER(lXb),      HOVER(lYb),   HOVER(fText),  HOVER(fTcover),
-        HOVER(fVal),    HOVER(lHelpb),
+        HOVER(fVal),    HOVER(lHelpb),  HOVER(lFntHlp),
     };
 #undef HOVER
     for (const Wire& w : kWires) {

@@ -136,8 +136,3 @@ void FrmCanvas::LayoutHelpPanel()
     }
     lHelp.setTop(HelpPanelTop + 15);
 }
-
-void FrmCanvas::ShowModeHelp()
-{
-    // No mode has its instant help text yet: the line is left as it is.
-}

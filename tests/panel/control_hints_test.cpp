@@ -432,7 +432,7 @@ TEST_F(ControlHintsTest, EveryHoveredControlHasItsHandlerWired)
         {"ckVert", c.ckVert, 0},   {"fShad", c.fShad, 0},      {"ckHide", c.ckHide, 0},       {"ckHoriz", c.ckHoriz, 0},
         {"fInt", c.fInt, 0},       {"lVar", c.lVar, 0},        {"lModeB", c.lModeB, 0},       {"lStatsB", c.lStatsB, 0},
         {"lXb", c.lXb, 0},         {"lYb", c.lYb, 0},          {"fText", c.fText, TextBrush}, {"fTcover", c.fTcover, TextBrush},
-        {"fVal", c.fVal, 0},       {"lHelpb", c.lHelpb, 0},
+        {"fVal", c.fVal, 0},       {"lHelpb", c.lHelpb, 0},    {"lFntHlp", c.lFntHlp, TextBrush},
     };
     for (const Case& k : cases) {
         PaintMode = static_cast<std::uint8_t>(k.mode);
