@@ -303,3 +303,25 @@ TEST_F(TileEngineTest, AnErrorMidRunIsReportedAsAFailureAndKeepsWhatWasDone)
         EXPECT_EQ(at(pLO().Image(), 13, 10), kBack);
     }
 }
+
+TEST_F(TileEngineTest, EveryOutcomeEndsTheBusyTextsAndOnlyAFinishedRunOffersItsResult)
+{
+    struct Case {
+        TileOutcome outcome;
+        const char* hint;
+        bool result;
+    };
+    const Case cases[] = {
+        {TileOutcome::Finished, "Finished", true},
+        {TileOutcome::Refused, "Not tiled: this style needs a second image", false},
+        {TileOutcome::Failed, "Tiling failed: the image could not be tiled", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        const TileRunEnd end = endOfRun(c.outcome);
+        EXPECT_EQ(end.hint, QString::fromLatin1(c.hint));
+        EXPECT_EQ(end.caption, QStringLiteral(" Brindlewick TileSetter"));
+        EXPECT_EQ(end.showResultMenus, c.result);
+        EXPECT_EQ(end.resultReady, c.result);
+    }
+}

@@ -114,6 +114,19 @@ const TileStyleInfo& tileStyleInfo(int style)
     return kStyles[static_cast<std::size_t>(style)];
 }
 
+TileRunEnd endOfRun(TileOutcome outcome)
+{
+    switch (outcome) {
+    case TileOutcome::Finished:
+        return {kFinishedHint, kTilerCaption, true, true};
+    case TileOutcome::Refused:
+        return {QStringLiteral("Not tiled: this style needs a second image"), kTilerCaption, false, false};
+    case TileOutcome::Failed:
+        break;
+    }
+    return {QStringLiteral("Tiling failed: the image could not be tiled"), kTilerCaption, false, false};
+}
+
 TileRun TileImages(const TileInputs& in, platform::PictureBox& pLO)
 {
     const TileStyleInfo& style = tileStyleInfo(in.TileStyle);

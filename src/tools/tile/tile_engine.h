@@ -39,7 +39,8 @@ struct TileStyleInfo {
     bool needsSecondImage;   // styles 9 to 13 combine two pictures
     bool looksAtBackground;  // lays the background picture when asked to
 };
-// The style's row; a style outside 0..13 is a programming fault
+// The style's row; the label names the selected style whatever pictures are
+// loaded (styles 9 to 13 too). A style outside 0..13 is a programming fault
 // (std::out_of_range).
 const TileStyleInfo& tileStyleInfo(int style);
 
@@ -78,6 +79,18 @@ struct TileRun {
     // by the count rounded down (at least one pixel).
     double cellWidth = 0, cellHeight = 0;
 };
+
+// How the window looks once a run is over, whatever the outcome: the hint
+// line (text, black), the caption, whether the result menus show and the
+// result counts as ready. The busy state ends with every outcome, so a
+// refused or failed run never leaves "Processing... Please wait" behind.
+struct TileRunEnd {
+    QString hint;
+    QString caption;
+    bool showResultMenus = false;
+    bool resultReady = false;
+};
+TileRunEnd endOfRun(TileOutcome outcome);
 
 inline const QString kSecondImageMissing = QStringLiteral("Second image has not been loaded");
 inline const QString kFinishedHint = QStringLiteral("Finished");
