@@ -532,3 +532,35 @@ TEST_F(KitTest, TheTilerSendsToTheStashOnlyAResultWithItsPanelClosed)
     frmTile().mStash_Click();
     EXPECT_EQ(main.stash.size(), QSize(2, 2));
 }
+
+TEST_F(KitTest, ACanvasWithNoPictureLoadsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<tools::KitWindow&()> open;
+        std::function<platform::PictureBox&()> box;
+        std::function<QString()> said;
+    };
+    const Case cases[] = {
+        {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, []() -> platform::PictureBox& { return frmBlue().pBlu; },
+         [] { return frmBlue().Caption(); }},
+        {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, []() -> platform::PictureBox& { return frmTile().pLO; },
+         [] { return frmTile().lHelp.Caption(); }},
+        {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); },
+         []() -> platform::PictureBox& { return frmStretch().pTemp; }, [] { return frmStretch().Caption(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box().setPicture(filled(3, 2, qRgb(0, 255, 0)));
+        main.canvas = QImage();
+        main.calls.clear();
+        EXPECT_FALSE(c.open().loadCanvasInto(c.box(), true));
+        EXPECT_EQ(main.calls, QStringList{QStringLiteral("CommitCanvas")});
+        EXPECT_EQ(c.box().Picture().size(), QSize(3, 2));
+        EXPECT_EQ(c.said(), QStringLiteral("The canvas holds no picture"));
+
+        main.canvas = filled(4, 4, qRgb(255, 0, 0));
+        EXPECT_TRUE(c.open().loadCanvasInto(c.box(), false));
+        EXPECT_EQ(c.box().Picture().size(), QSize(4, 4));
+    }
+}

@@ -225,6 +225,18 @@ void KitWindow::sendToStash(platform::PictureBox& box)
     });
 }
 
+bool KitWindow::loadCanvasInto(platform::PictureBox& box, bool commitCanvasFirst)
+{
+    if (commitCanvasFirst)
+        mainWindow().CommitCanvas();
+    const QImage picture = mainWindow().CanvasPicture();
+    if (picture.isNull()) {
+        tellFailure(QStringLiteral("The canvas holds no picture"));
+        return false;
+    }
+    return platform::Trap([&] { box.setPicture(picture); });
+}
+
 void KitWindow::loadStashInto(platform::PictureBox& box)
 {
     platform::Trap([&] { box.setPicture(mainWindow().StashPicture()); });

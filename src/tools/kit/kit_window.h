@@ -58,7 +58,6 @@ public:
     // window had the focus is not still held here.
     void noteModifiers(int shift);
 
-protected:
     // The window's explorer panel, if it has one, and where it lies.
     void setupPanel(platform::ExplorerPanel& panel, const PanelPlaces& places);
     // The instructions label inside fStruct.
@@ -81,6 +80,9 @@ protected:
     // The clipboard's picture into the box; an empty clipboard changes nothing.
     bool pasteInto(platform::PictureBox& box);
     void sendToStash(platform::PictureBox& box);
+    // The canvas's picture into the box, committing the canvas first where
+    // the window's command does; a canvas with no picture changes nothing.
+    bool loadCanvasInto(platform::PictureBox& box, bool commitCanvasFirst);
     void loadStashInto(platform::PictureBox& box);
 
     // Loads the panel's selected file; on failure tells so and gives nothing.
@@ -88,10 +90,6 @@ protected:
 
     // The load button: the selected file, handed to TakeLoadedPicture.
     void loadFromPanel(platform::ExplorerPanel& panel);
-    // What the window does with a picture its panel loaded (with Ctrl
-    // forms where it has them). Until a window has its own, the picture
-    // goes into the window's main picture box.
-    virtual void TakeLoadedPicture(const QImage& picture, const QString& path) = 0;
 
     // The close box: keep (may be empty), show the main window, unload.
     void closeBox(const std::function<void()>& keep, const std::function<void()>& unload);
@@ -99,6 +97,12 @@ protected:
     // Wraps every control's mouse events so their modifiers are noted; the
     // window calls it once its controls exist.
     void watchModifiers();
+
+protected:
+    // What the window does with a picture its panel loaded (with Ctrl
+    // forms where it has them). Until a window has its own, the picture
+    // goes into the window's main picture box.
+    virtual void TakeLoadedPicture(const QImage& picture, const QString& path) = 0;
 
 private:
     bool* ctrlHeld_;
