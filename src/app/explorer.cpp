@@ -37,36 +37,16 @@ void FrmCanvas::showExplorer()
 {
     // The folder may have changed since the panel was last open (a picture
     // saved a moment ago): the list shows it as it is now.
-    File1.Refresh();
-    fX.setVisible(true);
+    explorer.ShowPanel();
 }
 
-void FrmCanvas::Drive1_Change()
-{
-    Trap([&] { Dir1.setPath(Drive1.Drive()); });
-}
+void FrmCanvas::Drive1_Change() { explorer.Drive1_Change(); }
 
-void FrmCanvas::Dir1_Change()
-{
-    Trap([&] { File1.setPath(Dir1.Path()); });
-}
+void FrmCanvas::Dir1_Change() { explorer.Dir1_Change(); }
 
-void FrmCanvas::File1_MouseDown(int button, int, float, float)
-{
-    Trap([&] {
-        if (button != 1 || File1.ListIndex() < 0)
-            return;
-        imPre.setPicture(platform::LoadPicture(QDir(File1.Path()).filePath(File1.FileName())));
-    });
-}
+void FrmCanvas::File1_MouseDown(int button, int shift, float x, float y) { explorer.File1_MouseDown(button, shift, x, y); }
 
-void FrmCanvas::cPatt_Click()
-{
-    if (File1.Pattern() == QLatin1String("*.bmp"))
-        File1.setPattern(QStringLiteral("*.jpg"));
-    else if (File1.Pattern() == QLatin1String("*.jpg"))
-        File1.setPattern(QStringLiteral("*.bmp"));
-}
+void FrmCanvas::cPatt_Click() { explorer.cPatt_Click(); }
 
 void FrmCanvas::cCancel_Click()
 {
@@ -77,17 +57,18 @@ void FrmCanvas::cCancel_Click()
 void FrmCanvas::cPic_Click()
 {
     Trap([&] {
-        if (File1.ListIndex() < 0)
+        const QString path = explorer.SelectedPath();
+        if (path.isEmpty())
             return;
-        const QString path = QDir(File1.Path()).filePath(File1.FileName());
         // The selected file itself is read, not whatever the preview shows;
         // a file that cannot be read changes nothing.
-        QImage picture;
-        if (!Trap([&] { picture = platform::LoadPicture(path); })) {
+        const std::optional<QImage> loaded = explorer.LoadSelected();
+        if (!loaded) {
             platform::services().messageBox(QStringLiteral("The picture could not be opened:\r\n") + path,
                                             QStringLiteral("Brindlewick"));
             return;
         }
+        const QImage& picture = *loaded;
         imPre.setPicture(picture);
         if (PaintMode == PaintWithPix) {
             pT1.setPicture(picture);

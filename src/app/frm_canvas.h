@@ -31,6 +31,7 @@
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/file_lists.h"
+#include "platform/explorer_panel.h"
 #include "platform/lists.h"
 #include "platform/menu.h"
 #include "platform/picturebox.h"
@@ -188,14 +189,15 @@ public:
     platform::TextBox txHelp{fHelp, "txHelp"};
     CommandButton cXhelp{fHelp, "cXhelp"};
     // The image explorer.
-    Frame fX{*this, "fX"};
-    platform::DriveListBox Drive1{fX, "Drive1"};
-    platform::DirListBox Dir1{fX, "Dir1"};
-    platform::FileListBox File1{fX, "File1"};
-    platform::ImageBox imPre{fX, "imPre"};
-    CommandButton cPatt{fX, "cPatt"};
-    CommandButton cPic{fX, "cPic"};
-    CommandButton cCancel{fX, "cCancel"};
+    platform::ExplorerPanel explorer{*this, QStringLiteral("imPre"), QStringLiteral("cPic")};
+    Frame& fX = explorer.fX;
+    platform::DriveListBox& Drive1 = explorer.Drive1;
+    platform::DirListBox& Dir1 = explorer.Dir1;
+    platform::FileListBox& File1 = explorer.File1;
+    platform::ImageBox& imPre = explorer.preview;
+    CommandButton& cPatt = explorer.cPatt;
+    CommandButton& cPic = explorer.load;
+    CommandButton& cCancel = explorer.cCancel;
     // The custom canvas size box.
     Frame fCust{*this, "fCust"};
     ScrollBar vCustm{fCust, "vCustm", ScrollBar::Vertical};

@@ -25,3 +25,16 @@ public:
 
 // Created on first use and kept until the program ends.
 FrmStash& frmStash();
+
+namespace tools {
+
+enum class MemorySlot { Blue, Tile, Blend };
+
+// Commits `from` and keeps its picture, whole, in the slot, which is marked
+// "Temp". An error stops the keeping where it is (the caller's trap).
+void KeepLastPicture(MemorySlot slot, platform::PictureBox& from);
+// When the slot is marked, `into` gets its picture and is committed; true
+// then. An unmarked slot changes nothing.
+bool RestoreLastPicture(MemorySlot slot, platform::PictureBox& into);
+
+} // namespace tools

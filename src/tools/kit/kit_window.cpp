@@ -1,0 +1,270 @@
+#include "tools/kit/kit_window.h"
+
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/services.h"
+#include "platform/units.h"
+#include "tools/main_window.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QObject>
+
+namespace tools {
+
+namespace {
+
+constexpr int kCtrlMask = 2;
+
+// Lets go of Ctrl when the window stops being the active one: its release
+// then goes to another window and would never reach this one.
+class DeactivationWatch : public QObject {
+public:
+    DeactivationWatch(QObject* window, bool* ctrlHeld) : QObject(window), ctrlHeld_(ctrlHeld) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowDeactivate)
+            *ctrlHeld_ = false;
+        return false;
+    }
+
+private:
+    bool* ctrlHeld_;
+};
+
+template <class F>
+void forEachControl(const platform::Container& c, const F& f)
+{
+    for (platform::Control* child : c.children()) {
+        f(*child);
+        if (auto* inner = dynamic_cast<const platform::Container*>(child))
+            forEachControl(*inner, f);
+    }
+}
+
+} // namespace
+
+KitWindow::KitWindow(QString name, bool* ctrlHeld) : Form(std::move(name), true), ctrlHeld_(ctrlHeld)
+{
+    fStruct.setVisible(false);
+    fStruct.setBackColor(0x000000);
+    if (ctrlHeld_)
+        window()->installEventFilter(new DeactivationWatch(window(), ctrlHeld_));
+}
+
+void KitWindow::kitKeyDown(int keyCode, int)
+{
+    if (keyCode == platform::key::Control && ctrlHeld_)
+        *ctrlHeld_ = true;
+    if (keyCode == platform::key::Escape)
+        platform::EndProgram();
+}
+
+void KitWindow::kitKeyUp(int keyCode, int)
+{
+    if (keyCode == platform::key::Control && ctrlHeld_)
+        *ctrlHeld_ = false;
+}
+
+void KitWindow::noteModifiers(int shift)
+{
+    if (ctrlHeld_)
+        *ctrlHeld_ = (shift & kCtrlMask) != 0;
+}
+
+void KitWindow::watchModifiers()
+{
+    if (!ctrlHeld_)
+        return;
+    auto wrap = [this](std::function<void(int, int, float, float)>& handler) {
+        handler = [this, inner = handler](int b, int s, float x, float y) {
+            noteModifiers(s);
+            if (inner)
+                inner(b, s, x, y);
+        };
+    };
+    forEachControl(*this, [&](platform::Control& c) {
+        if (dynamic_cast<platform::Shape*>(&c))
+            return; // shapes let the mouse through
+        wrap(c.MouseDown);
+        wrap(c.MouseMove);
+        wrap(c.MouseUp);
+    });
+    wrap(MouseDown);
+    wrap(MouseMove);
+    wrap(MouseUp);
+}
+
+void KitWindow::setupPanel(platform::ExplorerPanel& x, const PanelPlaces& p)
+{
+    x.fX.Move(x.fX.Left(), x.fX.Top(), p.width, p.height);
+    x.Drive1.Move(p.driveLeft, p.driveTop, p.driveWidth, p.driveHeight);
+    x.Dir1.Move(p.dirLeft, p.dirTop, p.dirWidth, p.dirHeight);
+    x.File1.Move(p.fileLeft, p.fileTop, p.fileWidth, p.fileHeight);
+    x.preview.Move(p.previewLeft, p.previewTop, p.previewWidth, p.previewHeight);
+    constexpr double kButton = 375;
+    x.cPatt.Move(p.pattLeft, p.pattTop, kButton, kButton);
+    x.cCancel.Move(p.cancelLeft, p.cancelTop, kButton, kButton);
+    x.load.Move(p.loadLeft, p.loadTop, kButton, kButton);
+    x.cPatt.setCaption(QStringLiteral("*."));
+    x.cCancel.setCaption(QStringLiteral("X"));
+    x.load.setCaption(QStringLiteral("OK"));
+    if (p.pattTip)
+        x.cPatt.setToolTipText(QString::fromLatin1(p.pattTip));
+    x.cCancel.setToolTipText(QStringLiteral("Click to Cancel"));
+    x.File1.setPattern(QStringLiteral("*.bmp"));
+    platform::startListsIn(x.Drive1, x.Dir1, x.File1, QDir::currentPath());
+    x.wire();
+    x.cCancel.Click = [&x] { x.fX.setVisible(false); };
+}
+
+void KitWindow::setupInstructions(platform::Label& label)
+{
+    label.setCaption(QStringLiteral("Instructions..."));
+    label.setForeColor(0xFFFFFF);
+    label.setBackColor(0x000000);
+}
+
+void KitWindow::instructionsMenu(InstructionsMenu how)
+{
+    fStruct.setVisible(how == InstructionsMenu::ShowThenHidePanel || !fStruct.Visible());
+    if (how == InstructionsMenu::Toggle)
+        return;
+    forEachControl(*this, [](platform::Control& c) {
+        if (c.Name() == QLatin1String("fX"))
+            c.setVisible(false);
+    });
+}
+
+void KitWindow::setupHints(platform::Label& help, const char* startCaption, std::span<const HintRow> rows,
+                           std::function<bool()> flag)
+{
+    help_ = &help;
+    help.setCaption(QString::fromLatin1(startCaption));
+    forEachControl(*this, [&](platform::Control& c) {
+        for (const HintRow& row : rows) {
+            if (c.Name() != QLatin1String(row.control) || (row.index >= 0 && row.index != c.Index()))
+                continue;
+            auto write = [this, &row, flag] {
+                help_->setCaption(QString::fromLatin1(row.flagText && flag && flag() ? row.flagText : row.text));
+            };
+            auto chain = [write](std::function<void(int, int, float, float)>& handler) {
+                handler = [write, inner = handler](int b, int s, float x, float y) {
+                    write();
+                    if (inner)
+                        inner(b, s, x, y);
+                };
+            };
+            chain(c.MouseMove);
+            if (row.onRelease)
+                chain(c.MouseUp);
+        }
+    });
+}
+
+void KitWindow::tellFailure(const QString& text)
+{
+    if (help_)
+        help_->setCaption(text);
+    else
+        setCaption(text);
+}
+
+void KitWindow::applyPreset(const CanvasPreset& p, platform::PictureBox& surface, platform::Shape& shadow)
+{
+    auto sizeWindow = [&] {
+        setWidth(p.formWidth);
+        if (p.formHeight)
+            setHeight(*p.formHeight);
+    };
+    if (p.windowFirstAndCentred)
+        sizeWindow();
+    surface.setWidth(p.surfaceWidth);
+    surface.setHeight(p.surfaceHeight);
+    shadow.setWidth(p.shadowWidth);
+    shadow.setHeight(p.shadowHeight);
+    if (!p.windowFirstAndCentred)
+        sizeWindow();
+    else {
+        const QSize screen = platform::services().screenPixels() * platform::kTwipsPerPixel;
+        setLeft(screen.width() / 2 - Width() / 2);
+        setTop(screen.height() / 2 - Height() / 2);
+    }
+}
+
+void KitWindow::copyToClipboard(platform::PictureBox& box, bool clearFirst)
+{
+    platform::Trap([&] {
+        if (clearFirst)
+            platform::services().clipboardClear();
+        box.commit();
+        platform::services().clipboardSetImage(box.Picture());
+    });
+}
+
+bool KitWindow::pasteInto(platform::PictureBox& box)
+{
+    const QImage picture = platform::services().clipboardImage();
+    if (picture.isNull()) {
+        tellFailure(QStringLiteral("The clipboard holds no picture"));
+        return false;
+    }
+    return platform::Trap([&] {
+        box.Cls();
+        box.setPicture(picture);
+    });
+}
+
+void KitWindow::sendToStash(platform::PictureBox& box)
+{
+    platform::Trap([&] {
+        box.commit();
+        mainWindow().setStashPicture(box.Picture());
+    });
+}
+
+bool KitWindow::loadCanvasInto(platform::PictureBox& box, bool commitCanvasFirst)
+{
+    if (commitCanvasFirst)
+        mainWindow().CommitCanvas();
+    const QImage picture = mainWindow().CanvasPicture();
+    if (picture.isNull()) {
+        tellFailure(QStringLiteral("The canvas holds no picture"));
+        return false;
+    }
+    return platform::Trap([&] { box.setPicture(picture); });
+}
+
+void KitWindow::loadStashInto(platform::PictureBox& box)
+{
+    platform::Trap([&] { box.setPicture(mainWindow().StashPicture()); });
+}
+
+std::optional<QImage> KitWindow::loadSelected(platform::ExplorerPanel& panel)
+{
+    const QString path = panel.SelectedPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    std::optional<QImage> picture = panel.LoadSelected();
+    if (!picture)
+        tellFailure(QStringLiteral("Could not load ") + QFileInfo(path).fileName() + QStringLiteral(": not a readable picture"));
+    return picture;
+}
+
+void KitWindow::loadFromPanel(platform::ExplorerPanel& panel)
+{
+    if (std::optional<QImage> picture = loadSelected(panel))
+        TakeLoadedPicture(*picture, panel.SelectedPath());
+}
+
+void KitWindow::closeBox(const std::function<void()>& keep, const std::function<void()>& unload)
+{
+    if (keep)
+        platform::Trap(keep);
+    mainWindow().Show();
+    unload();
+}
+
+} // namespace tools

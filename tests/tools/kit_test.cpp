@@ -1,0 +1,566 @@
+// The parts the picture tool windows share: their controls, places, hint
+// texts, keys, presets, instructions, clipboard and stash commands.
+#include "platform/gdi.h"
+#include "support/expected_errors.h"
+#include "tools/blend/frm_blend.h"
+#include "tools/blue/frm_blue.h"
+#include "tools/fake_main_window.h"
+#include "tools/stash/frm_stash.h"
+#include "platform/picturefile.h"
+
+#include <QCoreApplication>
+#include "tools/stretch/frm_stretch.h"
+#include "tools/tile/frm_tile.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <cstring>
+#include <sys/stat.h>
+#include <functional>
+
+namespace {
+
+QImage filled(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// The windows that carry an explorer panel, with where they lay it out.
+struct PanelCase {
+    const char* name;
+    std::function<platform::ExplorerPanel&()> panel;
+    std::function<platform::PictureBox&()> target; // where a loaded picture goes for now
+    QString previewName;
+    QString pattTip;
+    // fX size; Drive1, Dir1, File1, preview: left, top, width, height; cPatt, cCancel, load: left, top.
+    double fX[2], drive[4], dir[4], file[4], preview[4], patt[2], cancel[2], load[2];
+};
+
+const PanelCase kPanels[] = {
+    {"frmBlue", []() -> platform::ExplorerPanel& { return frmBlue().explorer; },
+     []() -> platform::PictureBox& { return frmBlue().pBlu; }, "iPre", "Click to toggle file filter (*.bmp, *.jpg)",
+     {2775, 4215}, {120, 120, 2535, 315}, {120, 480, 2535, 1215}, {120, 1680, 2535, 870}, {600, 2640, 1455, 1455},
+     {2280, 2640}, {2280, 3120}, {2280, 3600}},
+    {"frmTile", []() -> platform::ExplorerPanel& { return frmTile().explorer; },
+     []() -> platform::PictureBox& { return frmTile().pLO; }, "iPre", "Click to toggle file filter (*.bmp, *.jpg)",
+     {3015, 5415}, {240, 285, 2535, 315}, {240, 600, 2535, 1665}, {240, 2400, 2535, 1200}, {240, 3720, 1935, 1575},
+     {2400, 3720}, {2400, 4320}, {2400, 4800}},
+    {"frmBlend", []() -> platform::ExplorerPanel& { return frmBlend().explorer; },
+     []() -> platform::PictureBox& { return frmBlend().pMain; }, "imPre", "", {3495, 6255}, {240, 285, 3015, 315},
+     {240, 600, 3015, 1665}, {240, 2400, 3015, 1785}, {240, 4320, 2415, 1695}, {2880, 4320}, {2880, 5160},
+     {2880, 5640}},
+};
+
+void expectPlace(const platform::Control& c, const double (&p)[4])
+{
+    SCOPED_TRACE(c.Name().toStdString());
+    EXPECT_EQ(c.Left(), p[0]);
+    EXPECT_EQ(c.Top(), p[1]);
+    EXPECT_EQ(c.Width(), p[2]);
+    EXPECT_EQ(c.Height(), p[3]);
+}
+
+// Every kit window: its instructions label, hint line and key handling.
+struct WindowCase {
+    const char* name;
+    std::function<tools::KitWindow&()> open;
+    std::function<platform::Label&()> instructions;
+    std::function<platform::Label*()> help; // nullptr: no hint line
+    QString helpStart;
+    bool* ctrlHeld; // nullptr: no key handling
+};
+
+const WindowCase kWindows[] = {
+    {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, []() -> platform::Label& { return frmBlue().Label1; },
+     [] { return static_cast<platform::Label*>(nullptr); }, "", &blueFields().CtrlHeld},
+    {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, []() -> platform::Label& { return frmTile().lInst; },
+     [] { return &frmTile().lHelp; }, "Instant Help... Read me for instructions when pointer is over a control",
+     &tileFields().CtrlHeld},
+    {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); },
+     []() -> platform::Label& { return frmStretch().lInst; }, [] { return static_cast<platform::Label*>(nullptr); }, "",
+     nullptr},
+    {"frmBlend", []() -> tools::KitWindow& { return frmBlend(); }, []() -> platform::Label& { return frmBlend().Label1; },
+     [] { return &frmBlend().lHelp; }, "Instant Help...", &blendFields().CtrlHeld},
+};
+
+class KitTest : public ToolsTest {
+protected:
+    KitTest()
+    {
+        tileFields() = {};
+        blueFields() = {};
+        blendFields() = {};
+    }
+    ~KitTest() override
+    {
+        tileFields() = {};
+        blueFields() = {};
+        blendFields() = {};
+    }
+    QString at(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(at(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static int indexOf(const platform::FileListBox& list, const QString& name)
+    {
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == name)
+                return i;
+        return -1;
+    }
+    static platform::Colour px(const platform::PictureBox& box, int x, int y) { return platform::GetPixel(box, x, y); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
+{
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        tools::KitWindow& win = w.open();
+        EXPECT_FALSE(win.fStruct.Visible());
+        EXPECT_EQ(w.instructions().Caption(), QStringLiteral("Instructions..."));
+        EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
+        EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
+        EXPECT_EQ(w.instructions().BackColor(), 0x000000u);
+        if (platform::Label* help = w.help())
+            EXPECT_EQ(help->Caption(), w.helpStart);
+        EXPECT_EQ(win.KeyPreview(), w.ctrlHeld != nullptr);
+    }
+}
+
+TEST_F(KitTest, TheExplorerPanelLiesWhereEachWindowPutsIt)
+{
+    for (const PanelCase& c : kPanels) {
+        SCOPED_TRACE(c.name);
+        platform::ExplorerPanel& x = c.panel();
+        EXPECT_FALSE(x.fX.Visible());
+        EXPECT_EQ(x.fX.Width(), c.fX[0]);
+        EXPECT_EQ(x.fX.Height(), c.fX[1]);
+        expectPlace(x.Drive1, c.drive);
+        expectPlace(x.Dir1, c.dir);
+        expectPlace(x.File1, c.file);
+        expectPlace(x.preview, c.preview);
+        expectPlace(x.cPatt, {c.patt[0], c.patt[1], 375, 375});
+        expectPlace(x.cCancel, {c.cancel[0], c.cancel[1], 375, 375});
+        expectPlace(x.load, {c.load[0], c.load[1], 375, 375});
+        EXPECT_EQ(x.preview.Name(), c.previewName);
+        EXPECT_EQ(x.load.Name(), QStringLiteral("cKay"));
+        EXPECT_EQ(x.cPatt.ToolTipText(), c.pattTip);
+        EXPECT_EQ(x.cCancel.ToolTipText(), QStringLiteral("Click to Cancel"));
+        EXPECT_EQ(x.File1.Pattern(), QStringLiteral("*.bmp"));
+        x.cPatt.press();
+        EXPECT_EQ(x.File1.Pattern(), QStringLiteral("*.jpg"));
+        x.cPatt.press();
+        EXPECT_EQ(x.File1.Pattern(), QStringLiteral("*.bmp"));
+        x.fX.setVisible(true);
+        x.cCancel.press();
+        EXPECT_FALSE(x.fX.Visible());
+    }
+}
+
+TEST_F(KitTest, TheHintLineNamesTheControlUnderThePointer)
+{
+    struct Hint {
+        std::function<platform::Control&()> control;
+        std::function<platform::Label&()> help;
+        const char* text;
+    };
+    auto tile = []() -> platform::Label& { return frmTile().lHelp; };
+    auto blend = []() -> platform::Label& { return frmBlend().lHelp; };
+    const Hint hints[] = {
+        {[]() -> platform::Control& { return frmTile().cCancel; }, tile, "Click to cancel"},
+        {[]() -> platform::Control& { return frmTile().cKay; }, tile,
+         "Click to Load selected image - Hold CTRL key and click to set selected image as background - Middle checkbox "
+         "must be checked for background to show through (Two Image option button must be engaged to load second image)"},
+        {[]() -> platform::Control& { return frmTile().cPatt; }, tile, "Click to toggle file list file type (*.bmp or *.jpg)"},
+        {[]() -> platform::Control& { return frmTile().Dir1; }, tile, "Double-click to open folder"},
+        {[]() -> platform::Control& { return frmTile().File1; }, tile,
+         "Click to select image file (Engage Two Image option button to load second image)"},
+        {[]() -> platform::Control& { return frmBlend().cKay; }, blend, "Click to load selected image"},
+        {[]() -> platform::Control& { return frmBlend().cPatt; }, blend,
+         "Click to toggle image file filter (*.bmp or *.jpg files)"},
+        {[]() -> platform::Control& { return frmBlend().Dir1; }, blend, "Double-click to open folder"},
+        {[]() -> platform::Control& { return frmBlend().File1; }, blend, "Click to preview image file"},
+        {[]() -> platform::Control& { return frmBlend().pTemp; }, blend, "Click Save menu item to save blended image"},
+        {[]() -> platform::Control& { return frmBlend().pMain; }, blend,
+         "Select either Blend Pix or BlueScreen Mode, then load images to perform Blend or BlueScreen overlay operations"},
+    };
+    for (const Hint& h : hints) {
+        SCOPED_TRACE(h.text);
+        h.help().setCaption(QStringLiteral("before"));
+        h.control().MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(h.help().Caption(), QString::fromLatin1(h.text));
+    }
+    // The blender's cancel button has no hint: the last one stays.
+    frmBlend().cCancel.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(frmBlend().lHelp.Caption(), QString::fromLatin1(hints[std::size(hints) - 1].text));
+}
+
+TEST_F(KitTest, CtrlFollowsItsKeyTheEventsModifiersAndTheWindowsFocus)
+{
+    for (const WindowCase& w : kWindows) {
+        if (!w.ctrlHeld)
+            continue;
+        SCOPED_TRACE(w.name);
+        tools::KitWindow& win = w.open();
+        win.kitKeyDown(17, 2);
+        EXPECT_TRUE(*w.ctrlHeld);
+        win.kitKeyUp(17, 0);
+        EXPECT_FALSE(*w.ctrlHeld);
+
+        // Released while another window had the focus: the next mouse event
+        // over any control says Ctrl is up.
+        win.kitKeyDown(17, 2);
+        platform::ExplorerPanel& x = kPanels[w.name == std::string("frmBlue") ? 0 : w.name == std::string("frmTile") ? 1 : 2].panel();
+        x.Dir1.MouseMove(0, 0, 0, 0);
+        EXPECT_FALSE(*w.ctrlHeld);
+        x.Dir1.MouseMove(0, 2, 0, 0);
+        EXPECT_TRUE(*w.ctrlHeld) << "a move with Ctrl down holds it";
+
+        // Losing the focus lets go of it.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(win.window(), &deactivate);
+        EXPECT_FALSE(*w.ctrlHeld);
+    }
+}
+
+TEST_F(KitTest, EscEndsTheProgramAtOnceAndNothingIsKept)
+{
+    for (const WindowCase& w : kWindows) {
+        if (!w.ctrlHeld)
+            continue;
+        SCOPED_TRACE(w.name);
+        services.ended = false;
+        platform::setProgramEnding(false);
+        tools::KitWindow& win = w.open();
+        EXPECT_THROW(win.kitKeyDown(27, 0), platform::EndProgramSignal);
+        EXPECT_TRUE(services.ended);
+        EXPECT_TRUE(main.calls.isEmpty()) << "no close handling ran";
+    }
+    platform::setProgramEnding(false);
+    EXPECT_EQ(frmStash().lBlu.Caption(), QString());
+    EXPECT_EQ(frmStash().lTile.Caption(), QString());
+    EXPECT_EQ(frmStash().lTrans.Caption(), QString());
+}
+
+TEST_F(KitTest, CanvasPresetsSizeTheSurfaceItsShadowAndTheWindow)
+{
+    struct Step {
+        std::function<void()> choose;
+        std::function<platform::PictureBox&()> surface;
+        std::function<platform::Shape&()> shadow;
+        std::function<tools::KitWindow&()> window;
+        double surfaceW, surfaceH, shadowW, shadowH, formW, formH;
+    };
+    auto pLO = []() -> platform::PictureBox& { return frmTile().pLO; };
+    auto shLO = []() -> platform::Shape& { return frmTile().shLO; };
+    auto tile = []() -> tools::KitWindow& { return frmTile(); };
+    auto pMain = []() -> platform::PictureBox& { return frmBlend().pMain; };
+    auto shadow = []() -> platform::Shape& { return frmBlend().Shadow; };
+    auto blend = []() -> tools::KitWindow& { return frmBlend(); };
+    frmBlend().setHeight(7000);
+    // In the order a person might choose them: each step keeps what the
+    // earlier ones left where its row gives no height.
+    const Step steps[] = {
+        {[] { frmTile().m64.choose(); }, pLO, shLO, tile, 9615, 7200, 9495, 7095, 11565, 8025},
+        {[] { frmTile().m86.choose(); }, pLO, shLO, tile, 11995, 9000, 11895, 8895, 13860, 9825},
+        {[] { frmTile().m76.choose(); }, pLO, shLO, tile, 11535, 7200, 11415, 7095, 13500, 9825},
+        {[] { frmBlend().m64.choose(); }, pMain, shadow, blend, 9615, 7200, 9495, 7095, 11565, 7000},
+        {[] { frmBlend().m768.choose(); }, pMain, shadow, blend, 11535, 7200, 11415, 7095, 13500, 7000},
+        {[] { frmBlend().m8x6.choose(); }, pMain, shadow, blend, 11995, 9000, 11895, 8895, 13950, 9840},
+    };
+    for (const Step& s : steps) {
+        s.choose();
+        EXPECT_EQ(s.surface().Width(), s.surfaceW);
+        EXPECT_EQ(s.surface().Height(), s.surfaceH);
+        EXPECT_EQ(s.shadow().Width(), s.shadowW);
+        EXPECT_EQ(s.shadow().Height(), s.shadowH);
+        EXPECT_EQ(s.window().Width(), s.formW);
+        EXPECT_EQ(s.window().Height(), s.formH);
+    }
+    // "800 x 600" centres the blender on the 1920 x 1080 screen.
+    EXPECT_EQ(frmBlend().Left(), 1920 * 15 / 2 - 13950 / 2);
+    EXPECT_EQ(frmBlend().Top(), 1080 * 15 / 2 - 9840 / 2);
+    const QStringList captions = {QStringLiteral("640 x 480"), QStringLiteral("800 x 600"), QStringLiteral("768 x 480")};
+    EXPECT_EQ((QStringList{frmTile().m64.Caption(), frmTile().m86.Caption(), frmTile().m76.Caption()}), captions);
+    EXPECT_EQ((QStringList{frmBlend().m64.Caption(), frmBlend().m8x6.Caption(), frmBlend().m768.Caption()}), captions);
+}
+
+TEST_F(KitTest, TheInstructionsMenuAndLabelShowAndHideTheFrameAsEachWindowDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<tools::KitWindow&()> open;
+        std::function<void()> menu, labelClick;
+        platform::Frame* (*panel)();
+        bool secondChoiceShows; // "Instructions" on a shown frame
+        bool labelHides;
+    };
+    const Case cases[] = {
+        {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, [] { frmBlue().mInstrct.choose(); },
+         [] { frmBlue().Label1.Click(); }, [] { return &frmBlue().fX; }, false, true},
+        {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, [] { frmTile().mInst.choose(); },
+         [] {
+             if (frmTile().lInst.Click)
+                 frmTile().lInst.Click();
+         },
+         nullptr, false, false},
+        {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); }, [] { frmStretch().mInst.choose(); },
+         [] { frmStretch().lInst.Click(); }, nullptr, false, true},
+        {"frmBlend", []() -> tools::KitWindow& { return frmBlend(); }, [] { frmBlend().mIns.choose(); },
+         [] { frmBlend().Label1.Click(); }, [] { return &frmBlend().fX; }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools::KitWindow& w = c.open();
+        if (c.panel)
+            c.panel()->setVisible(true);
+        c.menu();
+        EXPECT_TRUE(w.fStruct.Visible());
+        if (c.panel)
+            EXPECT_FALSE(c.panel()->Visible()) << "the panel closes";
+        c.menu();
+        EXPECT_EQ(w.fStruct.Visible(), c.secondChoiceShows);
+        w.fStruct.setVisible(true);
+        c.labelClick();
+        EXPECT_EQ(w.fStruct.Visible(), !c.labelHides);
+    }
+    // The tiler's panel is not closed by its instructions.
+    frmTile().fX.setVisible(true);
+    frmTile().mInst.choose();
+    EXPECT_TRUE(frmTile().fX.Visible());
+}
+
+TEST_F(KitTest, TheLoadButtonLoadsTheSelectedFileNotThePreview)
+{
+    platform::SavePicture(filled(6, 4, qRgb(255, 0, 0)), at(QStringLiteral("a.bmp")));
+    platform::SavePicture(filled(5, 3, qRgb(0, 0, 255)), at(QStringLiteral("b.bmp")));
+    for (const PanelCase& c : kPanels) {
+        SCOPED_TRACE(c.name);
+        platform::ExplorerPanel& x = c.panel();
+        x.ShowPanel();
+        x.Dir1.setPath(dir.path());
+        x.File1.setListIndex(indexOf(x.File1, QStringLiteral("a.bmp")));
+        x.File1_MouseDown(1, 0, 0, 0);
+        EXPECT_EQ(x.preview.Picture().size(), QSize(6, 4)) << "a left press previews";
+        x.File1.setListIndex(indexOf(x.File1, QStringLiteral("b.bmp"))); // by keyboard: no preview
+        x.File1_MouseDown(2, 0, 0, 0);
+        EXPECT_EQ(x.preview.Picture().size(), QSize(6, 4)) << "a right press does not";
+        x.load.press();
+        EXPECT_EQ(c.target().Picture().size(), QSize(5, 3));
+        EXPECT_EQ(platform::GetPixel(c.target().Picture(), 4, 2), 0xFF0000u);
+        EXPECT_FALSE(x.fX.Visible());
+    }
+}
+
+// Files that cannot be read whole, through each window's panel: a clear
+// hint, and the window's picture and panel as they were.
+TEST_F(KitTest, APanelLoadThatFailsSaysSoAndChangesNothing)
+{
+    const QByteArray good = [] {
+        platform::SavePicture(filled(40, 30, qRgb(1, 2, 3)), QDir::temp().filePath(QStringLiteral("kit-good.bmp")));
+        QFile f(QDir::temp().filePath(QStringLiteral("kit-good.bmp")));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray b = f.readAll();
+        f.remove();
+        return b;
+    }();
+    QByteArray huge = good.left(54);
+    const qint32 side = 100000;
+    std::memcpy(huge.data() + 18, &side, 4);
+    std::memcpy(huge.data() + 22, &side, 4);
+    struct Bad {
+        const char* name;
+        std::function<void(KitTest&, const QString&)> afterListing; // what becomes of the file once listed
+        QByteArray bytes;
+    };
+    const Bad bads[] = {
+        {"empty.bmp", {}, QByteArray()},
+        {"truncated.bmp", {}, good.left(good.size() / 3)},
+        {"text.bmp", {}, QByteArray("this is not a picture\n")},
+        {"huge.bmp", {}, huge},
+        {"missing.bmp", [](KitTest&, const QString& p) { QFile::remove(p); }, good},
+        {"folder.bmp",
+         [](KitTest&, const QString& p) {
+             QFile::remove(p);
+             QDir().mkdir(p);
+         },
+         good},
+        {"pipe.bmp",
+         [](KitTest&, const QString& p) {
+             QFile::remove(p);
+             ::mkfifo(p.toLocal8Bit().constData(), 0600);
+         },
+         good},
+    };
+    expectTrappedErrors(int(std::size(bads) * std::size(kPanels)));
+    for (const PanelCase& c : kPanels) {
+        for (const Bad& b : bads) {
+            SCOPED_TRACE(std::string(c.name) + " " + b.name);
+            const QString path = at(QString::fromLatin1(b.name));
+            QFileInfo(path).isDir() ? void(QDir().rmdir(path)) : void(QFile::remove(path));
+            write(QString::fromLatin1(b.name), b.bytes);
+            tools::KitWindow& w = kWindows[c.name == std::string("frmBlue") ? 0 : c.name == std::string("frmTile") ? 1 : 3].open();
+            platform::ExplorerPanel& x = c.panel();
+            c.target().setPicture(filled(3, 2, qRgb(0, 255, 0)));
+            x.ShowPanel();
+            x.Dir1.setPath(dir.path());
+            x.File1.setListIndex(indexOf(x.File1, QString::fromLatin1(b.name)));
+            ASSERT_GE(x.File1.ListIndex(), 0);
+            if (b.afterListing)
+                b.afterListing(*this, path);
+            x.load.press();
+            EXPECT_EQ(c.target().Picture().size(), QSize(3, 2));
+            EXPECT_EQ(platform::GetPixel(c.target().Picture(), 2, 1), 0x00FF00u);
+            EXPECT_TRUE(x.fX.Visible());
+            const QString said = c.name == std::string("frmBlue") ? w.Caption() : static_cast<platform::Label&>(
+                c.name == std::string("frmTile") ? frmTile().lHelp : frmBlend().lHelp).Caption();
+            EXPECT_EQ(said, QStringLiteral("Could not load ") + QString::fromLatin1(b.name) +
+                                QStringLiteral(": not a readable picture"));
+        }
+    }
+}
+
+TEST_F(KitTest, CopyPutsTheCommittedPictureOnTheClipboard)
+{
+    // The tiler: what is drawn on the surface, not the picture before it.
+    frmTile().pLO.setPicture(filled(4, 4, qRgb(0, 0, 0)));
+    platform::SetPixel(frmTile().pLO, 1, 1, 0x0000FF);
+    frmTile().mCopyClip.choose();
+    ASSERT_EQ(services.clipboard.size(), QSize(4, 4));
+    EXPECT_EQ(services.clipboard.pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+
+    // The editor clears the clipboard first and closes its panels.
+    frmBlue().pBlu.setPicture(filled(2, 2, qRgb(0, 255, 0)));
+    frmBlue().fStruct.setVisible(true);
+    frmBlue().fX.setVisible(true);
+    const int clears = services.clipboardClears;
+    frmBlue().mCopy.choose();
+    EXPECT_EQ(services.clipboardClears, clears + 1);
+    EXPECT_EQ(services.clipboard.size(), QSize(2, 2));
+    EXPECT_FALSE(frmBlue().fStruct.Visible());
+    EXPECT_FALSE(frmBlue().fX.Visible());
+
+    // The stretcher copies its stretched picture.
+    frmStretch().pLO.setPicture(filled(7, 1, qRgb(9, 9, 9)));
+    frmStretch().mCopyClip.choose();
+    EXPECT_EQ(services.clipboard.size(), QSize(7, 1));
+
+    // The blender by its mode, shown or not.
+    frmBlend().pT1.setPicture(filled(3, 3, qRgb(1, 1, 1)));
+    frmBlend().pTemp.setPicture(filled(5, 5, qRgb(2, 2, 2)));
+    frmBlend().pT1.setVisible(false);
+    blendFields().BlueScreenMode = true;
+    frmBlend().mCopyClip.choose();
+    EXPECT_EQ(services.clipboard.size(), QSize(3, 3));
+    blendFields().BlueScreenMode = false;
+    frmBlend().mCopyClip.choose();
+    EXPECT_EQ(services.clipboard.size(), QSize(5, 5));
+}
+
+TEST_F(KitTest, TheStretchersPasteTakesTheClipboardAndAnEmptyOneChangesNothing)
+{
+    frmStretch().pTemp.setPicture(filled(3, 2, qRgb(0, 255, 0)));
+    const QString caption = frmStretch().Caption();
+    services.clipboard = QImage();
+    frmStretch().mClip.choose();
+    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(3, 2));
+    EXPECT_EQ(px(frmStretch().pTemp, 2, 1), 0x00FF00u);
+    EXPECT_EQ(frmStretch().Caption(), QStringLiteral("The clipboard holds no picture"));
+    EXPECT_NE(frmStretch().Caption(), caption);
+
+    services.clipboard = filled(6, 5, qRgb(255, 0, 0));
+    frmStretch().mClip.choose();
+    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(6, 5));
+    EXPECT_EQ(px(frmStretch().pTemp, 5, 4), 0x0000FFu);
+    EXPECT_FALSE(frmStretch().pTemp.Visible()) << "its visibility is left alone";
+}
+
+TEST_F(KitTest, APictureSentToTheStashFromOneWindowLoadsInTheOthers)
+{
+    frmBlue().pBlu.setPicture(filled(4, 3, qRgb(0, 0, 255)));
+    frmBlue().mSendStsh.choose();
+    EXPECT_EQ(main.stash.size(), QSize(4, 3));
+
+    frmStretch().mStash.choose();
+    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(4, 3));
+
+    // The tiler: one image marks a result, two images mark image one, and
+    // the matching preview shows it.
+    frmTile().mLdStash.choose();
+    EXPECT_EQ(frmTile().pLO.Picture().size(), QSize(4, 3));
+    EXPECT_EQ(frmTile().iPre1.Picture().size(), QSize(4, 3));
+    EXPECT_EQ(frmTile().lT2.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(frmTile().lT1.Caption(), QString());
+    frmTile().lT2.setCaption(QString());
+    tileFields().TwoImageMode = true;
+    frmTile().mLdStash.choose();
+    EXPECT_EQ(frmTile().iPre2.Picture().size(), QSize(4, 3));
+    EXPECT_EQ(frmTile().lT1.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(frmTile().lT2.Caption(), QString());
+
+    // The editor's load from an empty stash empties its picture.
+    main.stash = QImage();
+    frmBlue().fX.setVisible(true);
+    frmBlue().mStash.choose();
+    EXPECT_TRUE(frmBlue().pBlu.Picture().isNull());
+    EXPECT_FALSE(frmBlue().fX.Visible());
+}
+
+TEST_F(KitTest, TheTilerSendsToTheStashOnlyAResultWithItsPanelClosed)
+{
+    frmTile().pLO.setPicture(filled(2, 2, qRgb(1, 2, 3)));
+    EXPECT_FALSE(frmTile().mStash.Visible());
+    frmTile().mStash_Click();
+    EXPECT_TRUE(main.stash.isNull()) << "no result marked";
+    frmTile().lT2.setCaption(QStringLiteral("1"));
+    frmTile().fX.setVisible(true);
+    frmTile().mStash_Click();
+    EXPECT_TRUE(main.stash.isNull()) << "the panel is open";
+    frmTile().fX.setVisible(false);
+    frmTile().mStash_Click();
+    EXPECT_EQ(main.stash.size(), QSize(2, 2));
+}
+
+TEST_F(KitTest, ACanvasWithNoPictureLoadsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<tools::KitWindow&()> open;
+        std::function<platform::PictureBox&()> box;
+        std::function<QString()> said;
+    };
+    const Case cases[] = {
+        {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, []() -> platform::PictureBox& { return frmBlue().pBlu; },
+         [] { return frmBlue().Caption(); }},
+        {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, []() -> platform::PictureBox& { return frmTile().pLO; },
+         [] { return frmTile().lHelp.Caption(); }},
+        {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); },
+         []() -> platform::PictureBox& { return frmStretch().pTemp; }, [] { return frmStretch().Caption(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box().setPicture(filled(3, 2, qRgb(0, 255, 0)));
+        main.canvas = QImage();
+        main.calls.clear();
+        EXPECT_FALSE(c.open().loadCanvasInto(c.box(), true));
+        EXPECT_EQ(main.calls, QStringList{QStringLiteral("CommitCanvas")});
+        EXPECT_EQ(c.box().Picture().size(), QSize(3, 2));
+        EXPECT_EQ(c.said(), QStringLiteral("The canvas holds no picture"));
+
+        main.canvas = filled(4, 4, qRgb(255, 0, 0));
+        EXPECT_TRUE(c.open().loadCanvasInto(c.box(), false));
+        EXPECT_EQ(c.box().Picture().size(), QSize(4, 4));
+    }
+}
