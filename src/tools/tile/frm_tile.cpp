@@ -6,4 +6,5 @@ FrmTile::FrmTile() : Form(QStringLiteral("frmTile"), true)
 {
     setStartUpPosition(CenterScreen);
     pLO.setAutoSize(true);
+    designTiler();
 }

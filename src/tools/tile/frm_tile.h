@@ -1,14 +1,142 @@
 #pragma once
-// The tiler window. For now it holds only the result picture that the file
-// dialog saves.
+// The tiler window: one or two pictures, a tile cut from the work canvas,
+// fourteen tiling styles, and the result sent on.
+#include "platform/buttons.h"
 #include "platform/form.h"
 #include "platform/forms.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/lists.h"
+#include "platform/menu.h"
 #include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+
+#include <functional>
+
+// The tiler's fields: they live outside the window, so a close and a
+// reopening keep them (the window's controls start again).
+struct TileFields {
+    bool TwoImageMode = false;
+    int TileStyle = 0;
+    int TilesWide = 0, TilesHigh = 0;
+    bool CtrlHeld = false;
+    bool TileBusy = false;
+};
+TileFields& tileFields();
+
+// Where a picture taken into image one or two came from.
+enum class TileSource { Explorer, Clipboard, Canvas, Stash };
 
 class FrmTile : public platform::Form {
 public:
     FrmTile();
-    platform::PictureBox pLO{*this, "pLO"};
+    // ---- Tiler window: work area, tool frame, menus and handlers ----
+    void load() override { Form_Load(); }
+
+    // The work area: the picture keeps its own size; fWork shows what fits.
+    platform::Shape shLO{*this, "shLO"};
+    platform::Frame fWork{*this, "fWork"};
+    // ---- end of the tiler's block ----
+    platform::PictureBox pLO{fWork, "pLO"};
+    // ---- Tiler window (continued) ----
+    platform::Shape DShp{pLO, "DShp"};
+    platform::PictureBox pStash{pLO, "pStash"};
+    platform::PictureBox pUn{pLO, "pUn"};
+    platform::PictureBox pT1{pLO, "pT1"};
+    platform::ImageBox iTile1{pLO, "iTile1"};
+    platform::ImageBox iTile2{pLO, "iTile2"};
+
+    // The tool frame.
+    platform::Frame fTilez{*this, "fTilez"};
+    platform::Label lT1{fTilez, "lT1"};
+    platform::Label lT2{fTilez, "lT2"};
+    platform::Label lPath1{fTilez, "lPath1"};
+    platform::Label lPath2{fTilez, "lPath2"};
+    platform::Shape Shadow0{fTilez, "Shadow", 0};
+    platform::Shape Shadow1{fTilez, "Shadow", 1};
+    platform::Shape Shadow2{fTilez, "Shadow", 2};
+    platform::Shape Shadow3{fTilez, "Shadow", 3};
+    platform::Shape Shadow4{fTilez, "Shadow", 4};
+    platform::Shape Shadow5{fTilez, "Shadow", 5};
+    platform::ScrollBar vTH{fTilez, "vTH", platform::ScrollBar::Vertical};
+    platform::ScrollBar vTW{fTilez, "vTW", platform::ScrollBar::Horizontal};
+    platform::Label lTH{fTilez, "lTH"};
+    platform::Label Label1{fTilez, "Label1"};
+    platform::Label lTW{fTilez, "lTW"};
+    platform::OptionButton opTilez0{fTilez, "opTilez", 0};
+    platform::OptionButton opTilez1{fTilez, "opTilez", 1};
+    platform::CheckBox ckVals{fTilez, "ckVals"};
+    platform::CheckBox ckBG{fTilez, "ckBG"};
+    platform::CheckBox ckClr{fTilez, "ckClr"};
+    platform::ScrollBar vTile{fTilez, "vTile", platform::ScrollBar::Vertical};
+    platform::CommandButton cTile{fTilez, "cTile"};
+    platform::Label lTile{fTilez, "lTile"};
+    platform::ImageBox iPre1{fTilez, "iPre1"};
+    platform::ImageBox iPre2{fTilez, "iPre2"};
+    platform::Label lHelp{fTilez, "lHelp"};
+    platform::Label lHgt{fTilez, "lHgt"};
+    platform::Label lWid{fTilez, "lWid"};
+    platform::Label lStyle{fTilez, "lStyle"};
+    platform::Timer tGo{"tGo", 500};
+
+    platform::MenuItem mFile{*menuBar(), "mFile", "File"};
+    platform::MenuItem mLdBg{mFile, "mLdBg", "Load Background"};
+    platform::MenuItem mGarvoth{mFile, "mGarvoth", "Load Brindlewick"};
+    platform::MenuItem mOrig{mFile, "mOrig", "Load Original"};
+    platform::MenuItem mNew{mFile, "mNew", "         New"};
+    platform::MenuItem mSave{mFile, "mSave", "Save"};
+    platform::MenuItem mSend{mFile, "mSend", "Send to Brindlewick"};
+    platform::MenuItem mEd{*menuBar(), "mEd", "Edit"};
+    platform::MenuItem mPaste{mEd, "mPaste", "Paste"};
+
+    // What the window's kit provides; empty until it is attached.
+    // Shows the explorer panel with the background button over its OK;
+    // returns false when the panel was already open.
+    std::function<bool()> openPanelForBackground;
+    // Whether the explorer panel is open.
+    std::function<bool()> panelOpen;
+    // Shows or hides "Send to Stash" with the other result menus.
+    std::function<void(bool)> showSendToStash;
+    // The "640 x 480" canvas preset.
+    std::function<void()> smallCanvasPreset;
+
+    // Takes a loaded picture into image one, or image two in two-image mode,
+    // and marks it present; every load path (explorer panel, clipboard,
+    // main canvas, stash) comes through here. `source` is the file's path
+    // for the explorer panel. With Ctrl held it also becomes the background.
+    void TakeImage(const QImage& picture, const QString& source, TileSource from);
+    // The explorer panel's OK in background mode.
+    void TakeBackground(const QImage& picture);
+
+    void Form_Load();
+    void Form_Resize();
+    void mLdBg_Click();
+    void mPaste_Click();
+    void mGarvoth_Click();
+    void mNew_Click();
+    void mOrig_Click();
+    void mSave_Click();
+    void mSend_Click();
+    void opTilez_Click(int index);
+    void vTH_Change();
+    void vTW_Change();
+    void vTile_Change();
+    void cTile_Click();
+    void tGo_Timer();
+    void pLO_MouseDown(int button, int shift, float x, float y);
+    void pLO_MouseMove(int button, int shift, float x, float y);
+    void pLO_MouseUp(int button, int shift, float x, float y);
+
+private:
+    void designTiler();
+    void endRun(int outcome);
+    bool resultReady() const { return !lT2.Caption().isEmpty(); }
+    bool panelIsOpen() const { return panelOpen && panelOpen(); }
+    double LastX = 0, LastY = 0;
+    bool selecting_ = false;
+    // ---- end of the tiler's block ----
 };
 
 FrmTile& frmTile();
