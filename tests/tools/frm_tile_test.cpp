@@ -175,14 +175,37 @@ TEST_F(TilerTest, ABackgroundLoadMarksNoImageAndLoadOriginalBringsItBack)
     EXPECT_EQ(w().pLO.Picture(), bg);
 }
 
-TEST_F(TilerTest, AnEmptyClipboardChangesNothing)
+TEST_F(TilerTest, ALoadOfNothingChangesNothingAndSaysSo)
 {
-    paste(pattern(10, 8));
-    expectTrappedErrors(1);
-    paste(QImage());
-    EXPECT_EQ(w().pLO.Picture(), pattern(10, 8));
-    EXPECT_EQ(w().iPre1.Picture(), pattern(10, 8));
-    EXPECT_EQ(w().iPre1.ToolTipText(), QStringLiteral("Image1: Clipboard"));
+    struct Case {
+        const char* name;
+        std::function<void()> load;
+        QString hint;
+    };
+    const Case cases[] = {
+        {"clipboard", [this] { paste(QImage()); }, "Nothing pasted: the clipboard holds no picture"},
+        {"canvas", [this] { main.canvas = QImage(); w().mGarvoth_Click(); }, "Nothing loaded: the canvas holds no picture"},
+        {"stash", [this] { w().TakeImage(QImage(), QString(), TileSource::Stash); },
+         "Nothing loaded: the stash holds no picture"},
+    };
+    const QImage before = pattern(10, 8);
+    for (const Case& c : cases) {
+        for (bool two : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (two ? " two" : " one"));
+            platform::unloadAllForms();
+            tileFields() = TileFields{};
+            paste(before);
+            w().opTilez1.setValue(two);
+            c.load();
+            EXPECT_EQ(w().lHelp.Caption(), c.hint);
+            EXPECT_EQ(w().pLO.Picture(), before);
+            EXPECT_EQ(w().iPre1.Picture(), before);
+            EXPECT_EQ(w().iPre1.ToolTipText(), QStringLiteral("Image1: Clipboard"));
+            EXPECT_FALSE(w().iPre2.Visible());
+            EXPECT_TRUE(w().lT2.ToolTipText().isEmpty());
+            EXPECT_TRUE(w().lT2.Caption().isEmpty());
+        }
+    }
 }
 
 TEST_F(TilerTest, TheStyleLabelNamesTheSelectedStyleWhateverIsLoaded)

@@ -29,6 +29,9 @@ TileFields& tileFields();
 // Where a picture taken into image one or two came from.
 enum class TileSource { Explorer, Clipboard, Canvas, Stash };
 
+// The tiler's text for its instructions frame.
+const QString& tilerInstructions();
+
 class FrmTile : public platform::Form {
 public:
     FrmTile();

@@ -35,6 +35,22 @@ const QString kCanvasHint = QStringLiteral(
     "button must be engaged to load second image) Set Style with lowermost arrows - Set image count with topmost "
     "arrows for full-screen single image (Right-click paint area to Undo) Hold CTRL key to resize canvas manually");
 
+// What a load of nothing says, by where it came from.
+QString nothingToLoad(TileSource from)
+{
+    switch (from) {
+    case TileSource::Clipboard:
+        return QStringLiteral("Nothing pasted: the clipboard holds no picture");
+    case TileSource::Canvas:
+        return QStringLiteral("Nothing loaded: the canvas holds no picture");
+    case TileSource::Stash:
+        return QStringLiteral("Nothing loaded: the stash holds no picture");
+    case TileSource::Explorer:
+        break;
+    }
+    return QStringLiteral("Nothing loaded: the file holds no picture");
+}
+
 QString fileNameOf(const QString& path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
@@ -42,6 +58,22 @@ QString fileNameOf(const QString& path)
 }
 
 } // namespace
+
+const QString& tilerInstructions()
+{
+    static const QString text = QStringLiteral(
+    "Load image or images with the Explorer (To load second image engage the Two Images option button - "
+    "To load a different first image engage Single Image option button) Then select the style with the "
+    "lower arrows Set the number of Tiles for both directions using the top set of arrows and uncheck the "
+    "left checkbox - Press the OK button to Tile image(s) If you don't like the output image, right-click "
+    "the paint area to Undo - The right checkbox determines whether or not the Tiled image is cleared - "
+    "Using this option, you can create different effects and actually Tile with more than two images - "
+    "You can also select any portion of a loaded image to use as a tile image - The middle checkbox, "
+    "(visible ONLY by holding down CTRL key when selecting FIRST image) enables that image to show "
+    "through open tiles as a backgound - After tiling, when you're satisfied with the results, just click "
+    "the Save menu item - Click this caption to close instructions");
+    return text;
+}
 
 void FrmTile::designTiler()
 {
@@ -221,9 +253,13 @@ void FrmTile::Form_Resize()
 
 void FrmTile::TakeImage(const QImage& picture, const QString& source, TileSource from)
 {
+    if (picture.isNull()) {
+        // Everything stays as it was; the hint line says why.
+        lHelp.setForeColor(kBlack);
+        lHelp.setCaption(nothingToLoad(from));
+        return;
+    }
     platform::Trap([&] {
-        if (picture.isNull())
-            platform::raise(platform::err::InvalidPicture);
         pLO.setPicture(picture);
         pLO.commit();
         if (tileFields().CtrlHeld) {
