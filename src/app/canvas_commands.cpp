@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/picturefile.h"
 #include "platform/services.h"
+#include "tools/tile/frm_tile.h"
 
 using namespace ModGarvoth;
 using platform::Trap;
@@ -164,7 +165,12 @@ void FrmCanvas::mBlend_Click()
 }
 
 void FrmCanvas::mStretch_Click() { SaveUndo(); }
-void FrmCanvas::mTileSet_Click() { SaveUndo(); }
+void FrmCanvas::mTileSet_Click()
+{
+    SaveUndo();
+    frmTile().Show();
+    Hide();
+}
 
 void FrmCanvas::mAb_Click()
 {

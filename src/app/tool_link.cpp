@@ -27,6 +27,8 @@ void ToolLink::PutOnCanvas(const QImage& picture, const QString& name)
     canvas_.lPic.setCaption(name);
 }
 
+QString ToolLink::FilePath() const { return ModGarvoth::FilePath; }
+
 void ToolLink::UpdateWindowTitle() { ModGarvoth::UpdateWindowTitle(); }
 
 QImage ToolLink::StashPicture() const { return canvas_.pStash.Picture(); }

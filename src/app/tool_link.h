@@ -17,6 +17,7 @@ public:
     void CommitCanvas() override;
     QImage CanvasPicture() const override;
     void PutOnCanvas(const QImage& picture, const QString& name) override;
+    QString FilePath() const override;
     void UpdateWindowTitle() override;
     QImage StashPicture() const override;
     void setStashPicture(const QImage& picture) override;

@@ -24,6 +24,8 @@ public:
     // label: the main window saves its undo levels, takes the picture, and
     // `name` (not empty) becomes its file path.
     virtual void PutOnCanvas(const QImage& picture, const QString& name) = 0;
+    // The canvas's file path; empty while the canvas follows the window's size.
+    virtual QString FilePath() const = 0;
     // Rewrites the main window's caption from its file path and canvas size.
     virtual void UpdateWindowTitle() = 0;
 

@@ -1,6 +1,7 @@
 #include "app/frm_file.h"
 #include "platform/picturefile.h"
 #include "support/canvas_fixture.h"
+#include "tools/tile/frm_tile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -271,13 +272,20 @@ TEST_F(CommandsTest, TheModeCaptionBlinksWhenTheCanvasGetsTheFocusInPencilAndPas
 
 TEST_F(CommandsTest, TheToolItemsSaveTheUndoPicturesAndTheBlenderEndsATransparencySelection)
 {
-    c.Show();
-    for (platform::MenuItem* item : {&c.mBlend, &c.mStretch, &c.mTileSet}) {
+    struct Case {
+        platform::MenuItem* item;
+        bool opensTiler;
+    };
+    for (const Case k : {Case{&c.mBlend, false}, Case{&c.mStretch, false}, Case{&c.mTileSet, true}}) {
+        SCOPED_TRACE(k.item->Caption().toStdString());
+        c.Show();
         dot(kRed);
-        item->choose();
-        EXPECT_EQ(px(c.PicUndo, 0, 0), kRed) << item->Caption().toStdString();
+        k.item->choose();
+        EXPECT_EQ(px(c.PicUndo, 0, 0), kRed);
         dot(kBlack);
-        EXPECT_TRUE(c.Visible()) << "no tool window takes over yet";
+        // The tiler takes over from the main window; the others not yet.
+        EXPECT_EQ(c.Visible(), !k.opensTiler);
+        EXPECT_EQ(platform::formSlot<FrmTile>().loaded() && frmTile().Visible(), k.opensTiler);
     }
     c.TransSelect = true;
     c.mBlend.choose();

@@ -29,6 +29,7 @@ public:
         call("PutOnCanvas " + name);
         canvas = picture;
     }
+    QString FilePath() const override { return filePath; }
     void UpdateWindowTitle() override { call("UpdateWindowTitle"); }
     QImage StashPicture() const override { return stash; }
     void setStashPicture(const QImage& picture) override { stash = picture; }
@@ -37,6 +38,7 @@ public:
 
     bool visible = true;
     QImage canvas, stash;
+    QString filePath;
     QStringList calls;
 
 private:

@@ -129,7 +129,9 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         SCOPED_TRACE(w.name);
         tools::KitWindow& win = w.open();
         EXPECT_FALSE(win.fStruct.Visible());
-        EXPECT_EQ(w.instructions().Caption(), QStringLiteral("Instructions..."));
+        // The tiler puts its own text into the label as it loads.
+        EXPECT_EQ(w.instructions().Caption(),
+                  w.name == std::string("frmTile") ? tilerInstructions() : QStringLiteral("Instructions..."));
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
         EXPECT_EQ(w.instructions().BackColor(), 0x000000u);
@@ -271,11 +273,13 @@ TEST_F(KitTest, CanvasPresetsSizeTheSurfaceItsShadowAndTheWindow)
     auto blend = []() -> tools::KitWindow& { return frmBlend(); };
     frmBlend().setHeight(7000);
     // In the order a person might choose them: each step keeps what the
-    // earlier ones left where its row gives no height.
+    // earlier ones left where its row gives no height. The tiler's resize
+    // handling, run by the change of the window's size, lays its shadow out
+    // again 120 twips inside the surface.
     const Step steps[] = {
-        {[] { frmTile().m64.choose(); }, pLO, shLO, tile, 9615, 7200, 9495, 7095, 11565, 8025},
-        {[] { frmTile().m86.choose(); }, pLO, shLO, tile, 11995, 9000, 11895, 8895, 13860, 9825},
-        {[] { frmTile().m76.choose(); }, pLO, shLO, tile, 11535, 7200, 11415, 7095, 13500, 9825},
+        {[] { frmTile().m64.choose(); }, pLO, shLO, tile, 9615, 7200, 9495, 7080, 11565, 8025},
+        {[] { frmTile().m86.choose(); }, pLO, shLO, tile, 11995, 9000, 11875, 8880, 13860, 9825},
+        {[] { frmTile().m76.choose(); }, pLO, shLO, tile, 11535, 7200, 11415, 7080, 13500, 9825},
         {[] { frmBlend().m64.choose(); }, pMain, shadow, blend, 9615, 7200, 9495, 7095, 11565, 7000},
         {[] { frmBlend().m768.choose(); }, pMain, shadow, blend, 11535, 7200, 11415, 7095, 13500, 7000},
         {[] { frmBlend().m8x6.choose(); }, pMain, shadow, blend, 11995, 9000, 11895, 8895, 13950, 9840},
@@ -496,19 +500,21 @@ TEST_F(KitTest, APictureSentToTheStashFromOneWindowLoadsInTheOthers)
     frmStretch().mStash.choose();
     EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(4, 3));
 
-    // The tiler: one image marks a result, two images mark image one, and
-    // the matching preview shows it.
+    // The tiler marks the image it loads into, as its other loads do: image
+    // one in one-image mode (so OK can tile it), image two in two-image mode,
+    // and the matching preview shows it.
     frmTile().mLdStash.choose();
     EXPECT_EQ(frmTile().pLO.Picture().size(), QSize(4, 3));
     EXPECT_EQ(frmTile().iPre1.Picture().size(), QSize(4, 3));
-    EXPECT_EQ(frmTile().lT2.Caption(), QStringLiteral("1"));
-    EXPECT_EQ(frmTile().lT1.Caption(), QString());
-    frmTile().lT2.setCaption(QString());
+    EXPECT_EQ(frmTile().lT1.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(frmTile().lT2.Caption(), QString());
+    EXPECT_EQ(frmTile().lT2.ToolTipText(), QString());
+    frmTile().lT1.setCaption(QString());
     tileFields().TwoImageMode = true;
     frmTile().mLdStash.choose();
     EXPECT_EQ(frmTile().iPre2.Picture().size(), QSize(4, 3));
-    EXPECT_EQ(frmTile().lT1.Caption(), QStringLiteral("1"));
-    EXPECT_EQ(frmTile().lT2.Caption(), QString());
+    EXPECT_EQ(frmTile().lT2.ToolTipText(), QStringLiteral("1"));
+    EXPECT_EQ(frmTile().lT1.Caption(), QString());
 
     // The editor's load from an empty stash empties its picture.
     main.stash = QImage();

@@ -139,6 +139,7 @@ TEST_F(PictureMemoryTest, FieldsSurviveAClosedWindowWhileItsControlsStartAgain)
 {
     tileFields().TwoImageMode = true;
     tileFields().TileBusy = true;
+    tileFields().TileStyle = 5;
     frmTile().CtrlHeld = true;
     frmTile().fStruct.setVisible(true);
     frmTile().File1.setPattern(QStringLiteral("*.jpg"));
@@ -147,7 +148,10 @@ TEST_F(PictureMemoryTest, FieldsSurviveAClosedWindowWhileItsControlsStartAgain)
 
     FrmTile& t = frmTile();
     EXPECT_TRUE(t.TwoImageMode);
-    EXPECT_TRUE(t.TileBusy);
+    EXPECT_EQ(tileFields().TileStyle, 5);
+    EXPECT_EQ(t.vTile.Value(), 5);
+    // The run that set the busy flag died with the old window's timer.
+    EXPECT_FALSE(t.TileBusy);
     EXPECT_TRUE(t.CtrlHeld);
     EXPECT_FALSE(t.fStruct.Visible());
     EXPECT_FALSE(t.fX.Visible());

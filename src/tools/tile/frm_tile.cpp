@@ -1,3 +1,6 @@
+// The tiler window's kit: the explorer panel with its background button,
+// the instructions, the hint line, the keys, the stash commands and the
+// close box that keeps the picture for the next opening.
 #include "tools/tile/frm_tile.h"
 
 #include "platform/errors.h"
@@ -6,23 +9,38 @@
 
 FrmTile& frmTile() { return platform::formSlot<FrmTile>().get(); }
 
-TileFields& tileFields()
-{
-    static TileFields fields;
-    return fields;
-}
-
 FrmTile::FrmTile() : KitWindow(QStringLiteral("frmTile"), &tileFields().CtrlHeld)
 {
     setStartUpPosition(CenterScreen);
-    setKeyPreview(true);
     pLO.setAutoSize(true);
-    shLO.setBorderColor(0x808080);
-    for (platform::Label* l : {&lT1, &lT2})
-        l->setVisible(false);
+    designTiler();
+    attachKit();
+}
+
+void FrmTile::attachKit()
+{
     setupInstructions(lInst);
+    // The frame lies on the work area at the tiler's place; the panel, when
+    // open, lies over both.
+    fStruct.Move(3360, 120, 5055, 3135);
+    lInst.Move(0, 0, 5055, 3135);
+    fStruct.widget()->raise();
     setupPanel(explorer, tools::kTilePanel);
+    fX.widget()->raise();
+    cBG.Move(cKay.Left(), cKay.Top(), cKay.Width(), cKay.Height());
+    cBG.setVisible(false);
     mStash.setVisible(false); // offered once a tiling has finished
+
+    openPanelForBackground = [this] {
+        if (fX.Visible())
+            return false;
+        explorer.ShowPanel();
+        cBG.setVisible(true);
+        return true;
+    };
+    panelOpen = [this] { return fX.Visible(); };
+    showSendToStash = [this](bool shown) { mStash.setVisible(shown); };
+    smallCanvasPreset = [this] { m64_Click(); };
 
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
     KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
@@ -36,16 +54,12 @@ FrmTile::FrmTile() : KitWindow(QStringLiteral("frmTile"), &tileFields().CtrlHeld
     m76.Click = [this] { m76_Click(); };
     mInst.Click = [this] { mInst_Click(); };
     cKay.Click = [this] { cKay_Click(); };
+    cBG.Click = [this] { cBG_Click(); };
     cCancel.Click = [this] { cCancel_Click(); };
 
     setupHints(lHelp, "Instant Help... Read me for instructions when pointer is over a control", tools::kTileHints,
                [this] { return TileBusy; });
     watchModifiers();
-}
-
-void FrmTile::Form_Load()
-{
-    platform::Trap([&] { tools::RestoreLastPicture(tools::MemorySlot::Tile, pLO); });
 }
 
 void FrmTile::Form_Unload()
@@ -63,15 +77,7 @@ void FrmTile::mLoadImg_Click()
 
 void FrmTile::mLdStash_Click()
 {
-    platform::Trap([&] {
-        pLO.setPicture(tools::mainWindow().StashPicture());
-        (TwoImageMode ? iPre2 : iPre1).setPicture(pLO.Picture());
-        // One image: the stash picture counts as a result to save or send;
-        // two images: as image one, so the tile button works.
-        (TwoImageMode ? lT1 : lT2).setCaption(QStringLiteral("1"));
-        if (Resize)
-            Resize();
-    });
+    platform::Trap([&] { TakeImage(tools::mainWindow().StashPicture(), QString(), TileSource::Stash); });
 }
 
 void FrmTile::mStash_Click()
@@ -81,8 +87,10 @@ void FrmTile::mStash_Click()
     sendToStash(pLO);
 }
 
-void FrmTile::TakeLoadedPicture(const QImage& picture, const QString&)
+void FrmTile::TakeLoadedPicture(const QImage& picture, const QString& path)
 {
-    pLO.setPicture(picture);
-    fX.setVisible(false);
+    if (cBG.Visible())
+        TakeBackground(picture);
+    else
+        TakeImage(picture, path, TileSource::Explorer);
 }

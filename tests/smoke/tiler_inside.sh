@@ -1,0 +1,133 @@
+#!/bin/sh
+set -eu
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The file dialog opens in the home folder: a scratch one.
+work=$(mktemp -d)
+export HOME="$work"
+cd "$work"
+. "$here/common.sh"
+start_program "$program"
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+find_canvas
+
+failed=0
+# at <x> <y>: the colour (rrggbb) at a point relative to ($ox, $oy).
+at() {
+    "$pixel" $((ox + $1)) $((oy + $2))
+}
+
+# A filled box from (200, 150) to (400, 300) on the cleared canvas.
+pick 2 0
+xdotool mousemove $((cx + 400)) $((cy + 500))
+xdotool key Delete
+sleep 0.3
+drag 200 150 400 300 0.4
+pick 8
+xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
+sleep 0.5
+ox=$cx oy=$cy
+filled=$(at 300 225)
+outside=$(at 150 112)
+echo "canvas: box $filled, outside $outside"
+[ "$filled" != "$outside" ] || { echo "no box on the canvas"; failed=1; }
+
+# "Image Toolz" > "TileSetter" from the menu bar.
+xdotool mousemove $((X + 241)) $((Y + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Return
+tile=""
+for _ in $(seq 1 50); do
+    tile=$(xdotool search --onlyvisible --name "Brindlewick TileSetter" 2>/dev/null | head -n 1 || true)
+    [ -n "$tile" ] && break
+    sleep 0.2
+done
+[ -n "$tile" ] || { echo "the tiler did not open"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$tile" | sed 's/^/T/')"
+# The work canvas: right of the 104-pixel tool frame, below the menu bar.
+menubar=19
+ox=$((TX + 104)) oy=$((TY + menubar))
+echo "tiler at $TX,$TY ($TWIDTH x $THEIGHT): $(xdotool getwindowname "$tile")"
+
+# file_item <n>: the n-th item (from 1) of the tiler's "File" menu.
+file_item() {
+    xdotool mousemove $((TX + 20)) $((TY + 8)) click 1
+    sleep 0.4
+    i=0
+    while [ $i -lt "$1" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.6
+}
+
+# "Load Brindlewick": the canvas's picture on the work canvas.
+file_item 3
+name=$(xdotool getwindowname "$tile")
+echo "loaded: [$name]"
+[ "$name" = " Brindlewick TileSetter  800 X 584" ] || { echo "the canvas was not loaded"; failed=1; }
+[ "$(at 300 225)" = "$filled" ] || { echo "the box is not on the work canvas"; failed=1; }
+[ "$(at 150 112)" = "$outside" ] || { echo "the work canvas is not the picture"; failed=1; }
+
+# OK: 2 x 2 copies at half size, the box in each quarter.
+tile_it() {
+    xdotool mousemove $((TX + 76)) $((TY + menubar + 124)) click 1
+    sleep 1.5
+}
+tile_it
+echo "tiled: [$(xdotool getwindowname "$tile")] $(at 150 112) $(at 550 112) $(at 150 404) $(at 550 404)"
+for p in "150 112" "550 112" "150 404" "550 404"; do
+    # shellcheck disable=SC2086
+    [ "$(at $p)" = "$filled" ] || { echo "no box at $p after tiling"; failed=1; }
+done
+import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
+
+# A right click on the work canvas undoes the run.
+xdotool mousemove $((ox + 700)) $((oy + 500)) click 3
+sleep 0.5
+echo "undone: $(at 150 112) $(at 300 225)"
+[ "$(at 150 112)" = "$outside" ] || { echo "the undo did not bring the picture back"; failed=1; }
+[ "$(at 300 225)" = "$filled" ] || { echo "the undo lost the box"; failed=1; }
+
+tile_it
+[ "$(at 550 404)" = "$filled" ] || { echo "the second run did not tile"; failed=1; }
+
+# "Save": the file dialog, a name, OK.
+file_item 7
+dialog=""
+for _ in $(seq 1 25); do
+    dialog=$(xdotool search --onlyvisible --name "Save Tiled Image As" 2>/dev/null | head -n 1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+if [ -z "$dialog" ]; then
+    echo "Save showed no file dialog"
+    failed=1
+else
+    eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+    # The name box, then OK (the dialog has no menu bar).
+    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
+    sleep 0.2
+    xdotool type --delay 30 "tiled"
+    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
+    sleep 1
+    [ -s "$work/tiled.bmp" ] || { echo "nothing was saved"; failed=1; }
+fi
+
+# "Send to Brindlewick": the tiled picture on the main canvas.
+file_item 8
+sleep 0.5
+xdotool search --onlyvisible --name "Brindlewick TileSetter" >/dev/null 2>&1 && { echo "the tiler stayed shown"; failed=1; }
+find_canvas
+ox=$cx oy=$cy
+echo "sent: $(xdotool getwindowname "$win"); $(at 150 112) $(at 550 404)"
+[ "$(at 150 112)" = "$filled" ] || { echo "the main canvas did not get the tiled picture"; failed=1; }
+[ "$(at 550 404)" = "$filled" ] || { echo "the main canvas did not get the tiled picture"; failed=1; }
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+wait $pid
+trap 'rm -rf "$work"' EXIT
+echo "ok"
