@@ -83,3 +83,13 @@ drag() {
     xdotool mouseup 1
     sleep "${5:-0.3}"
 }
+
+# finish: the script's verdict from $failed; on success the program ends
+# with Esc as a person would end it.
+finish() {
+    [ "$failed" -eq 0 ] || exit 1
+    xdotool key Escape
+    wait $pid
+    trap - EXIT
+    echo "ok"
+}

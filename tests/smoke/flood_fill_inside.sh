@@ -39,8 +39,4 @@ echo "after the fill: inside $filled ($corner at its corner), outside $(at 100 2
 [ "$(at 100 225)" = "$outside" ] || { echo "the fill leaked out of the box"; failed=1; }
 [ "$(at 600 400)" = "$far" ] || { echo "the fill reached the far canvas"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish

@@ -44,8 +44,4 @@ sleep 0.5
 after=$("$pixel" $((tx + 300)) $((ty + 150)))
 [ "$after" = "$before" ] || { echo "F2 again left $after where the canvas showed $before"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish

@@ -65,8 +65,4 @@ echo "FloodFill: before $before, after $after"
 [ "$before" = "$after" ] || { echo "a mode without help changed the line"; failed=1; }
 [ "$after" != "$shapes" ] || { echo "the panel setup did not empty the line"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish

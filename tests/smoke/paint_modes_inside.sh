@@ -57,8 +57,4 @@ pick 7; check "Eraser" 1
 # Last: while its panel is up the letter keys belong to its text box.
 pick 5; check "Shadow Text" 1
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish

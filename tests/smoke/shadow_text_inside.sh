@@ -64,8 +64,4 @@ echo "canvas: $text pixels of the text, $shadow of the shadow, $beside beside it
 [ "$beside" -eq 0 ] || { echo "something under the text, left of the shadow"; failed=1; }
 [ "$above" -eq 0 ] || { echo "something above the text"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish

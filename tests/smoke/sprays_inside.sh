@@ -106,8 +106,4 @@ echo "Text Brush: $first at the pointer, $edge down the left edge"
 [ "$before" -eq 0 ] || { echo "text left of the pointer on its line"; failed=1; }
 [ "$edge" -gt 0 ] || { echo "no repeated text down the left edge"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool key Escape
-wait $pid
-trap - EXIT
-echo "ok"
+finish
