@@ -23,7 +23,12 @@
 //   panel/*.cpp               mode items, panel reset and settings, panel handlers
 //   panel/text3d_panel.cpp    the 3D-text panel: pads, text, font list and size
 //   panel/control_hints.cpp   the hints and tooltips of the panel's controls under the pointer
-//   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills
+//   panel/mode_help.cpp       the instant help of each paint mode
+//   panel/bar_hints.cpp       the value-bar labels' hints
+//   panel/help_panel.cpp      the help labels, the right-click menu, the help frame's text
+//   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills,
+//                             the brush stamps, the box shapes, the shadow-text preview,
+//                             the font-style cycle
 #include "app/control_array.h"
 #include "platform/buttons.h"
 #include "platform/form.h"
