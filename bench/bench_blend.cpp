@@ -4,6 +4,7 @@
 // across it; their repaints must come as one update, not one per line, so
 // the blend on show is also timed with the events it leaves.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/colour.h"
@@ -27,8 +28,7 @@ FrmCanvas& blendCanvas(bool vertical, bool shown)
     FrmCanvas& c = frmCanvas();
     if (shown) {
         c.Show();
-        for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bench::waitUntilExposed(c);
     }
     c.mtCvShapes.choose();
     ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");

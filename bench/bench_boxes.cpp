@@ -5,6 +5,7 @@
 // a figure works only on its own edges. The counter "paints" is how many
 // times the canvas was painted per figure.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/forms.h"
@@ -21,34 +22,11 @@
 namespace {
 FakeServices g_fake;
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The main window on show in Boxes N Bubblez, its canvas w x h pixels, its
 // own pixels made once, as after any first stroke.
 FrmCanvas& boxCanvas(int w, int h)
 {
-    platform::unloadAllForms();
-    ModGarvoth::ResetState();
-    FrmCanvas& c = frmCanvas();
-    c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    c.mBubble.choose();
-    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mBubble, w, h);
     c.vColmode.setValue(ModGarvoth::Standard);
     c.vPencil.setValue(1);
     c.PicPaint.PSet(0, 0);
@@ -65,7 +43,7 @@ void BoxFigure(benchmark::State& state)
     // Near the top left, where the canvas's view shows it on both sizes.
     c.PointX = 300 * 15;
     c.PointY = 40 * 15;
-    PaintCounter counter;
+    bench::PaintCounter counter;
     c.PicPaint.widget()->installEventFilter(&counter);
     platform::Colour colour = 0x0080FF;
     for (auto _ : state) {

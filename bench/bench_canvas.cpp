@@ -12,6 +12,7 @@
 // 1600 x 1200 float over a 1920 x 1080 canvas beside one repaint of what a
 // move changes. The float's drop comes beside a plain copy of its bytes.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -146,8 +147,7 @@ FrmCanvas& shownCanvas()
     ModGarvoth::ResetState();
     FrmCanvas& c = frmCanvas();
     c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bench::waitUntilExposed(c);
     QCoreApplication::processEvents();
     return c;
 }

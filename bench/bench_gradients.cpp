@@ -5,6 +5,7 @@
 // counter "paints" is how many times the canvas was painted per fill: the
 // rings' changes must reach the screen as one update, not one per ring.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/forms.h"
@@ -24,20 +25,6 @@ FakeServices g_fake;
 
 constexpr int kW = 1600, kH = 1200;
 
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // A fresh main window on show with a committed 1600 x 1200 canvas.
 FrmCanvas& shownCanvas()
 {
@@ -53,8 +40,7 @@ FrmCanvas& shownCanvas()
     QImage pic(kW, kH, QImage::Format_RGB32);
     pic.fill(0xFF204060u);
     c.PicPaint.setPicture(pic);
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bench::waitUntilExposed(c);
     QCoreApplication::processEvents();
     return c;
 }
@@ -63,7 +49,7 @@ FrmCanvas& shownCanvas()
 template <typename Draw>
 void drawsWithPainting(benchmark::State& state, FrmCanvas& c, Draw draw)
 {
-    PaintCounter counter;
+    bench::PaintCounter counter;
     c.PicPaint.widget()->installEventFilter(&counter);
     for (auto _ : state) {
         draw();

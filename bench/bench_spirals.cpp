@@ -9,6 +9,7 @@
 //   of the canvas's shorter side, so its segments grow with the canvas and
 //   so does the time of a point (drawing and repainting a longer line).
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -38,17 +39,7 @@ PaintingServices g_fake;
 // (577 points), pen width 1, Standard colours.
 FrmCanvas& spiralCanvas(int w, int h)
 {
-    platform::unloadAllForms();
-    ModGarvoth::ResetState();
-    FrmCanvas& c = frmCanvas();
-    c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    c.mSpir2.choose();
-    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mSpir2, w, h);
     c.vColmode.setValue(ModGarvoth::Standard);
     c.vPencil.setValue(1);
     c.vVal3.setValue(8);

@@ -3,6 +3,7 @@
 // 800 x 584 canvas and on a 4000 x 3000 one: one dot, one small rectangle
 // repainted, nothing over the whole canvas.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/form.h"
@@ -23,17 +24,7 @@ FakeServices g_fake;
 // pen width 3, the button held at the middle of the canvas.
 FrmCanvas& airBrushCanvas(int w, int h)
 {
-    platform::unloadAllForms();
-    ModGarvoth::ResetState();
-    FrmCanvas& c = frmCanvas();
-    c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    c.mAir.choose();
-    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mAir, w, h);
     c.vColmode.setValue(ModGarvoth::Standard);
     c.vPencil.setValue(3);
     c.vVal1.setValue(20);

@@ -6,6 +6,7 @@
 // rectangle is repainted (counted as `repainted`, pixels per stamp).
 // BrushStampDrawOnly times the drawing into the image alone.
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/forms.h"
@@ -23,32 +24,9 @@ namespace {
 
 FakeServices g_fake;
 
-// Adds up the area of every repaint of a widget.
-struct RepaintCounter : QObject {
-    double pixels = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            const QRect r = static_cast<QPaintEvent*>(e)->rect();
-            pixels += double(r.width()) * r.height();
-        }
-        return false;
-    }
-};
-
 FrmCanvas& brushCanvas(int w, int h)
 {
-    platform::unloadAllForms();
-    ModGarvoth::ResetState();
-    FrmCanvas& c = frmCanvas();
-    c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    c.mBrushes.choose();
-    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mBrushes, w, h);
     c.vColmode.setValue(ModGarvoth::Standard);
     c.vPencil.setValue(1);
     c.PicPaint.setDrawWidth(1);
@@ -66,7 +44,7 @@ FrmCanvas& brushCanvas(int w, int h)
 void BrushStamp(benchmark::State& state)
 {
     FrmCanvas& c = brushCanvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    RepaintCounter counter;
+    bench::PaintCounter counter;
     c.PicPaint.widget()->installEventFilter(&counter);
     for (auto _ : state) {
         c.DrawBrushStamp();

@@ -4,6 +4,7 @@
 // the canvas copy and prints every layer. A typed character costs one render
 // (the counter "renders" per keystroke).
 #include "bench_main.h"
+#include "canvas_bench.h"
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/forms.h"
@@ -21,17 +22,7 @@ FakeServices g_fake;
 // A window on show in 3D Text over a drawn w x h canvas, depth 60.
 FrmCanvas& text3D(int w, int h)
 {
-    platform::unloadAllForms();
-    ModGarvoth::ResetState();
-    FrmCanvas& c = frmCanvas();
-    c.Show();
-    for (int i = 0; i < 100 && !(c.window()->windowHandle() && c.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    c.mPencil.choose();
-    ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mPencil, w, h);
     c.PicPaint.Line(0, 0, w * 15.0, h * 15.0, 0x3060C0);
     c.mText.choose();
     c.HScroll1.setValue(60);
