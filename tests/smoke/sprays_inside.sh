@@ -39,6 +39,16 @@ wobble() {
     sleep 0.3
 }
 
+# only_near <what> <near: x y w h> <around: x y w h>: something was drawn in
+# the near rectangle and nothing else in the larger one round it.
+only_near() {
+    near=$(lit "$2" "$3" "$4" "$5")
+    around=$(lit "$6" "$7" "$8" "$9")
+    echo "$1: $near pixels near the pointer, $around in the square round it"
+    [ "$near" -gt 0 ] || { echo "$1: nothing drawn"; failed=1; }
+    [ "$around" -eq "$near" ] || { echo "$1: drawn far from the pointer"; failed=1; }
+}
+
 # AirBrush, spread 5 (18 twips a step): dots at most 6 pixels from the
 # pointer, with the pen's width round them; nothing further out. The colour
 # mode is Rainbow, whose first steps are nearly black: the pointer wobbles by
@@ -46,11 +56,7 @@ wobble() {
 pick 0 3
 clear_canvas
 wobble 300 200
-near=$(lit 285 185 31 31)
-around=$(lit 250 150 101 101)
-echo "AirBrush: $near pixels near the pointer, $around in the square round it"
-[ "$near" -gt 0 ] || { echo "AirBrush sprayed nothing"; failed=1; }
-[ "$around" -eq "$near" ] || { echo "AirBrush dots far from the pointer"; failed=1; }
+only_near AirBrush 285 185 31 31 250 150 101 101
 
 # Brushes: the first shape, Horizontal, at size 4 is a line 16 pixels either
 # side of the pointer (one more for the shake); the stamps repeat while the
@@ -58,22 +64,14 @@ echo "AirBrush: $near pixels near the pointer, $around in the square round it"
 pick 3 0
 clear_canvas
 wobble 300 200
-near=$(lit 282 198 38 5)
-around=$(lit 250 150 101 101)
-echo "Brushes: $near pixels on the line, $around in the square round it"
-[ "$near" -gt 0 ] || { echo "Brushes stamped nothing"; failed=1; }
-[ "$around" -eq "$near" ] || { echo "Brush stamps off the line"; failed=1; }
+only_near Brushes 282 198 38 5 250 150 101 101
 
 # Boxes N Bubblez, boxes: random figures at random sizes up to 12 reach at
 # most 192 pixels either side of the pointer, 128 above and 256 below.
 pick 3 1
 clear_canvas
 hold 400 150 0.6
-near=$(lit 206 20 389 389)
-around=$(lit 100 0 600 500)
-echo "Boxes: $near pixels near the pointer, $around in the square round it"
-[ "$near" -gt 0 ] || { echo "no boxes"; failed=1; }
-[ "$around" -eq "$near" ] || { echo "boxes far from the pointer"; failed=1; }
+only_near Boxes 206 20 389 389 100 0 600 500
 
 # Boxes N Bubblez with the bubbles option (the check box at the panel's top
 # left): spread 5 (180 twips a step) puts the centres up to 60 pixels out,
@@ -83,11 +81,7 @@ xdotool mousemove $((cx - 96 + 28)) $((cy + 84)) click 1
 sleep 0.3
 clear_canvas
 hold 300 250 0.5
-near=$(lit 200 150 201 201)
-around=$(lit 150 100 301 301)
-echo "Bubbles: $near pixels near the pointer, $around in the square round it"
-[ "$near" -gt 0 ] || { echo "no bubbles"; failed=1; }
-[ "$around" -eq "$near" ] || { echo "bubbles far from the pointer"; failed=1; }
+only_near Bubbles 200 150 201 201 150 100 301 301
 
 # Text Brush, last: while its panel is up the letter keys belong to its text
 # box. Held 0.5 s at 200 ms a tick: the first print starts 7 pixels left of
