@@ -35,6 +35,18 @@ QImage ToolLink::StashPicture() const { return canvas_.pStash.Picture(); }
 
 void ToolLink::setStashPicture(const QImage& picture) { canvas_.pStash.setPicture(picture); }
 
+platform::Colour ToolLink::TransKeyColor() const { return ModGarvoth::TransKeyColor; }
+
+void ToolLink::setTransKeyColor(platform::Colour c) { ModGarvoth::TransKeyColor = c; }
+
+void ToolLink::TakeCutOut(const QImage& picture)
+{
+    canvas_.pT1.setPicture(picture);
+    canvas_.pPix.setVisible(true);
+}
+
+QImage ToolLink::SelectionPicture() const { return canvas_.pSpire.Picture(); }
+
 void ToolLink::ShowFileDialog(const QString& purpose) { ::ShowFileDialog(purpose); }
 
 void ToolLink::setFileDialogWidth(double twips) { frmFile().setWidth(twips); }

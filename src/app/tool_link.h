@@ -21,6 +21,10 @@ public:
     void UpdateWindowTitle() override;
     QImage StashPicture() const override;
     void setStashPicture(const QImage& picture) override;
+    platform::Colour TransKeyColor() const override;
+    void setTransKeyColor(platform::Colour c) override;
+    void TakeCutOut(const QImage& picture) override;
+    QImage SelectionPicture() const override;
     void ShowFileDialog(const QString& purpose) override;
     void setFileDialogWidth(double twips) override;
 

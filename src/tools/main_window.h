@@ -2,6 +2,8 @@
 // What the tool windows use of the main window, and nothing more: the tool
 // windows never see the main window's class. The main window installs its
 // side while it exists; tests install a fake.
+#include "platform/colour.h"
+
 #include <QImage>
 #include <QString>
 
@@ -32,6 +34,16 @@ public:
     // The stash: one picture shared by the main window and the tool windows.
     virtual QImage StashPicture() const = 0;
     virtual void setStashPicture(const QImage& picture) = 0;
+
+    // The key colour the transparent stamp leaves out; the transparency
+    // editor and the blender choose it.
+    virtual platform::Colour TransKeyColor() const = 0;
+    virtual void setTransKeyColor(platform::Colour c) = 0;
+    // The transparency editor's cut-out becomes the transparent stamp's
+    // picture, and the surface it is stamped on is shown.
+    virtual void TakeCutOut(const QImage& picture) = 0;
+    // The picture of the canvas's floating selection (empty without one).
+    virtual QImage SelectionPicture() const = 0;
 
     // Opens the file dialog for a purpose (tools/file_purpose.h) without
     // blocking; its OK button acts later by that caption.

@@ -33,11 +33,20 @@ public:
     void UpdateWindowTitle() override { call("UpdateWindowTitle"); }
     QImage StashPicture() const override { return stash; }
     void setStashPicture(const QImage& picture) override { stash = picture; }
+    platform::Colour TransKeyColor() const override { return keyColor; }
+    void setTransKeyColor(platform::Colour c) override { keyColor = c; }
+    void TakeCutOut(const QImage& picture) override
+    {
+        call("TakeCutOut");
+        cutOut = picture;
+    }
+    QImage SelectionPicture() const override { return selection; }
     void ShowFileDialog(const QString& purpose) override { call("ShowFileDialog " + purpose); }
     void setFileDialogWidth(double twips) override { call("setFileDialogWidth " + QString::number(twips)); }
 
     bool visible = true;
-    QImage canvas, stash;
+    QImage canvas, stash, cutOut, selection;
+    platform::Colour keyColor = 0;
     QString filePath;
     QStringList calls;
 

@@ -15,6 +15,14 @@ BlueFields& blueFields()
 
 FrmBlue::FrmBlue() : KitWindow(QStringLiteral("frmBlue"), &blueFields().CtrlHeld)
 {
+    designWindow();
+    designEraser();
+    designZoom();
+    watchModifiers();
+}
+
+void FrmBlue::designWindow()
+{
     setCaption(QStringLiteral("Transparency"));
     setStartUpPosition(CenterScreen);
     setWidth(9600);
@@ -35,7 +43,6 @@ FrmBlue::FrmBlue() : KitWindow(QStringLiteral("frmBlue"), &blueFields().CtrlHeld
     Label1.Click = [this] { Label1_Click(); };
     cKay.Click = [this] { cKay_Click(); };
     cCancel.Click = [this] { cCancel_Click(); };
-    watchModifiers();
 }
 
 void FrmBlue::Form_Load()
@@ -91,6 +98,15 @@ void FrmBlue::mCopy_Click()
         hidePanels();
     });
 }
+
+void FrmBlue::Form_Resize() {}
+void FrmBlue::mPrev_Click() {}
+void FrmBlue::mCpyInt_Click() {}
+void FrmBlue::mSave_Click() {}
+void FrmBlue::ShowFileDialog(const QString&) {}
+void FrmBlue::mPaste_Click() {}
+void FrmBlue::mDun_Click() {}
+void FrmBlue::cX_Click() {}
 
 void FrmBlue::TakeLoadedPicture(const QImage& picture, const QString&)
 {
