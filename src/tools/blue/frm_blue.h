@@ -18,8 +18,10 @@
 #include "platform/shape.h"
 #include "platform/timer.h"
 #include "tools/kit/kit_data.h"
+#include "tools/kit/key_color_eraser.h"
 
 #include <cstdint>
+#include <memory>
 
 // The editor's own fields that outlive the window's unloading.
 struct BlueFields {
@@ -172,6 +174,12 @@ private:
     void designEraser();
     void designZoom();
     void hidePanels();
+
+    // The key-colour eraser over pBlu and pZoom (blue_eraser.cpp).
+    std::unique_ptr<tools::EraserSelection> selection_;
+    std::unique_ptr<tools::KeyColorEraser> eraser_;
+    tools::KeyColorEraser::Surface* bluSurface_ = nullptr;
+    tools::KeyColorEraser::Surface* zoomSurface_ = nullptr;
 };
 
 FrmBlue& frmBlue();

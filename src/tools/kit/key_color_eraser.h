@@ -1,0 +1,150 @@
+#pragma once
+// The key-colour eraser: turns picture boxes into surfaces on which areas are
+// painted over in a key colour with a square or round eraser, the key colour
+// is picked from the picture with Ctrl, a right click undoes the last stroke
+// and, where the surface allows it, a dragged rectangle is cut out.
+//
+// One eraser serves a window: the size bar, the shape option, the swatches,
+// the picked colour and the shape preview are the window's and shared by all
+// its surfaces. What differs between surfaces is data (SurfaceRules) and the
+// window's replies to what happened on them (Hooks).
+#include "platform/buttons.h"
+#include "platform/colour.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tools {
+
+// A swatch: clicking it makes its colour the eraser's and the key colour.
+struct EraserSwatch {
+    platform::Label& swatch;
+    platform::Shape& mark;
+    QString caption;
+};
+
+// Outline colours of the eraser and the selection.
+constexpr platform::Colour kOutlineWhite = 0xFFFFFF;
+constexpr platform::Colour kOutlineSilver = 0xC0C0C0;
+constexpr platform::Colour kSwatchMarkChosen = 0xFF8080;
+constexpr platform::Colour kSwatchMarkGrey = 0x808080;
+
+// What a surface does differently from the others.
+struct SurfaceRules {
+    // The pointer's position in whole pixels in the window's labels.
+    bool showsPosition = false;
+    // A Ctrl press picks the colour under the pointer (otherwise it does
+    // nothing at all).
+    bool ctrlPressPicks = true;
+    // A Ctrl release takes the picked colour as the key colour.
+    bool ctrlReleaseAccepts = false;
+    // The round eraser's press moves the outline onto the pointer; otherwise
+    // it shows where it last was and follows from the next move.
+    bool roundPressMovesOutline = true;
+    // The press turns the outline's border silver.
+    bool pressTurnsOutlineSilver = true;
+};
+
+// The window's replies to what happened on a surface; any may be empty.
+struct SurfaceHooks {
+    std::function<void()> strokeEnded;
+    std::function<void(platform::Colour)> keyAccepted;
+    std::function<void()> reverted;
+    // A rectangle was cut out into the selection's picture.
+    std::function<void()> cutOut;
+};
+
+// The dragged rectangle and what it is cut into.
+struct EraserSelection {
+    platform::Shape& frame;
+    platform::Timer& blink;
+    platform::PictureBox& cutOut;
+    // Whether a left drag draws the rectangle rather than erasing.
+    bool& active;
+};
+
+class KeyColorEraser {
+public:
+    struct Controls {
+        platform::ScrollBar& size;
+        platform::OptionButton& roundOption;
+        platform::Shape& shapePreview;
+        platform::Label& pickedColour;
+        platform::Colour& eraserColour;
+        const bool& ctrlHeld;
+        platform::Label* posX = nullptr;
+        platform::Label* posY = nullptr;
+    };
+
+    class Surface {
+    public:
+        void press(int button, int shift, float x, float y);
+        void move(int button, int shift, float x, float y);
+        void release(int button, int shift, float x, float y);
+
+        platform::PictureBox& box() const { return box_; }
+        platform::Shape& outline() const { return outline_; }
+        // The rectangle the next cut-out would take, in the surface's pixels,
+        // clipped to its picture.
+        QRect selectionPixels() const;
+
+    private:
+        friend class KeyColorEraser;
+        Surface(KeyColorEraser& owner, platform::PictureBox& box, platform::PictureBox& undo,
+                platform::Shape& outline, SurfaceRules rules, SurfaceHooks hooks, EraserSelection* selection);
+        bool ctrl(int shift) const;
+        void pick(float x, float y);
+        void snapshot();
+        void revert();
+        void stamp(float x, float y, bool pressed);
+        void beginSelection(float x, float y);
+        void dragSelection(float x, float y);
+        void cutOutSelection();
+
+        KeyColorEraser& owner_;
+        platform::PictureBox& box_;
+        platform::PictureBox& undo_;
+        platform::Shape& outline_;
+        SurfaceRules rules_;
+        SurfaceHooks hooks_;
+        EraserSelection* selection_;
+        double anchorX_ = 0, anchorY_ = 0;
+    };
+
+    KeyColorEraser(Controls controls, std::vector<EraserSwatch> swatches,
+                   std::function<void(platform::Colour)> setKeyColour);
+
+    // Adds a surface; the selection, when given, must outlive the eraser.
+    Surface& addSurface(platform::PictureBox& box, platform::PictureBox& undo, platform::Shape& outline,
+                        SurfaceRules rules, SurfaceHooks hooks = {}, EraserSelection* selection = nullptr);
+
+    // The size bar moved: every outline takes the shape and the size, shown
+    // where it last was.
+    void applySize();
+    // The shape option changed: the preview and every outline follow.
+    void applyShape();
+    // Returns the swatch's caption.
+    QString chooseSwatch(int index);
+    // One blink of a selection's frame: white and silver swap, any other
+    // colour stays.
+    static void blink(platform::Shape& frame);
+
+    bool roundEraser() const { return c_.roundOption.Value(); }
+    const std::vector<EraserSwatch>& swatches() const { return swatches_; }
+
+private:
+    Controls c_;
+    std::vector<EraserSwatch> swatches_;
+    std::function<void(platform::Colour)> setKeyColour_;
+    std::vector<std::unique_ptr<Surface>> surfaces_;
+};
+
+} // namespace tools
