@@ -2,8 +2,15 @@
 // and round footprints, the swatches, the Ctrl pick and its acceptance, the
 // pointer position, the selection and its cut-out, the blink, the undo, the
 // size bar and the mouse on the magnified view.
+#include "support/expected_errors.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QThread>
+#include <QMainWindow>
+#include <QWindow>
 
 #include <QImage>
 #include <vector>
@@ -504,6 +511,105 @@ TEST_F(BlueEraserTest, ZoomViewErasesWithoutSelectionAndCtrlOnlyPicks)
     f.pZoom_MouseUp(kRight, 0, 450, 300);
     EXPECT_TRUE(samePixels(f.pZoom.Picture(), img));
     EXPECT_TRUE(f.pUn.Picture().isNull());
+}
+
+// A main window that refuses the key colour, as the classic kit refused a
+// colour out of range.
+class RefusingMainWindow final : public tools::MainWindow {
+public:
+    explicit RefusingMainWindow(FakeMainWindow& inner) : m(inner) {}
+    void Show() override { m.Show(); }
+    void Hide() override { m.Hide(); }
+    void CommitCanvas() override { m.CommitCanvas(); }
+    QImage CanvasPicture() const override { return m.CanvasPicture(); }
+    void PutOnCanvas(const QImage& p, const QString& n) override { m.PutOnCanvas(p, n); }
+    QString FilePath() const override { return m.FilePath(); }
+    void UpdateWindowTitle() override { m.UpdateWindowTitle(); }
+    QImage StashPicture() const override { return m.StashPicture(); }
+    void setStashPicture(const QImage& p) override { m.setStashPicture(p); }
+    platform::Colour TransKeyColor() const override { return m.TransKeyColor(); }
+    void setTransKeyColor(platform::Colour) override { platform::raise(platform::err::InvalidPropertyValue); }
+    void TakeCutOut(const QImage& p) override { m.TakeCutOut(p); }
+    QImage SelectionPicture() const override { return m.SelectionPicture(); }
+    void ShowFileDialog(const QString& p) override { m.ShowFileDialog(p); }
+    void setFileDialogWidth(double t) override { m.setFileDialogWidth(t); }
+
+private:
+    FakeMainWindow& m;
+};
+
+// A key colour that cannot be set ends the handler there: what came before
+// stays done, nothing after it happens.
+TEST_F(BlueEraserTest, RefusedKeyColourEndsTheHandlerSilently)
+{
+    load(pattern(40, 30));
+    FrmBlue& f = w();
+    RefusingMainWindow refusing(main);
+    tools::setMainWindow(&refusing);
+    f.setCaption(QStringLiteral("before"));
+
+    expectTrappedErrors(2);
+    f.lWht_Click();
+    EXPECT_EQ(f.EraserColor, 0xFFFFFF);
+    EXPECT_EQ(f.Shad4.BorderColor(), 0x808080);
+    EXPECT_EQ(f.Caption(), "before");
+
+    f.pBlu_MouseDown(kLeft, kCtrl, 150, 150);
+    f.pBlu_MouseUp(kLeft, kCtrl, 150, 150);
+    EXPECT_FALSE(f.SelectMode);
+    EXPECT_FALSE(f.mSelect.Enabled());
+    EXPECT_EQ(f.Caption(), "before");
+    tools::setMainWindow(&main);
+}
+
+// Counts what the picture's widget is asked to paint.
+class PaintedArea : public QObject {
+public:
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += static_cast<long long>(r.width()) * r.height();
+        return false;
+    }
+};
+
+// A move of the eraser repaints its footprint (and the outline it moves),
+// not the picture.
+TEST_F(BlueEraserTest, EraserMoveRepaintsOnlyAroundTheFootprint)
+{
+    FrmBlue& f = w();
+    load(filled(400, 300, kGrey));
+    f.fMax.Move(720, 0, 6000, 4500);
+    // The pictures that the window keeps out of sight.
+    for (platform::PictureBox* hidden : {&f.pZoom, &f.pUn, &f.pZun, &f.pT1})
+        hidden->setVisible(false);
+    f.Show();
+    for (int i = 0; i < 100 && !(f.window()->windowHandle() && f.window()->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Paints are paced by the window system: let a few pass.
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        QCoreApplication::processEvents();
+    };
+    f.pBlu_MouseDown(kLeft, 0, 1500, 1500);
+    settle();
+    PaintedArea area;
+    f.pBlu.widget()->installEventFilter(&area);
+    f.pBlu_MouseMove(kLeft, 0, 3000, 3000);
+    settle();
+    f.pBlu.widget()->removeEventFilter(&area);
+    f.pBlu_MouseUp(kLeft, 0, 3000, 3000);
+    // The 9 x 9 footprint and the outline's old and new places, with a
+    // pixel of margin each: far below the 120 000 pixels of the picture.
+    EXPECT_GT(area.pixels, 0);
+    EXPECT_LE(area.pixels, 3 * 11 * 11);
 }
 
 } // namespace
