@@ -409,6 +409,8 @@ TEST_F(BlueEraserTest, RightReleaseRestoresTheWholeSnapshot)
     f.pBlu_MouseMove(kLeft, 0, 500, 400);
     f.pBlu_MouseUp(kLeft, 0, 500, 400);
     ASSERT_FALSE(samePixels(f.pBlu.Image(), img));
+    // A layout pass after the stroke shrinks the undo picture's box again.
+    f.pUn.Move(0, 0, 150, 150);
     // A paste between the stroke and the undo changes the picture's size.
     f.pBlu.setPicture(filled(10, 10, kGrey));
     f.DShp.setVisible(true);
