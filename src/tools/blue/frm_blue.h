@@ -172,6 +172,15 @@ private:
     void designEraser();
     void designZoom();
     void hidePanels();
+
+    // The magnified view (blue_zoom.cpp).
+    void zoomTo(std::uint8_t factor);
+    // Scales the view's edits back into pBlu, if the view is shown.
+    void ApplyZoomEdits();
+    // Builds the view of pBlu at ZoomFactor and sets its scroll ranges.
+    void ShowZoomView();
+    void scaleZoomIntoPicture();
+    void setZoomScrollRanges();
 };
 
 FrmBlue& frmBlue();
