@@ -2,6 +2,10 @@
 
 #include "platform/picturebox.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 
 namespace platform {
 
@@ -50,6 +54,43 @@ QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key
     return target;
 }
 
+QRect StretchNearest(QImage& dst, const QImage& src, QSize size, QSize part)
+{
+    if (dst.isNull() || src.isNull() || size.isEmpty())
+        return {};
+    const QImage s = src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32);
+    const QSize from = part.isValid() ? part.boundedTo(s.size()) : s.size();
+    if (from.isEmpty())
+        return {};
+    const QRect target = QRect(QPoint(0, 0), size).intersected(dst.rect());
+    if (target.isEmpty())
+        return {};
+    // Which source column each target column takes, worked out once; 64-bit
+    // products so that large pictures do not overflow.
+    const int w = target.width();
+    std::vector<int> column(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        column[static_cast<std::size_t>(x)] =
+            static_cast<int>(static_cast<std::int64_t>(x) * from.width() / size.width());
+    int lastRow = -1;
+    const QRgb* last = nullptr;
+    for (int y = 0; y < target.height(); ++y) {
+        const int row = static_cast<int>(static_cast<std::int64_t>(y) * from.height() / size.height());
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        if (row == lastRow) {
+            // An enlargement repeats the row it has just made.
+            std::copy_n(last, w, d);
+            continue;
+        }
+        const auto* r = reinterpret_cast<const QRgb*>(s.constScanLine(row));
+        for (int x = 0; x < w; ++x)
+            d[x] = r[column[static_cast<std::size_t>(x)]] | 0xFF000000u;
+        lastRow = row;
+        last = d;
+    }
+    return target;
+}
+
 Colour GetPixel(const PictureBox& box, int x, int y) { return GetPixel(box.Image(), x, y); }
 
 void SetPixel(PictureBox& box, int x, int y, Colour c)
@@ -66,6 +107,14 @@ void FloodFillSurface(PictureBox& box, int x, int y, Colour fill)
 void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part)
 {
     dst.imageChanged(TransparentCopy(dst.imageForWriting(), dx, dy, src, key, part));
+}
+
+void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)
+{
+    // Read the source before the target is made writable: they may be the
+    // same pixels.
+    const QImage from = src;
+    dst.imageChanged(StretchNearest(dst.imageForWriting(), from, size, part));
 }
 
 } // namespace platform

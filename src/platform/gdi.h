@@ -26,10 +26,20 @@ QRect FloodFillSurface(QImage& img, int x, int y, Colour fill);
 // was written.
 QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key, QSize part = {});
 
+// Copies src (or only its top-left part of the given size) onto dst's
+// top-left, stretched to size by nearest neighbour: target pixel (x, y)
+// takes source pixel (x * part width / size width, y * part height / size
+// height), rounded down. A whole-number enlargement makes each pixel a block,
+// and the reduction back takes each block's top-left pixel, so a picture
+// enlarged and reduced again comes back exact. Clipped to dst. Returns the
+// rectangle of dst that was written.
+QRect StretchNearest(QImage& dst, const QImage& src, QSize size, QSize part = {});
+
 // The same on picture boxes, repainting what changed.
 Colour GetPixel(const PictureBox& box, int x, int y);
 void SetPixel(PictureBox& box, int x, int y, Colour c);
 void FloodFillSurface(PictureBox& box, int x, int y, Colour fill);
 void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part = {});
+void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part = {});
 
 } // namespace platform

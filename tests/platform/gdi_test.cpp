@@ -144,3 +144,60 @@ TEST(FloodFill, PaintsExactlyTheAreaAWalkOverNeighboursFinds)
         EXPECT_EQ(changed, expected) << "round " << round;
     }
 }
+
+namespace {
+// Each pixel its own colour: x in red, y in green.
+QImage numbered(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            platform::SetPixel(img, x, y, platform::RGB(x, y, 0));
+    return img;
+}
+} // namespace
+
+TEST(StretchNearest, EachTargetPixelTakesTheSourcePixelAtItsScaledPositionRoundedDown)
+{
+    struct Case {
+        const char* what;
+        QSize src, part, size, dst;
+        QRect written;
+    };
+    const Case cases[] = {
+        {"enlarged 3 times", {4, 3}, {}, {12, 9}, {12, 9}, {0, 0, 12, 9}},
+        {"reduced 3 times", {12, 9}, {}, {4, 3}, {4, 3}, {0, 0, 4, 3}},
+        {"by an uneven ratio", {3, 2}, {}, {5, 7}, {5, 7}, {0, 0, 5, 7}},
+        {"from the top-left part", {10, 10}, {4, 2}, {8, 4}, {8, 4}, {0, 0, 8, 4}},
+        {"clipped to the target", {4, 3}, {}, {12, 9}, {7, 5}, {0, 0, 7, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage src = numbered(c.src.width(), c.src.height());
+        const QSize part = c.part.isValid() ? c.part : c.src;
+        QImage dst = filled(c.dst.width(), c.dst.height(), kBack);
+        EXPECT_EQ(platform::StretchNearest(dst, src, c.size, c.part), c.written);
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) {
+                const int sx = x * part.width() / c.size.width(), sy = y * part.height() / c.size.height();
+                ASSERT_EQ(platform::GetPixel(dst, x, y), platform::RGB(sx, sy, 0)) << x << "," << y;
+            }
+    }
+}
+
+TEST(StretchNearest, EnlargedAndReducedAgainComesBackExact)
+{
+    const QImage src = numbered(7, 5);
+    for (int factor : {2, 3}) {
+        QImage big = filled(7 * factor, 5 * factor, kBack);
+        platform::StretchNearest(big, src, big.size());
+        // Only each block's top-left pixel is read back.
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                if (x % factor || y % factor)
+                    platform::SetPixel(big, x, y, kKey);
+        QImage back = filled(7, 5, kBack);
+        platform::StretchNearest(back, big, back.size());
+        EXPECT_EQ(back, src) << "factor " << factor;
+    }
+}

@@ -180,6 +180,14 @@ private:
     std::unique_ptr<tools::KeyColorEraser> eraser_;
     tools::KeyColorEraser::Surface* bluSurface_ = nullptr;
     tools::KeyColorEraser::Surface* zoomSurface_ = nullptr;
+    // The magnified view (blue_zoom.cpp).
+    void zoomTo(std::uint8_t factor);
+    // Scales the view's edits back into pBlu, if the view is shown.
+    void ApplyZoomEdits();
+    // Builds the view of pBlu at ZoomFactor and sets its scroll ranges.
+    void ShowZoomView();
+    void scaleZoomIntoPicture();
+    void setZoomScrollRanges();
 };
 
 FrmBlue& frmBlue();
