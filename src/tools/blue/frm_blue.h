@@ -175,3 +175,5 @@ private:
 };
 
 FrmBlue& frmBlue();
+// The instructions shown in fStruct.
+const QString& blueInstructions();
