@@ -123,3 +123,21 @@ TEST_F(TransparencyHandOffTest, TheSelectionPictureOfADrawnFloatIsWhatItShows)
     frmBlue().mCpyInt_Click();
     EXPECT_EQ(comparedWith(frmBlue().pBlu.Picture(), shown), "same");
 }
+
+// The selection goes into the editor after its load, so a picture kept from
+// an earlier opening does not cover it.
+TEST_F(TransparencyHandOffTest, ASelectionForTransparencyWinsOverTheKeptPicture)
+{
+    frmBlue().pBlu.setPicture(filled(7, 7, 0x0000FF));
+    frmBlue().Form_Unload();
+    ASSERT_FALSE(platform::formSlot<FrmBlue>().loaded());
+
+    choose(c.mPencil);
+    c.Show();
+    c.mTrans.choose();
+    patternCanvas();
+    drag(10, 10, 30, 30);
+    ASSERT_TRUE(frmBlue().Visible());
+    EXPECT_EQ(comparedWith(frmBlue().pBlu.Picture(), patterned(20, 20, {10, 10})), "same");
+    EXPECT_FALSE(frmBlue().TransReady);
+}

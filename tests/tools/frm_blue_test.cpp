@@ -327,3 +327,16 @@ TEST_F(BlueWindowTest, SaveAsMaskCommitsAndOpensTheDialogAtItsWidth)
     EXPECT_FALSE(b.fX.Visible());
     EXPECT_FALSE(b.fStruct.Visible());
 }
+
+TEST_F(BlueWindowTest, ThePanelsOkWithNoFileSelectedChangesNothing)
+{
+    FrmBlue& b = w();
+    paste(pattern(5, 5, 8));
+    b.mOpen.choose();
+    ASSERT_TRUE(b.fX.Visible());
+    b.File1.setListIndex(-1);
+    b.cKay.press();
+    EXPECT_TRUE(samePixels(b.pBlu.Picture(), pattern(5, 5, 8)));
+    EXPECT_TRUE(b.fX.Visible());
+    EXPECT_EQ(b.Caption(), kTitle);
+}
