@@ -20,7 +20,6 @@ void FrmCanvas::Form_Load()
                                             QStringLiteral("Optimize Display..."));
             m64x48_Click();
         }
-        TransReady = false;
         CurForeColor = lForclr.BackColor();
         CurBackColor = lBkclr.BackColor();
         ApplyForeColor();

@@ -61,7 +61,6 @@ struct State {
     float MirrorLastX = 0, MirrorLastY = 0;
     QString FilePath;
     Colour TransKeyColor = 0;
-    bool TransReady = false;
     std::uint8_t LinesPerPass = 0;
     // 32-bit: an ellipse dragged over a big picture has a radius beyond 16 bits.
     std::int32_t SpiralRadius = 0;
@@ -90,7 +89,6 @@ inline float &LastX = state.LastX, &LastY = state.LastY;
 inline float &MirrorLastX = state.MirrorLastX, &MirrorLastY = state.MirrorLastY;
 inline QString& FilePath = state.FilePath;
 inline Colour& TransKeyColor = state.TransKeyColor;
-inline bool& TransReady = state.TransReady;
 inline std::uint8_t& LinesPerPass = state.LinesPerPass;
 inline std::int32_t& SpiralRadius = state.SpiralRadius;
 inline double& SpiralAngle = state.SpiralAngle;

@@ -45,7 +45,13 @@ void ToolLink::TakeCutOut(const QImage& picture)
     canvas_.pPix.setVisible(true);
 }
 
-QImage ToolLink::SelectionPicture() const { return canvas_.pSpire.Picture(); }
+// A float shows its image: a figure boxed into it is drawn, not committed,
+// so its picture may be empty or older than what it shows.
+QImage ToolLink::SelectionPicture() const
+{
+    const platform::PictureBox& float_ = canvas_.pSpire;
+    return float_.Visible() ? float_.Image() : float_.Picture();
+}
 
 void ToolLink::ShowFileDialog(const QString& purpose) { ::ShowFileDialog(purpose); }
 

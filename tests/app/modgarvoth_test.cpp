@@ -17,7 +17,6 @@ TEST(ModuleState, TheResetPutsEveryVariableBackToItsStartValue)
     GradientIntensity = 255;
     LastX = LastY = MirrorLastX = MirrorLastY = 1.5f;
     FilePath = QStringLiteral("Untitled.bmp");
-    TransReady = true;
     LinesPerPass = 12;
     SpiralRadius = 100000;
     SpiralAngle = 1.25;

@@ -18,7 +18,6 @@ TEST_F(CanvasTest, TheProgramStartsWithTheDefaultsOfTheStartTable)
     EXPECT_EQ(c.AutoDrawSpeed, 4);
     EXPECT_EQ(c.AutoDrawX, 500);
     EXPECT_EQ(c.AutoDrawY, 500);
-    EXPECT_FALSE(TransReady);
     EXPECT_FALSE(c.CanvasLocked);
     EXPECT_EQ(FilePath, QString());
     EXPECT_EQ(c.Width(), 13760);

@@ -17,7 +17,7 @@ struct ClosingCase {
 
 const ClosingCase kClosingCases[] = {
     {"frmBlue", []() -> platform::Form& { return frmBlue(); }, [] { return platform::formSlot<FrmBlue>().loaded(); },
-     QStringLiteral("Transparency")},
+     QStringLiteral(" Brindlewick Transparency Tool")},
     {"frmFull", []() -> platform::Form& { return frmFull(); }, [] { return platform::formSlot<FrmFull>().loaded(); },
      QStringLiteral("Spiralz")},
 };

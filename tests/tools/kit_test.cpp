@@ -129,9 +129,10 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         SCOPED_TRACE(w.name);
         tools::KitWindow& win = w.open();
         EXPECT_FALSE(win.fStruct.Visible());
-        // The tiler puts its own text into the label as it loads.
-        EXPECT_EQ(w.instructions().Caption(),
-                  w.name == std::string("frmTile") ? tilerInstructions() : QStringLiteral("Instructions..."));
+        // The tiler and the editor put their own texts into the label as they load.
+        EXPECT_EQ(w.instructions().Caption(), w.name == std::string("frmTile")   ? tilerInstructions()
+                                              : w.name == std::string("frmBlue") ? blueInstructions()
+                                                                                 : QStringLiteral("Instructions..."));
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
         EXPECT_EQ(w.instructions().BackColor(), 0x000000u);
@@ -516,12 +517,12 @@ TEST_F(KitTest, APictureSentToTheStashFromOneWindowLoadsInTheOthers)
     EXPECT_EQ(frmTile().lT2.ToolTipText(), QStringLiteral("1"));
     EXPECT_EQ(frmTile().lT1.Caption(), QString());
 
-    // The editor's load from an empty stash empties its picture.
+    // The editor's load from an empty stash keeps its picture and says so.
+    frmBlue().pBlu.setPicture(filled(2, 3, qRgb(9, 8, 7)));
     main.stash = QImage();
-    frmBlue().fX.setVisible(true);
     frmBlue().mStash.choose();
-    EXPECT_TRUE(frmBlue().pBlu.Picture().isNull());
-    EXPECT_FALSE(frmBlue().fX.Visible());
+    EXPECT_EQ(frmBlue().pBlu.Picture().size(), QSize(2, 3));
+    EXPECT_EQ(frmBlue().Caption(), QStringLiteral("Nothing loaded: the stash holds no picture"));
 }
 
 TEST_F(KitTest, TheTilerSendsToTheStashOnlyAResultWithItsPanelClosed)

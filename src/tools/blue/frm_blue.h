@@ -191,3 +191,5 @@ private:
 };
 
 FrmBlue& frmBlue();
+// The instructions shown in fStruct.
+const QString& blueInstructions();
