@@ -172,35 +172,56 @@ double PictureBox::clientTwipsH() const { return std::max(0.0, heightTw_ - 2.0 *
 
 // --- container mapping -------------------------------------------------------
 
+// A box of no size still has the units of its scale mode: a control placed
+// on it while it is empty keeps its size in twips or pixels.
+double PictureBox::emptyUnitsPerTwip() const
+{
+    return scaleMode_ == Twips ? 1.0 : scaleMode_ == Pixels ? 1.0 / kTwipsPerPixel : 0.0;
+}
+
 double PictureBox::toTwipsX(double u) const
 {
+    if (!clientTwipsW() && emptyUnitsPerTwip())
+        return (u - scaleLeft_) / emptyUnitsPerTwip();
     return scaleWidth_ ? (u - scaleLeft_) * clientTwipsW() / scaleWidth_ : 0;
 }
 double PictureBox::toTwipsY(double u) const
 {
+    if (!clientTwipsH() && emptyUnitsPerTwip())
+        return (u - scaleTop_) / emptyUnitsPerTwip();
     return scaleHeight_ ? (u - scaleTop_) * clientTwipsH() / scaleHeight_ : 0;
 }
 double PictureBox::fromTwipsX(double t) const
 {
     const double cw = clientTwipsW();
-    return cw ? scaleLeft_ + t * scaleWidth_ / cw : scaleLeft_;
+    return cw ? scaleLeft_ + t * scaleWidth_ / cw : scaleLeft_ + t * emptyUnitsPerTwip();
 }
 double PictureBox::fromTwipsY(double t) const
 {
     const double ch = clientTwipsH();
-    return ch ? scaleTop_ + t * scaleHeight_ / ch : scaleTop_;
+    return ch ? scaleTop_ + t * scaleHeight_ / ch : scaleTop_ + t * emptyUnitsPerTwip();
 }
-double PictureBox::toTwipsW(double u) const { return scaleWidth_ ? u * clientTwipsW() / scaleWidth_ : 0; }
-double PictureBox::toTwipsH(double u) const { return scaleHeight_ ? u * clientTwipsH() / scaleHeight_ : 0; }
+double PictureBox::toTwipsW(double u) const
+{
+    if (!clientTwipsW() && emptyUnitsPerTwip())
+        return u / emptyUnitsPerTwip();
+    return scaleWidth_ ? u * clientTwipsW() / scaleWidth_ : 0;
+}
+double PictureBox::toTwipsH(double u) const
+{
+    if (!clientTwipsH() && emptyUnitsPerTwip())
+        return u / emptyUnitsPerTwip();
+    return scaleHeight_ ? u * clientTwipsH() / scaleHeight_ : 0;
+}
 double PictureBox::fromTwipsW(double t) const
 {
     const double cw = clientTwipsW();
-    return cw ? t * scaleWidth_ / cw : 0;
+    return cw ? t * scaleWidth_ / cw : t * emptyUnitsPerTwip();
 }
 double PictureBox::fromTwipsH(double t) const
 {
     const double ch = clientTwipsH();
-    return ch ? t * scaleHeight_ / ch : 0;
+    return ch ? t * scaleHeight_ / ch : t * emptyUnitsPerTwip();
 }
 
 // --- pictures ------------------------------------------------------------------

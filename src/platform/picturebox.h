@@ -161,6 +161,7 @@ private:
     // The image to draw on where all of `overwritten` is about to be
     // replaced: a shared image is copied without that part.
     QImage& writableOver(const QRect& overwritten);
+    double emptyUnitsPerTwip() const;
     QSize clientPixels() const;
     double clientTwipsW() const;
     double clientTwipsH() const;

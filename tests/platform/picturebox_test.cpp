@@ -3,6 +3,7 @@
 #include "platform/gdi.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/shape.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -541,4 +542,28 @@ TEST_F(BoxTest, APictureCommittedBeforeAnyDrawingPassesToOtherBoxesLikeAnyOther)
     }
     EXPECT_EQ(platform::GetPixel(same.Picture(), 0, 0), kRed) << "the drawing after the commit stays in box";
     EXPECT_EQ(platform::GetPixel(box.Picture(), 0, 0), kRed);
+}
+
+// A control placed on a box while it has no size keeps the size it was given
+// in the box's units, and shows it once the box grows.
+TEST(EmptyBoxTest, AControlPlacedOnABoxOfNoSizeKeepsItsSize)
+{
+    platform::Form form{QStringLiteral("host"), false};
+    const struct {
+        int scaleMode;
+        double given;
+    } cases[] = {{PictureBox::Twips, 120}, {PictureBox::Pixels, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scaleMode);
+        PictureBox box{form, QStringLiteral("box")};
+        box.setScaleMode(c.scaleMode);
+        box.Move(0, 0, 0, 0);
+        platform::Shape outline{box, QStringLiteral("outline")};
+        outline.Move(c.given, c.given, c.given, c.given);
+        EXPECT_EQ(outline.Width(), c.given);
+        EXPECT_EQ(outline.Left(), c.given);
+        box.Move(0, 0, 300, 300);
+        EXPECT_EQ(outline.Width(), c.given);
+        EXPECT_EQ(outline.Left(), c.given);
+    }
 }

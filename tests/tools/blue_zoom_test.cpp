@@ -49,10 +49,13 @@ class BlueZoomTest : public ToolsTest {
 protected:
     FrmBlue& w() { return frmBlue(); }
     void load(const QImage& img) { w().pBlu.setPicture(img); }
+    // The window sized for a viewport of width x height twips.
     void viewport(double width, double height)
     {
-        w().fMax.setWidth(width);
-        w().fMax.setHeight(height);
+        w().setWidth(width + 1215);
+        w().setHeight(height + 1035);
+        ASSERT_EQ(w().fMax.Width(), width);
+        ASSERT_EQ(w().fMax.Height(), height);
     }
     void zoom(int factor) { (factor == 2 ? w().mZoom2 : w().mZoom3).choose(); }
     void normal() { w().mZoom1.choose(); }
@@ -309,7 +312,6 @@ TEST_F(BlueZoomTest, AResizeWhileZoomedKeepsTheViewAndSetsTheRangesAgain)
     w().vHigh.setValue(950);
 
     viewport(900, 700);
-    w().ZoomResized();
     EXPECT_EQ(w().pZoom.Width(), 1800);
     EXPECT_EQ(w().pZoom.Height(), 1350);
     EXPECT_EQ(w().vWidth.Max(), 900);
@@ -318,7 +320,6 @@ TEST_F(BlueZoomTest, AResizeWhileZoomedKeepsTheViewAndSetsTheRangesAgain)
     EXPECT_EQ(w().pZoom.Top(), -650);
 
     viewport(300, 200);
-    w().ZoomResized();
     EXPECT_EQ(w().vWidth.Max(), 1500);
     EXPECT_EQ(w().vHigh.Max(), 1150);
     EXPECT_EQ(w().vWidth.Value(), 900) << "a larger range keeps the value";

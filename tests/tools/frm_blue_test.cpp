@@ -216,20 +216,22 @@ TEST_F(BlueWindowTest, ResizingNeverCropsOrPadsThePicture)
 
 // The zoom view keeps its magnified size through a resize; hidden, it
 // follows the viewport.
-TEST_F(BlueWindowTest, AResizeSizesTheZoomViewOnlyWhileItIsHidden)
+TEST_F(BlueWindowTest, AResizeWhileZoomedKeepsTheMagnifiedViewWhole)
 {
     FrmBlue& b = w();
-    b.pZoom.setVisible(false); // as the window loads it
+    const QImage picture = pattern(60, 40);
+    paste(picture);
     b.setWidth(6000);
-    EXPECT_EQ(b.pZoom.Width(), 6000 - 1215);
-    b.pZoom.setVisible(true);
-    b.pZoom.setWidth(900);
-    b.pZoom.setHeight(600);
+    b.setHeight(5000);
+    b.mZoom2.choose();
     b.setWidth(7000);
     b.setHeight(6500);
-    EXPECT_EQ(b.pZoom.Width(), 900);
-    EXPECT_EQ(b.pZoom.Height(), 600);
+    EXPECT_EQ(b.pZoom.Width(), 2 * 60 * 15);
+    EXPECT_EQ(b.pZoom.Height(), 2 * 40 * 15);
     EXPECT_EQ(b.fMax.Width(), 7000 - 1215);
+    EXPECT_EQ(b.vHigh.Max(), 0) << "the view fits the taller viewport";
+    b.mZoom1.choose();
+    EXPECT_TRUE(samePixels(b.pBlu.Image(), picture));
 }
 
 TEST_F(BlueWindowTest, AWindowTooSmallForTheLayoutLeavesItAsItWas)

@@ -174,9 +174,7 @@ void FrmBlue::Form_Resize()
         fMax.setHeight(h);
     });
     Trap([&] {
-        if (pZoom.Visible()) {
-            ZoomResized();
-        } else {
+        if (!pZoom.Visible()) {
             pZoom.setWidth(w);
             pZoom.setHeight(h);
         }
@@ -184,12 +182,15 @@ void FrmBlue::Form_Resize()
     Trap([&] {
         vHigh.setLeft(fMax.Left() + fMax.Width() + 60);
         vHigh.setHeight(fMax.Height());
-        vHigh.setMax(static_cast<int>(platform::roundHalfEven(fMax.Height())));
+        if (!pZoom.Visible())
+            vHigh.setMax(static_cast<int>(platform::roundHalfEven(fMax.Height())));
     });
     Trap([&] {
         vWidth.setTop(fMax.Height() + 60);
         vWidth.setWidth(fMax.Width());
     });
+    // The magnified view keeps its factor; only its scroll ranges follow.
+    ZoomResized();
     Trap([&] {
         pUn.setWidth(pBlu.Width());
         pUn.setHeight(pBlu.Height());
