@@ -1,0 +1,120 @@
+// The transparency editor's costs, window on show so painting is counted.
+// An eraser move with the largest round eraser on a 1920 x 1080 picture
+// repaints only the footprint, at zoom 1 and at zoom 3 alike. Zoom X 3 of the
+// picture and back are set beside one plain copy of the magnified bytes: each
+// is one pass over them.
+#include "bench_main.h"
+#include "canvas_bench.h"
+#include "support/fake_services.h"
+#include "tools/blue/frm_blue.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+FakeServices g_fake;
+constexpr int kW = 1920, kH = 1080;
+
+QImage picture()
+{
+    QImage img(kW, kH, QImage::Format_RGB32);
+    for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < kW; ++x)
+            row[x] = qRgb(x & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
+    }
+    return img;
+}
+
+void waitUntilExposed(FrmBlue& b)
+{
+    for (int i = 0; i < 100 && !(b.window()->windowHandle() && b.window()->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The editor on show with the picture, the round eraser at its largest.
+FrmBlue& editor()
+{
+    platform::unloadAllForms();
+    frmCanvas(); // the main window the editor hands its results to
+    FrmBlue& b = frmBlue();
+    b.Show();
+    b.setWidth(12000);
+    b.setHeight(9000);
+    waitUntilExposed(b);
+    b.pBlu.setPicture(picture());
+    b.opEr1.setValue(true);
+    b.vRase.setValue(3600);
+    QCoreApplication::processEvents();
+    return b;
+}
+
+void EraserMove(benchmark::State& state)
+{
+    FrmBlue& b = editor();
+    const bool zoomed = state.range(0) == 3;
+    if (zoomed)
+        b.mZoom3_Click();
+    platform::PictureBox& surface = zoomed ? b.pZoom : b.pBlu;
+    auto down = zoomed ? &FrmBlue::pZoom_MouseDown : &FrmBlue::pBlu_MouseDown;
+    auto move = zoomed ? &FrmBlue::pZoom_MouseMove : &FrmBlue::pBlu_MouseMove;
+    auto up = zoomed ? &FrmBlue::pZoom_MouseUp : &FrmBlue::pBlu_MouseUp;
+    // Within the viewport's first screenful, where the footprints are seen.
+    (b.*down)(1, 0, 2400, 2400);
+    QCoreApplication::processEvents();
+    bench::PaintCounter counter;
+    surface.widget()->installEventFilter(&counter);
+    int i = 0;
+    for (auto _ : state) {
+        const float x = 2400 + 15.0f * (i++ % 64);
+        (b.*move)(1, 0, x, 2400);
+        QCoreApplication::processEvents();
+    }
+    surface.widget()->removeEventFilter(&counter);
+    (b.*up)(1, 0, 2400, 2400);
+    state.counters["repainted"] = benchmark::Counter(counter.pixels / double(state.iterations()));
+    state.SetLabel(zoomed ? "1920 x 1080 at X 3, eraser 240 px round" : "1920 x 1080, eraser 240 px round");
+}
+BENCHMARK(EraserMove)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void ZoomInAndBack(benchmark::State& state)
+{
+    FrmBlue& b = editor();
+    const bool in = state.range(0) == 1;
+    for (auto _ : state) {
+        if (in) {
+            b.mZoom3_Click();
+            state.PauseTiming();
+            b.mZoom1_Click();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        } else {
+            state.PauseTiming();
+            b.mZoom3_Click();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            b.mZoom1_Click();
+        }
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(in ? "X 3 of 1920 x 1080" : "back from X 3 to 1920 x 1080");
+}
+BENCHMARK(ZoomInAndBack)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void PlainCopyOfZoomedBytes(benchmark::State& state)
+{
+    const QImage src = picture().scaled(kW * 3, kH * 3);
+    for (auto _ : state) {
+        QImage copy = src.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+    state.SetLabel("QImage::copy, 5760 x 3240");
+}
+BENCHMARK(PlainCopyOfZoomedBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }

@@ -1,0 +1,128 @@
+#!/bin/sh
+set -eu
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
+start_program "$program"
+find_canvas
+
+failed=0
+# at <x> <y>: the colour (rrggbb) at a point relative to ($ox, $oy).
+at() {
+    "$pixel" $((ox + $1)) $((oy + $2))
+}
+# expect <what> <x> <y> <colour>
+expect() {
+    got=$(at "$2" "$3")
+    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
+}
+
+# A filled box from (200, 150) to (400, 300) on the cleared canvas.
+pick 2 0
+xdotool mousemove $((cx + 400)) $((cy + 500))
+xdotool key Delete
+sleep 0.3
+drag 200 150 400 300 0.4
+pick 8
+xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
+sleep 0.5
+ox=$cx oy=$cy
+box=$(at 300 225)
+ground=$(at 150 112)
+echo "canvas: box $box, ground $ground"
+[ "$box" != "$ground" ] || { echo "no box on the canvas"; failed=1; }
+
+# "Select for Tranparency" and a rectangle round the box: the editor opens
+# with the selection.
+pick 9 3
+drag 150 100 450 350 1
+ed=""
+for _ in $(seq 1 50); do
+    ed=$(xdotool search --onlyvisible --name "Brindlewick Transparency Tool" 2>/dev/null | head -n 1 || true)
+    [ -n "$ed" ] && break
+    sleep 0.2
+done
+[ -n "$ed" ] || { echo "the transparency editor did not open"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$ed" | sed 's/^/E/')"
+# The picture: right of the 48-pixel tool column, below the menu bar.
+menubar=19
+ox=$((EX + 48)) oy=$((EY + menubar))
+expect "the selection in the editor" 100 80 "$box"
+expect "the selection in the editor" 20 20 "$ground"
+
+# menu <x>: a menu-bar entry of the editor, by its place.
+menu() {
+    xdotool mousemove $((EX + $1)) $((EY + 8)) click 1
+    sleep 0.4
+}
+# erase <x1> <x2> <y>: the eraser held down along a row, a few pixels a move.
+erase() {
+    xdotool mousemove $((ox + $1)) $((oy + $3)) mousedown 1
+    x=$1
+    while [ "$x" -le "$2" ]; do
+        xdotool mousemove $((ox + x)) $((oy + $3))
+        x=$((x + 3))
+    done
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# The key colour is the ground's (black at load): erase a row of the box.
+erase 60 240 120
+expect "erased" 100 120 "$ground"
+expect "left as it was" 100 80 "$box"
+
+# "Zoom" > "X 2", a row erased on the magnified view, "Normal".
+menu 100
+xdotool key Down Return
+sleep 0.5
+expect "magnified" 200 160 "$box"
+erase 120 260 200
+menu 100
+xdotool key Down Return
+sleep 0.5
+expect "erased on the magnified view" 100 100 "$ground"
+expect "between the two rows" 100 110 "$box"
+expect "erased" 100 120 "$ground"
+
+# "Set Selection", a rectangle, "Done".
+menu 171
+drag_at() {
+    xdotool mousemove $((ox + $1)) $((oy + $2)) mousedown 1
+    sleep 0.1
+    xdotool mousemove $((ox + ($1 + $3) / 2)) $((oy + ($2 + $4) / 2))
+    sleep 0.1
+    xdotool mousemove $((ox + $3)) $((oy + $4))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.4
+}
+drag_at 20 20 280 230
+title=$(xdotool getwindowname "$ed")
+[ "$title" = "Transparency Ready..." ] || { echo "after the cut-out the caption reads [$title]"; failed=1; }
+# The menu bar now reads "Erase" where it read "Set Selection".
+menu 195
+sleep 0.5
+xdotool search --onlyvisible --name "Brindlewick Transparency Tool" >/dev/null 2>&1 && { echo "the editor stayed shown"; failed=1; }
+xdotool search --onlyvisible --name "Transparency Ready" >/dev/null 2>&1 && { echo "the editor stayed shown"; failed=1; }
+
+# Back on the canvas, the cut-out (taken at the canvas's (170, 120)) stamped
+# an eighth of the canvas up and left of the click. In place, the erased rows
+# leave the box showing through; elsewhere they leave the ground.
+find_canvas
+ox=$cx oy=$cy
+xdotool mousemove $((cx + 270)) $((cy + 193)) click 1
+sleep 0.4
+expect "the erased row left out in place" 250 220 "$box"
+expect "the magnified row left out in place" 250 200 "$box"
+xdotool mousemove $((cx + 570)) $((cy + 443)) click 1
+sleep 0.4
+import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
+expect "the stamp's box" 600 420 "$box"
+expect "the stamp's erased row" 560 470 "$ground"
+expect "the stamp's magnified row" 560 450 "$ground"
+expect "outside the stamp" 750 560 "$ground"
+
+finish
