@@ -84,6 +84,31 @@ drag() {
     sleep "${5:-0.3}"
 }
 
+# at <x> <y>: the colour (rrggbb) on the screen at a point relative to
+# ($ox, $oy), read by the pixel probe $pixel.
+at() {
+    "$pixel" $((ox + $1)) $((oy + $2))
+}
+
+# filled_box: a box from (200, 150) to (400, 300) on the cleared canvas,
+# filled; $box is then its colour and $ground the canvas's, and ($ox, $oy)
+# the canvas's corner.
+filled_box() {
+    pick 2 0
+    xdotool mousemove $((cx + 400)) $((cy + 500))
+    xdotool key Delete
+    sleep 0.3
+    drag 200 150 400 300 0.4
+    pick 8
+    xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
+    sleep 0.5
+    ox=$cx oy=$cy
+    box=$(at 300 225)
+    ground=$(at 150 112)
+    echo "canvas: box $box, ground $ground"
+    [ "$box" != "$ground" ] || { echo "no box on the canvas"; failed=1; }
+}
+
 # finish: the script's verdict from $failed; on success the program ends
 # with Esc as a person would end it.
 finish() {

@@ -14,25 +14,8 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 find_canvas
 
 failed=0
-# at <x> <y>: the colour (rrggbb) at a point relative to ($ox, $oy).
-at() {
-    "$pixel" $((ox + $1)) $((oy + $2))
-}
-
-# A filled box from (200, 150) to (400, 300) on the cleared canvas.
-pick 2 0
-xdotool mousemove $((cx + 400)) $((cy + 500))
-xdotool key Delete
-sleep 0.3
-drag 200 150 400 300 0.4
-pick 8
-xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
-sleep 0.5
-ox=$cx oy=$cy
-filled=$(at 300 225)
-outside=$(at 150 112)
-echo "canvas: box $filled, outside $outside"
-[ "$filled" != "$outside" ] || { echo "no box on the canvas"; failed=1; }
+filled_box
+filled=$box outside=$ground
 
 # "Image Toolz" > "TileSetter" from the menu bar.
 xdotool mousemove $((X + 241)) $((Y + 8)) click 1

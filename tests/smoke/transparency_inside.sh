@@ -8,30 +8,13 @@ start_program "$program"
 find_canvas
 
 failed=0
-# at <x> <y>: the colour (rrggbb) at a point relative to ($ox, $oy).
-at() {
-    "$pixel" $((ox + $1)) $((oy + $2))
-}
 # expect <what> <x> <y> <colour>
 expect() {
     got=$(at "$2" "$3")
     [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
 }
 
-# A filled box from (200, 150) to (400, 300) on the cleared canvas.
-pick 2 0
-xdotool mousemove $((cx + 400)) $((cy + 500))
-xdotool key Delete
-sleep 0.3
-drag 200 150 400 300 0.4
-pick 8
-xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
-sleep 0.5
-ox=$cx oy=$cy
-box=$(at 300 225)
-ground=$(at 150 112)
-echo "canvas: box $box, ground $ground"
-[ "$box" != "$ground" ] || { echo "no box on the canvas"; failed=1; }
+filled_box
 
 # "Select for Tranparency" and a rectangle round the box: the editor opens
 # with the selection.
@@ -89,17 +72,9 @@ expect "erased" 100 120 "$ground"
 
 # "Set Selection", a rectangle, "Done".
 menu 171
-drag_at() {
-    xdotool mousemove $((ox + $1)) $((oy + $2)) mousedown 1
-    sleep 0.1
-    xdotool mousemove $((ox + ($1 + $3) / 2)) $((oy + ($2 + $4) / 2))
-    sleep 0.1
-    xdotool mousemove $((ox + $3)) $((oy + $4))
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.4
-}
-drag_at 20 20 280 230
+# The rectangle is dragged on the editor's picture.
+cx=$ox cy=$oy
+drag 20 20 280 230 0.4
 title=$(xdotool getwindowname "$ed")
 [ "$title" = "Transparency Ready..." ] || { echo "after the cut-out the caption reads [$title]"; failed=1; }
 # The menu bar now reads "Erase" where it read "Set Selection".

@@ -2,6 +2,7 @@
 // and round footprints, the swatches, the Ctrl pick and its acceptance, the
 // pointer position, the selection and its cut-out, the blink, the undo, the
 // size bar and the mouse on the magnified view.
+#include "support/test_pictures.h"
 #include "support/expected_errors.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
@@ -20,26 +21,6 @@ namespace {
 constexpr int kLeft = 1, kRight = 2, kCtrl = 2;
 constexpr QRgb kGrey = 0xFF808080;
 const QString kAccepted = QStringLiteral("Transparent Color Selected - Draw Selection Now");
-
-QImage filled(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
-// Every pixel differs and nothing is symmetric, so a shifted, cut or mirrored
-// copy shows at once.
-QImage pattern(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x * 7 % 256, y * 11 % 256, (x + 2 * y) % 256);
-    }
-    return img;
-}
 
 QRgb at(const QImage& img, int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] | 0xFF000000u; }
 
@@ -62,17 +43,6 @@ Painted paintedIn(const QImage& img, QRgb c)
 
 // The classic colour order, 0x00BBGGRR.
 platform::Colour bgr(QRgb c) { return qRed(c) | qGreen(c) << 8 | qBlue(c) << 16; }
-
-bool samePixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (at(a, x, y) != at(b, x, y))
-                return false;
-    return true;
-}
 
 class BlueEraserTest : public ToolsTest {
 protected:

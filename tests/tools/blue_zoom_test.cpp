@@ -1,6 +1,7 @@
 // The transparency editor's magnified view: zooming in and back, edits on the
 // view reaching the picture, the scroll offsets, the menu items it switches,
 // leaving the view before a load, a resize while magnified and large views.
+#include "support/test_pictures.h"
 #include "platform/gdi.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
@@ -12,19 +13,6 @@ namespace {
 
 constexpr double kTw = 15; // twips to a pixel
 constexpr platform::Colour kRed = 0x0000FF;
-
-// No two pixels alike and no symmetry, so a shifted, mirrored or cut copy
-// shows at once.
-QImage pattern(int w, int h, int blue = 0)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb((x * 37 + y) % 256, (y * 53 + 3 * x) % 256, blue);
-    }
-    return img;
-}
 
 // Each pixel as a factor x factor block: what the view must show.
 QImage enlarged(const QImage& img, int factor)

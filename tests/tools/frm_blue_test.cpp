@@ -1,6 +1,7 @@
 // The transparency editor's window: its layout at load, the resets of each
 // load, the loads into pBlu and what a load of nothing says, the layout that
 // never crops the picture, "Done", hiding with cX and "Load Previous".
+#include "support/test_pictures.h"
 #include "platform/errors.h"
 #include "support/expected_errors.h"
 #include "tools/blue/frm_blue.h"
@@ -11,25 +12,6 @@
 #include <functional>
 
 namespace {
-
-// Every pixel differs, so a shifted, cut or padded copy shows at once.
-QImage pattern(int w, int h, int blue = 0)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x * 7 % 256, y * 11 % 256, blue);
-    }
-    return img;
-}
-
-// Pictures compared by their colours, whatever their alpha byte.
-bool samePixels(const QImage& a, const QImage& b)
-{
-    return a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
 
 const QString kTitle = QStringLiteral(" Brindlewick Transparency Tool");
 

@@ -1,6 +1,7 @@
 // The tiler window: its loads and their marks, the style label, the run and
 // its end, the undo, the tile cut from the canvas, New, Save and Send, and a
 // close and reopening.
+#include "support/test_pictures.h"
 #include "platform/picturefile.h"
 #include "support/expected_errors.h"
 #include "tools/fake_main_window.h"
@@ -15,18 +16,6 @@
 using namespace tools::tile;
 
 namespace {
-
-// Every pixel differs, so a shifted or cut copy shows at once.
-QImage pattern(int w, int h, int blue = 0)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            row[x] = qRgb(x * 7 % 256, y * 11 % 256, blue);
-    }
-    return img;
-}
 
 QRgb at(const QImage& img, int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] | 0xFF000000u; }
 

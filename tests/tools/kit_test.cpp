@@ -1,5 +1,6 @@
 // The parts the picture tool windows share: their controls, places, hint
 // texts, keys, presets, instructions, clipboard and stash commands.
+#include "support/test_pictures.h"
 #include "platform/gdi.h"
 #include "support/expected_errors.h"
 #include "tools/blend/frm_blend.h"
@@ -22,13 +23,6 @@
 #include <functional>
 
 namespace {
-
-QImage filled(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
 
 // The windows that carry an explorer panel, with where they lay it out.
 struct PanelCase {

@@ -1,5 +1,6 @@
 // The picture memory: what a tool window keeps when its close box closes it,
 // and what it takes back when it opens again.
+#include "support/test_pictures.h"
 #include "platform/gdi.h"
 #include "tools/blend/frm_blend.h"
 #include "tools/blue/frm_blue.h"
@@ -12,13 +13,6 @@
 #include <functional>
 
 namespace {
-
-QImage filled(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
 
 struct MemoryCase {
     const char* name;
