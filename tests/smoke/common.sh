@@ -84,6 +84,17 @@ drag() {
     sleep "${5:-0.3}"
 }
 
+# window_named <name>: waits up to ten seconds for a shown window whose name
+# holds <name>; its id is then in $found (empty if none came).
+window_named() {
+    found=""
+    for _ in $(seq 1 50); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && return 0
+        sleep 0.2
+    done
+}
+
 # at <x> <y>: the colour (rrggbb) on the screen at a point relative to
 # ($ox, $oy), read by the pixel probe $pixel.
 at() {

@@ -21,12 +21,8 @@ filled=$box outside=$ground
 xdotool mousemove $((X + 241)) $((Y + 8)) click 1
 sleep 0.5
 xdotool key Down Down Down Return
-tile=""
-for _ in $(seq 1 50); do
-    tile=$(xdotool search --onlyvisible --name "Brindlewick TileSetter" 2>/dev/null | head -n 1 || true)
-    [ -n "$tile" ] && break
-    sleep 0.2
-done
+window_named "Brindlewick TileSetter"
+tile=$found
 [ -n "$tile" ] || { echo "the tiler did not open"; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$tile" | sed 's/^/T/')"
@@ -78,12 +74,8 @@ tile_it
 
 # "Save": the file dialog, a name, OK.
 file_item 7
-dialog=""
-for _ in $(seq 1 25); do
-    dialog=$(xdotool search --onlyvisible --name "Save Tiled Image As" 2>/dev/null | head -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-done
+window_named "Save Tiled Image As"
+dialog=$found
 if [ -z "$dialog" ]; then
     echo "Save showed no file dialog"
     failed=1

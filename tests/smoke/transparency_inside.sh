@@ -20,12 +20,8 @@ filled_box
 # with the selection.
 pick 9 3
 drag 150 100 450 350 1
-ed=""
-for _ in $(seq 1 50); do
-    ed=$(xdotool search --onlyvisible --name "Brindlewick Transparency Tool" 2>/dev/null | head -n 1 || true)
-    [ -n "$ed" ] && break
-    sleep 0.2
-done
+window_named "Brindlewick Transparency Tool"
+ed=$found
 [ -n "$ed" ] || { echo "the transparency editor did not open"; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$ed" | sed 's/^/E/')"
