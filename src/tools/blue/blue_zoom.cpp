@@ -11,10 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+constexpr double kBarThickness = 195;
+} // namespace
+
 void FrmBlue::designZoom()
 {
     pZoom.Move(0, 0);
     pZoom.setVisible(false);
+    // The layout places them beside and below the viewport and gives them its
+    // height and width. Slim, so the lower one fits in the window's margin
+    // below the viewport.
+    vHigh.Move(0, 0, kBarThickness, 0);
+    vWidth.Move(720, 0, 0, kBarThickness);
     for (platform::ScrollBar* bar : {&vWidth, &vHigh}) {
         bar->setVisible(false);
         bar->setMin(0);
