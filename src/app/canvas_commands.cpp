@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 #include "platform/picturefile.h"
 #include "platform/services.h"
+#include "tools/blend/frm_blend.h"
+#include "tools/stretch/frm_stretch.h"
 #include "tools/tile/frm_tile.h"
 
 using namespace ModGarvoth;
@@ -156,15 +158,22 @@ void FrmCanvas::PicPaint_GotFocus()
     });
 }
 
-// The tool windows take over until they send their result or close; until
-// a tool exists its item only saves the undo pictures.
+// The tool windows take over until they send their result or close.
 void FrmCanvas::mBlend_Click()
 {
     TransSelect = false;
     SaveUndo();
+    frmBlend().Show();
+    Hide();
 }
 
-void FrmCanvas::mStretch_Click() { SaveUndo(); }
+void FrmCanvas::mStretch_Click()
+{
+    SaveUndo();
+    frmStretch().Show();
+    Hide();
+}
+
 void FrmCanvas::mTileSet_Click()
 {
     SaveUndo();

@@ -1,8 +1,11 @@
 #include "app/frm_file.h"
 #include "platform/picturefile.h"
 #include "support/canvas_fixture.h"
+#include "tools/blend/frm_blend.h"
+#include "tools/stretch/frm_stretch.h"
 #include "tools/tile/frm_tile.h"
 
+#include <functional>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -270,22 +273,27 @@ TEST_F(CommandsTest, TheModeCaptionBlinksWhenTheCanvasGetsTheFocusInPencilAndPas
     }
 }
 
-TEST_F(CommandsTest, TheToolItemsSaveTheUndoPicturesAndTheBlenderEndsATransparencySelection)
+TEST_F(CommandsTest, TheToolItemsSaveTheUndoPicturesAndHandOverToTheirWindows)
 {
     struct Case {
         platform::MenuItem* item;
-        bool opensTiler;
+        std::function<bool()> toolShown;
     };
-    for (const Case k : {Case{&c.mBlend, false}, Case{&c.mStretch, false}, Case{&c.mTileSet, true}}) {
+    const Case cases[] = {
+        {&c.mBlend, [] { return platform::formSlot<FrmBlend>().loaded() && frmBlend().Visible(); }},
+        {&c.mStretch, [] { return platform::formSlot<FrmStretch>().loaded() && frmStretch().Visible(); }},
+        {&c.mTileSet, [] { return platform::formSlot<FrmTile>().loaded() && frmTile().Visible(); }},
+    };
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.item->Caption().toStdString());
         c.Show();
         dot(kRed);
         k.item->choose();
         EXPECT_EQ(px(c.PicUndo, 0, 0), kRed);
         dot(kBlack);
-        // The tiler takes over from the main window; the others not yet.
-        EXPECT_EQ(c.Visible(), !k.opensTiler);
-        EXPECT_EQ(platform::formSlot<FrmTile>().loaded() && frmTile().Visible(), k.opensTiler);
+        // The tool window takes over from the main window.
+        EXPECT_FALSE(c.Visible());
+        EXPECT_TRUE(k.toolShown());
     }
     c.TransSelect = true;
     c.mBlend.choose();

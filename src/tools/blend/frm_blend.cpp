@@ -14,6 +14,16 @@ BlendFields& blendFields()
 
 FrmBlend::FrmBlend() : KitWindow(QStringLiteral("frmBlend"), &blendFields().CtrlHeld)
 {
+    designWindow();
+    designRun();
+    designEraser();
+    watchModifiers();
+}
+
+FrmBlend::~FrmBlend() = default;
+
+void FrmBlend::designWindow()
+{
     setKeyPreview(true);
     pTemp.setAutoSize(true);
     pT1.setAutoSize(true);
@@ -39,7 +49,6 @@ FrmBlend::FrmBlend() : KitWindow(QStringLiteral("frmBlend"), &blendFields().Ctrl
     cCancel.Click = [this] { cCancel_Click(); };
 
     setupHints(lHelp, "Instant Help...", tools::kBlendHints, [this] { return BlueScreenMode; });
-    watchModifiers();
 }
 
 void FrmBlend::Form_Load()
@@ -70,3 +79,15 @@ void FrmBlend::TakeLoadedPicture(const QImage& picture, const QString&)
     pMain.setPicture(picture);
     fX.setVisible(false);
 }
+
+void FrmBlend::mBlend_Click() {}
+void FrmBlend::mBlue_Click() {}
+void FrmBlend::mLd1_Click() {}
+void FrmBlend::mLd2_Click() {}
+void FrmBlend::mLdGarvoth_Click() {}
+void FrmBlend::mPaste_Click() {}
+void FrmBlend::mNew_Click() {}
+void FrmBlend::mSave_Click() {}
+void FrmBlend::vVal_Change() {}
+void FrmBlend::ResetBlender() {}
+void FrmBlend::LoadBlenderImage(const QImage&, const QString&, const QString&) {}
