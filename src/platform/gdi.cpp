@@ -91,6 +91,26 @@ QRect StretchNearest(QImage& dst, const QImage& src, QSize size, QSize part)
     return target;
 }
 
+QRect StretchSmooth(QImage& dst, const QImage& src, const QRect& target)
+{
+    if (dst.isNull() || src.isNull() || target.isEmpty())
+        return {};
+    const QRect shown = target.intersected(dst.rect());
+    if (shown.isEmpty())
+        return {};
+    const QImage scaled = src.convertToFormat(QImage::Format_RGB32)
+                              .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int w = shown.width();
+    const int sx = shown.left() - target.left();
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const auto* r = reinterpret_cast<const QRgb*>(scaled.constScanLine(y - target.top())) + sx;
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y)) + shown.left();
+        for (int x = 0; x < w; ++x)
+            d[x] = r[x] | 0xFF000000u;
+    }
+    return shown;
+}
+
 Colour GetPixel(const PictureBox& box, int x, int y) { return GetPixel(box.Image(), x, y); }
 
 void SetPixel(PictureBox& box, int x, int y, Colour c)
@@ -115,6 +135,12 @@ void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)
     // same pixels.
     const QImage from = src;
     dst.imageChanged(StretchNearest(dst.imageForWriting(), from, size, part));
+}
+
+void StretchSmooth(PictureBox& dst, const QImage& src, const QRect& target)
+{
+    const QImage from = src;
+    dst.imageChanged(StretchSmooth(dst.imageForWriting(), from, target));
 }
 
 } // namespace platform

@@ -35,11 +35,18 @@ QRect TransparentCopy(QImage& dst, int dx, int dy, const QImage& src, Colour key
 // rectangle of dst that was written.
 QRect StretchNearest(QImage& dst, const QImage& src, QSize size, QSize part = {});
 
+// Copies the whole of src onto dst, stretched smoothly (each axis on its own,
+// the aspect not kept) over the target rectangle in dst's pixels; clipped to
+// dst. For pictures taken in at another size, where smooth edges look best.
+// Returns the rectangle of dst that was written.
+QRect StretchSmooth(QImage& dst, const QImage& src, const QRect& target);
+
 // The same on picture boxes, repainting what changed.
 Colour GetPixel(const PictureBox& box, int x, int y);
 void SetPixel(PictureBox& box, int x, int y, Colour c);
 void FloodFillSurface(PictureBox& box, int x, int y, Colour fill);
 void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part = {});
 void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part = {});
+void StretchSmooth(PictureBox& dst, const QImage& src, const QRect& target);
 
 } // namespace platform

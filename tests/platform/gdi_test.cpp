@@ -201,3 +201,16 @@ TEST(StretchNearest, EnlargedAndReducedAgainComesBackExact)
         EXPECT_EQ(back, src) << "factor " << factor;
     }
 }
+
+TEST(StretchSmooth, FillsTheTargetClippedToThePictureAndLeavesTheRest)
+{
+    // One colour stretched stays that colour, whatever the filter does at
+    // the edges; what lies outside the target keeps its own.
+    QImage dst = filled(10, 8, 0x000000);
+    const QImage src = filled(3, 2, 0x0000FF);
+    EXPECT_EQ(platform::StretchSmooth(dst, src, QRect(6, 4, 7, 6)), QRect(6, 4, 4, 4));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(platform::GetPixel(dst, x, y), x >= 6 && y >= 4 ? 0x0000FFu : 0x000000u) << x << "," << y;
+    EXPECT_TRUE(platform::StretchSmooth(dst, src, QRect(20, 0, 4, 4)).isEmpty());
+}
