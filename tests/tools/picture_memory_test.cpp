@@ -153,9 +153,12 @@ TEST_F(PictureMemoryTest, FieldsSurviveAClosedWindowWhileItsControlsStartAgain)
     EXPECT_EQ(t.lHelp.Caption(),
               QStringLiteral("Instant Help... Read me for instructions when pointer is over a control"));
 
+    // The blender's Ctrl survives; its mode starts again as Blend Pix.
     blendFields().BlueScreenMode = true;
+    blendFields().CtrlHeld = true;
     closeBox(frmBlend());
-    EXPECT_TRUE(frmBlend().BlueScreenMode);
+    EXPECT_TRUE(frmBlend().CtrlHeld);
+    EXPECT_FALSE(frmBlend().BlueScreenMode);
 }
 
 TEST_F(PictureMemoryTest, TheStretcherKeepsNothingAndGivesTheMainWindowBack)
