@@ -571,3 +571,18 @@ TEST_F(BlendTest, ABadLoadSaysSoAndLosesNothing)
         EXPECT_FALSE(b.cGo.Enabled());
     }
 }
+
+TEST_F(BlendTest, ThePanelsOkWithNoFileSelectedDoesNothing)
+{
+    QTemporaryDir dir;
+    FrmBlend& b = w();
+    b.mLd1.choose();
+    b.Dir1.setPath(dir.path());
+    ASSERT_LT(b.File1.ListIndex(), 0);
+    b.cKay.press();
+    EXPECT_TRUE(b.fX.Visible());
+    EXPECT_FALSE(b.ImageOneLoaded);
+    EXPECT_FALSE(b.iPre1.Visible());
+    EXPECT_TRUE(b.lPath1.Caption().isEmpty());
+    EXPECT_EQ(b.lHelp.Caption(), QStringLiteral("Instant Help..."));
+}

@@ -126,6 +126,7 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         // The tiler and the editor put their own texts into the label as they load.
         EXPECT_EQ(w.instructions().Caption(), w.name == std::string("frmTile")   ? tilerInstructions()
                                               : w.name == std::string("frmBlue") ? blueInstructions()
+                                              : w.name == std::string("frmBlend") ? blendInstructions()
                                                                                  : QStringLiteral("Instructions..."));
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);

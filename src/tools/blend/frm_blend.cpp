@@ -35,6 +35,8 @@ struct BarRange {
 constexpr BarRange kBlendRange{10, 90, 50, 10, 10};
 constexpr BarRange kEraserRange{2, 240, 2, 1, 1};
 
+} // namespace
+
 const QString& blendInstructions()
 {
     static const QString text = QStringLiteral(
@@ -58,8 +60,6 @@ const QString& blendInstructions()
         "results, just click the Save menu item - Click this caption to close instructions");
     return text;
 }
-
-} // namespace
 
 FrmBlend::FrmBlend() : KitWindow(QStringLiteral("frmBlend"), &blendFields().CtrlHeld)
 {
@@ -395,6 +395,6 @@ void FrmBlend::LoadBlenderImage(const QImage& source, const QString& sourceText,
         } else {
             cGo.setEnabled(true);
         }
+        fX.setVisible(false);
     });
-    fX.setVisible(false);
 }

@@ -180,3 +180,5 @@ private:
 };
 
 FrmBlend& frmBlend();
+// The text of the instructions frame.
+const QString& blendInstructions();
