@@ -17,17 +17,20 @@ class BlendRunTest : public BlendFixture {};
 
 TEST(BlendMix, EveryChannelPairAtEveryPercentageRoundsHalfToEven)
 {
-    std::vector<uchar> one(256), two(256), out(256);
-    for (int i = 0; i < 256; ++i)
-        two[static_cast<std::size_t>(i)] = static_cast<uchar>(i);
+    // A row long enough for the wide steps and a short tail after them.
+    constexpr int kBytes = 256 + 16 + 7;
+    std::vector<uchar> one(kBytes), two(kBytes), out(kBytes);
+    for (int i = 0; i < kBytes; ++i)
+        two[static_cast<std::size_t>(i)] = static_cast<uchar>(i % 256);
     int wrong = 0;
     for (int p = 0; p <= 100; ++p)
         for (int c1 = 0; c1 < 256; ++c1) {
             std::fill(one.begin(), one.end(), static_cast<uchar>(c1));
-            tools::mixRow(one.data(), two.data(), out.data(), 256, p);
-            for (int c2 = 0; c2 < 256; ++c2) {
+            tools::mixRow(one.data(), two.data(), out.data(), kBytes, p);
+            for (int i = 0; i < kBytes; ++i) {
+                const int c2 = i % 256;
                 const double exact = (c1 * (100.0 - p) + c2 * static_cast<double>(p)) / 100.0;
-                if (out[static_cast<std::size_t>(c2)] != static_cast<int>(std::nearbyint(exact)))
+                if (out[static_cast<std::size_t>(i)] != static_cast<int>(std::nearbyint(exact)))
                     ++wrong;
             }
         }

@@ -5,9 +5,6 @@
 
 namespace tools {
 
-// One channel, the plain way; the reference for the fast row below.
-int mixChannel(int c1, int c2, int p);
-
 // Mixes `bytes` channel bytes of two rows into `out`.
 void mixRow(const uchar* one, const uchar* two, uchar* out, int bytes, int p);
 
