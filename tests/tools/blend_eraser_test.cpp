@@ -172,6 +172,37 @@ TEST_F(BlendEraserTest, ACtrlReleaseAcceptsThePickedColour)
     EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
 }
 
+TEST_F(BlendEraserTest, EveryReleaseGivesBackTheArrow)
+{
+    // What each release does besides: the run button, the key colour, the
+    // outline.
+    struct Case {
+        const char* name;
+        int button, shift;
+        bool runEnabled;
+        bool keyTaken;
+        bool outlineShown;
+    } const cases[] = {
+        {"left", kLeft, 0, true, false, false},
+        {"left with Ctrl", kLeft, kCtrl, true, true, true},
+        {"right", kRight, 0, false, false, false},
+        {"right with Ctrl", kRight, kCtrl, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().cGo.setEnabled(false);
+        main.keyColor = 0x123456;
+        w().lColor.setBackColor(0x0000FF);
+        w().pT2_MouseDown(kLeft, 0, 10, 10);
+        ASSERT_EQ(w().pT2.MousePointer(), platform::vbCustom);
+        w().pT2_MouseUp(c.button, c.shift, 10, 10);
+        EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
+        EXPECT_EQ(w().shErase.Visible(), c.outlineShown);
+        EXPECT_EQ(w().cGo.Enabled(), c.runEnabled);
+        EXPECT_EQ(main.keyColor, c.keyTaken ? 0x0000FF : 0x123456);
+    }
+}
+
 TEST_F(BlendEraserTest, ARightClickUndoesTheLastStrokeAndLeavesTheRunButton)
 {
     eraserSize(3);
