@@ -58,8 +58,9 @@ struct SurfaceRules {
     // The shape option reshapes the outline at once; otherwise the outline
     // takes the shape with the next size change or round stamp.
     bool outlineFollowsShape = true;
-    // A size change whitens the outline's border and moves it here (the
-    // surface's units) rather than leaving it where it last was.
+    // A size change whitens the outline's border, fills it with the eraser
+    // colour and moves it here (the surface's units) rather than leaving it
+    // where it last was.
     std::optional<QPointF> sizeMovesOutlineTo;
 };
 
