@@ -19,8 +19,10 @@
 #include "platform/scrollbar.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+#include "tools/kit/key_color_eraser.h"
 #include "tools/kit/kit_data.h"
 
+#include <functional>
 #include <memory>
 
 namespace tools {
@@ -158,6 +160,8 @@ public:
     void tGo_Timer();
     // Mixes image one and image two at vVal's percentage into pTemp.
     void BlendImages();
+    // Runs as the blend starts writing; a failure it raises ends the blend.
+    std::function<void()> blendStarting;
 
     // --- the eraser on image two (blend_eraser.cpp)
     void pT2_MouseDown(int button, int shift, float x, float y);
@@ -177,6 +181,12 @@ private:
     void designWindow();
     void designRun();
     void designEraser();
+    // The run's texts: yellow progress while it works, the rest state after.
+    void showProgress();
+    void showRestingTexts();
+
+    std::unique_ptr<tools::KeyColorEraser> eraser_;
+    tools::KeyColorEraser::Surface* t2Surface_ = nullptr;
 };
 
 FrmBlend& frmBlend();

@@ -42,6 +42,11 @@ void KeyColorEraser::applySize()
     for (auto& s : surfaces_) {
         s->outline_.setShapeKind(roundEraser() ? kCircleShape : kSquareShape);
         s->outline_.setVisible(true);
+        if (s->rules_.sizeMovesOutlineTo) {
+            s->outline_.setBorderColor(kOutlineWhite);
+            s->outline_.setFillColor(c_.eraserColour);
+            s->outline_.Move(s->rules_.sizeMovesOutlineTo->x(), s->rules_.sizeMovesOutlineTo->y());
+        }
         s->outline_.setWidth(size);
         s->outline_.setHeight(size);
     }
@@ -52,7 +57,8 @@ void KeyColorEraser::applyShape()
     const int kind = roundEraser() ? kCircleShape : kSquareShape;
     c_.shapePreview.setShapeKind(kind);
     for (auto& s : surfaces_)
-        s->outline_.setShapeKind(kind);
+        if (s->rules_.outlineFollowsShape)
+            s->outline_.setShapeKind(kind);
 }
 
 QString KeyColorEraser::chooseSwatch(int index)
@@ -97,6 +103,8 @@ void KeyColorEraser::Surface::press(int button, int shift, float x, float y)
             pick(x, y);
         return;
     }
+    if (hooks_.strokeBegins)
+        hooks_.strokeBegins();
     snapshot();
     if (selection_ && selection_->active)
         beginSelection(x, y);
@@ -114,8 +122,12 @@ void KeyColorEraser::Surface::move(int button, int shift, float x, float y)
     }
     if (ctrl(shift)) {
         pick(x, y);
+        if (hooks_.moved)
+            hooks_.moved();
         return;
     }
+    if (hooks_.moved)
+        hooks_.moved();
     if (button != kLeft)
         return;
     if (selection_ && selection_->active)
@@ -126,6 +138,8 @@ void KeyColorEraser::Surface::move(int button, int shift, float x, float y)
 
 void KeyColorEraser::Surface::release(int button, int shift, float, float)
 {
+    if (hooks_.released)
+        hooks_.released();
     if (button == kRight) {
         revert();
         return;
@@ -188,6 +202,8 @@ void KeyColorEraser::Surface::stamp(float x, float y, bool pressed)
     outline_.setVisible(true);
     if (pressed && rules_.pressTurnsOutlineSilver)
         outline_.setBorderColor(kOutlineSilver);
+    if (pressed && rules_.pressColoursOutlineBack)
+        outline_.setBackColor(owner_.c_.eraserColour);
     const bool round = owner_.roundEraser();
     // The outline is as large as the size bar says; a surface that had no
     // size yet when the bar was set could not keep it.
@@ -201,10 +217,18 @@ void KeyColorEraser::Surface::stamp(float x, float y, bool pressed)
     if (!round || !pressed || rules_.roundPressMovesOutline)
         outline_.Move(left, top);
     const platform::Colour colour = owner_.c_.eraserColour;
+    auto decideOutline = [&] {
+        if (!hooks_.hideOutline)
+            return;
+        outline_.setBorderColor(kOutlineWhite);
+        outline_.setVisible(!hooks_.hideOutline());
+    };
     if (!round) {
         box_.Line(left, top, left + w, top + h, colour, platform::PictureBox::Box::BF);
+        decideOutline();
         return;
     }
+    decideOutline();
     outline_.setShapeKind(kCircleShape);
     box_.setFillStyle(platform::vbFSSolid);
     box_.setFillColor(colour);

@@ -16,10 +16,12 @@
 #include "platform/shape.h"
 #include "platform/timer.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tools {
@@ -51,6 +53,15 @@ struct SurfaceRules {
     bool roundPressMovesOutline = true;
     // The press turns the outline's border silver.
     bool pressTurnsOutlineSilver = true;
+    // The press gives the outline the eraser colour as its back colour.
+    bool pressColoursOutlineBack = false;
+    // The shape option reshapes the outline at once; otherwise the outline
+    // takes the shape with the next size change or round stamp.
+    bool outlineFollowsShape = true;
+    // A size change whitens the outline's border, fills it with the eraser
+    // colour and moves it here (the surface's units) rather than leaving it
+    // where it last was.
+    std::optional<QPointF> sizeMovesOutlineTo;
 };
 
 // The window's replies to what happened on a surface; any may be empty.
@@ -60,6 +71,15 @@ struct SurfaceHooks {
     std::function<void()> reverted;
     // A rectangle was cut out into the selection's picture.
     std::function<void()> cutOut;
+    // A left press without Ctrl, before the undo snapshot.
+    std::function<void()> strokeBegins;
+    // Any release, before anything else happens.
+    std::function<void()> released;
+    // Every move over the surface, after the pick.
+    std::function<void()> moved;
+    // When given, every stamp ends with a white outline, hidden while this
+    // says so.
+    std::function<bool()> hideOutline;
 };
 
 // The dragged rectangle and what it is cut into.
