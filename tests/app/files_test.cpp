@@ -128,7 +128,7 @@ TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
     d.File1.setPattern(QStringLiteral("*.*"));
     d.cmdOK.press();
     EXPECT_TRUE(d.Visible()) << "nothing chosen: the dialog stays open";
-    EXPECT_EQ(FilePath, QString());
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
     EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.bmp"));
 
     d.File1.setListIndex(0);
@@ -136,9 +136,30 @@ TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
     EXPECT_EQ(d.imPreview.Picture().size(), QSize(6, 5));
     d.cmdOK.press();
     EXPECT_FALSE(d.Visible());
-    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(6, 5));
-    EXPECT_TRUE(frmStretch().pTemp.Visible());
-    EXPECT_TRUE(frmStretch().mSave.Visible());
+    FrmStretch& s = frmStretch();
+    EXPECT_EQ(s.pTemp.Picture().size(), QSize(6, 5));
+    EXPECT_FALSE(s.pTemp.Visible()) << "the load is stretched at once: no raw view";
+    EXPECT_TRUE(s.mSave.Visible());
+    EXPECT_EQ(s.pLO.Picture().size(), QSize(s.pLO.pixelWidth(), s.pLO.pixelHeight()));
+    EXPECT_EQ(s.pLO.Picture().pixel(0, 0) | 0xFF000000u, platform::toPixel(kRed) | 0xFF000000u);
+}
+
+TEST_F(FilesTest, TheStretcherLoadLeavesTheCanvasFileNameAndTitle)
+{
+    platform::SavePicture(filled(6, 5, kRed), at(QStringLiteral("one.bmp")));
+    const QString canvasFile = at(QStringLiteral("canvas.bmp"));
+    platform::SavePicture(filled(8, 8, kGreen), canvasFile);
+    c.PicPaint_OLEDragDrop({canvasFile});
+    ASSERT_EQ(FilePath, canvasFile);
+    const QString title = c.Caption();
+
+    FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
+    d.File1.setListIndex(0);
+    d.cmdOK.press();
+    ASSERT_FALSE(d.Visible());
+    EXPECT_EQ(FilePath, canvasFile) << "the canvas still has its file, so it does not follow the window's size";
+    EXPECT_EQ(c.Caption(), title);
+    EXPECT_EQ(c.PicPaint.Picture().size(), QSize(8, 8));
 }
 
 TEST_F(FilesTest, CancelDiscardsTheDialogAndOkKeepsItsFolder)

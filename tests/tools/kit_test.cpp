@@ -126,6 +126,7 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         // The tiler and the editor put their own texts into the label as they load.
         EXPECT_EQ(w.instructions().Caption(), w.name == std::string("frmTile")   ? tilerInstructions()
                                               : w.name == std::string("frmBlue") ? blueInstructions()
+                                              : w.name == std::string("frmStretch") ? stretcherInstructions()
                                                                                  : QStringLiteral("Instructions..."));
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
@@ -452,9 +453,11 @@ TEST_F(KitTest, CopyPutsTheCommittedPictureOnTheClipboard)
     EXPECT_FALSE(frmBlue().fX.Visible());
 
     // The stretcher copies its stretched picture.
-    frmStretch().pLO.setPicture(filled(7, 1, qRgb(9, 9, 9)));
+    frmStretch().pTemp.setPicture(filled(7, 1, qRgb(9, 9, 9)));
+    frmStretch().Form_Resize();
     frmStretch().mCopyClip.choose();
-    EXPECT_EQ(services.clipboard.size(), QSize(7, 1));
+    EXPECT_EQ(services.clipboard.size(), QSize(frmStretch().pLO.pixelWidth(), frmStretch().pLO.pixelHeight()));
+    EXPECT_EQ(platform::GetPixel(services.clipboard, 3, 3), 0x090909u);
 
     // The blender by its mode, shown or not.
     frmBlend().pT1.setPicture(filled(3, 3, qRgb(1, 1, 1)));
