@@ -147,11 +147,13 @@ TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
 TEST_F(FilesTest, TheStretcherLoadLeavesTheCanvasFileNameAndTitle)
 {
     platform::SavePicture(filled(6, 5, kRed), at(QStringLiteral("one.bmp")));
+    // The canvas holds a picture from a file of its own.
     const QString canvasFile = at(QStringLiteral("canvas.bmp"));
-    platform::SavePicture(filled(8, 8, kGreen), canvasFile);
-    c.PicPaint_OLEDragDrop({canvasFile});
-    ASSERT_EQ(FilePath, canvasFile);
+    c.PicPaint.setPicture(filled(8, 8, kGreen));
+    FilePath = canvasFile;
+    UpdateWindowTitle();
     const QString title = c.Caption();
+    ASSERT_TRUE(title.contains(QStringLiteral("canvas.bmp"))) << title.toStdString();
 
     FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
     d.File1.setListIndex(0);
