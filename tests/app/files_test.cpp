@@ -164,6 +164,27 @@ TEST_F(FilesTest, TheStretcherLoadLeavesTheCanvasFileNameAndTitle)
     EXPECT_EQ(c.PicPaint.Picture().size(), QSize(8, 8));
 }
 
+TEST_F(FilesTest, AStretcherLoadThatFailsKeepsTheStretcherAsItWas)
+{
+    expectTrappedErrors(2);
+    QFile bad(at(QStringLiteral("bad.bmp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM not a picture");
+    bad.close();
+    FrmStretch& s = frmStretch();
+    s.TakeFilePicture(filled(4, 4, kGreen));
+    const QImage shown = s.pLO.Picture();
+    FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
+    d.File1.setListIndex(0);
+    ASSERT_EQ(d.TxtFile.Text(), QStringLiteral("bad.bmp"));
+    d.cmdOK.press();
+    EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].second.startsWith(QStringLiteral("The picture could not be opened")));
+    EXPECT_EQ(s.pTemp.Picture().size(), QSize(4, 4));
+    EXPECT_EQ(s.pLO.Picture(), shown);
+}
+
 TEST_F(FilesTest, CancelDiscardsTheDialogAndOkKeepsItsFolder)
 {
     FrmFile& d = dialog(file_purpose::kSaveImage);

@@ -171,7 +171,6 @@ void FrmStretch::Form_Resize()
             return;
         }
         // Always from the source as loaded, never from an earlier stretch.
-        pLO.Cls();
         platform::StretchSmooth(pLO, source, QRect(0, 0, pLO.pixelWidth(), pLO.pixelHeight()));
         pLO.commit();
         pLO.setToolTipText(kAreaTip);
