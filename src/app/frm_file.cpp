@@ -130,20 +130,15 @@ bool FrmFile::loadBranch()
 {
     CmbType_Click();
     const QString path = QDir(Dir1.Path()).filePath(TxtFile.Text());
-    if (File1.ListIndex() < 0) {
-        FilePath.clear();
+    // The main window's file name is the canvas's, not the stretcher's: it stays.
+    if (File1.ListIndex() < 0)
         return false; // nothing chosen: the dialog stays open
-    }
     QImage picture;
     if (!Trap([&] { picture = platform::LoadPicture(path); })) {
         platform::services().messageBox(QStringLiteral("The picture could not be opened:\r\n") + path, Caption());
         return false;
     }
-    FilePath.clear();
-    FrmStretch& stretch = frmStretch();
-    stretch.pTemp.setPicture(picture);
-    stretch.mSave.setVisible(true);
-    stretch.pTemp.setVisible(true);
+    frmStretch().TakeFilePicture(picture);
     return true;
 }
 

@@ -128,7 +128,7 @@ TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
     d.File1.setPattern(QStringLiteral("*.*"));
     d.cmdOK.press();
     EXPECT_TRUE(d.Visible()) << "nothing chosen: the dialog stays open";
-    EXPECT_EQ(FilePath, QString());
+    EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
     EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.bmp"));
 
     d.File1.setListIndex(0);
@@ -136,9 +136,53 @@ TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
     EXPECT_EQ(d.imPreview.Picture().size(), QSize(6, 5));
     d.cmdOK.press();
     EXPECT_FALSE(d.Visible());
-    EXPECT_EQ(frmStretch().pTemp.Picture().size(), QSize(6, 5));
-    EXPECT_TRUE(frmStretch().pTemp.Visible());
-    EXPECT_TRUE(frmStretch().mSave.Visible());
+    FrmStretch& s = frmStretch();
+    EXPECT_EQ(s.pTemp.Picture().size(), QSize(6, 5));
+    EXPECT_FALSE(s.pTemp.Visible()) << "the load is stretched at once: no raw view";
+    EXPECT_TRUE(s.mSave.Visible());
+    EXPECT_EQ(s.pLO.Picture().size(), QSize(s.pLO.pixelWidth(), s.pLO.pixelHeight()));
+    EXPECT_EQ(s.pLO.Picture().pixel(0, 0) | 0xFF000000u, platform::toPixel(kRed) | 0xFF000000u);
+}
+
+TEST_F(FilesTest, TheStretcherLoadLeavesTheCanvasFileNameAndTitle)
+{
+    platform::SavePicture(filled(6, 5, kRed), at(QStringLiteral("one.bmp")));
+    // The canvas holds a picture from a file of its own.
+    const QString canvasFile = at(QStringLiteral("canvas.bmp"));
+    c.PicPaint.setPicture(filled(8, 8, kGreen));
+    FilePath = canvasFile;
+    UpdateWindowTitle();
+    const QString title = c.Caption();
+    ASSERT_TRUE(title.contains(QStringLiteral("canvas.bmp"))) << title.toStdString();
+
+    FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
+    d.File1.setListIndex(0);
+    d.cmdOK.press();
+    ASSERT_FALSE(d.Visible());
+    EXPECT_EQ(FilePath, canvasFile) << "the canvas still has its file, so it does not follow the window's size";
+    EXPECT_EQ(c.Caption(), title);
+    EXPECT_EQ(c.PicPaint.Picture().size(), QSize(8, 8));
+}
+
+TEST_F(FilesTest, AStretcherLoadThatFailsKeepsTheStretcherAsItWas)
+{
+    expectTrappedErrors(2);
+    QFile bad(at(QStringLiteral("bad.bmp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM not a picture");
+    bad.close();
+    FrmStretch& s = frmStretch();
+    s.TakeFilePicture(filled(4, 4, kGreen));
+    const QImage shown = s.pLO.Picture();
+    FrmFile& d = dialog(file_purpose::kLoadImageToBeStretched);
+    d.File1.setListIndex(0);
+    ASSERT_EQ(d.TxtFile.Text(), QStringLiteral("bad.bmp"));
+    d.cmdOK.press();
+    EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].second.startsWith(QStringLiteral("The picture could not be opened")));
+    EXPECT_EQ(s.pTemp.Picture().size(), QSize(4, 4));
+    EXPECT_EQ(s.pLO.Picture(), shown);
 }
 
 TEST_F(FilesTest, CancelDiscardsTheDialogAndOkKeepsItsFolder)

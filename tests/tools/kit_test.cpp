@@ -64,6 +64,7 @@ struct WindowCase {
     const char* name;
     std::function<tools::KitWindow&()> open;
     std::function<platform::Label&()> instructions;
+    const QString& (*instructionText)();
     std::function<platform::Label*()> help; // nullptr: no hint line
     QString helpStart;
     bool* ctrlHeld; // nullptr: no key handling
@@ -71,15 +72,15 @@ struct WindowCase {
 
 const WindowCase kWindows[] = {
     {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, []() -> platform::Label& { return frmBlue().Label1; },
-     [] { return static_cast<platform::Label*>(nullptr); }, "", &blueFields().CtrlHeld},
+     blueInstructions, [] { return static_cast<platform::Label*>(nullptr); }, "", &blueFields().CtrlHeld},
     {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, []() -> platform::Label& { return frmTile().lInst; },
-     [] { return &frmTile().lHelp; }, "Instant Help... Read me for instructions when pointer is over a control",
+     tilerInstructions, [] { return &frmTile().lHelp; }, "Instant Help... Read me for instructions when pointer is over a control",
      &tileFields().CtrlHeld},
     {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); },
-     []() -> platform::Label& { return frmStretch().lInst; }, [] { return static_cast<platform::Label*>(nullptr); }, "",
+     []() -> platform::Label& { return frmStretch().lInst; }, stretcherInstructions, [] { return static_cast<platform::Label*>(nullptr); }, "",
      nullptr},
     {"frmBlend", []() -> tools::KitWindow& { return frmBlend(); }, []() -> platform::Label& { return frmBlend().Label1; },
-     [] { return &frmBlend().lHelp; }, "Instant Help...", &blendFields().CtrlHeld},
+     blendInstructions, [] { return &frmBlend().lHelp; }, "Instant Help...", &blendFields().CtrlHeld},
 };
 
 class KitTest : public ToolsTest {
@@ -123,11 +124,8 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         SCOPED_TRACE(w.name);
         tools::KitWindow& win = w.open();
         EXPECT_FALSE(win.fStruct.Visible());
-        // The tiler and the editor put their own texts into the label as they load.
-        EXPECT_EQ(w.instructions().Caption(), w.name == std::string("frmTile")   ? tilerInstructions()
-                                              : w.name == std::string("frmBlue") ? blueInstructions()
-                                              : w.name == std::string("frmBlend") ? blendInstructions()
-                                                                                 : QStringLiteral("Instructions..."));
+        // Each window puts its own text into the label as it loads.
+        EXPECT_EQ(w.instructions().Caption(), w.instructionText());
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
         EXPECT_EQ(w.instructions().BackColor(), 0x000000u);
@@ -453,9 +451,11 @@ TEST_F(KitTest, CopyPutsTheCommittedPictureOnTheClipboard)
     EXPECT_FALSE(frmBlue().fX.Visible());
 
     // The stretcher copies its stretched picture.
-    frmStretch().pLO.setPicture(filled(7, 1, qRgb(9, 9, 9)));
+    frmStretch().pTemp.setPicture(filled(7, 1, qRgb(9, 9, 9)));
+    frmStretch().Form_Resize();
     frmStretch().mCopyClip.choose();
-    EXPECT_EQ(services.clipboard.size(), QSize(7, 1));
+    EXPECT_EQ(services.clipboard.size(), QSize(frmStretch().pLO.pixelWidth(), frmStretch().pLO.pixelHeight()));
+    EXPECT_EQ(platform::GetPixel(services.clipboard, 3, 3), 0x090909u);
 
     // The blender by its mode, shown or not.
     frmBlend().pT1.setPicture(filled(3, 3, qRgb(1, 1, 1)));
