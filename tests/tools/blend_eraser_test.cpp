@@ -87,11 +87,14 @@ TEST_F(BlendEraserTest, ACtrlPressDoesNothing)
     for (bool flag : {true, false}) {
         SCOPED_TRACE(flag);
         w().CtrlHeld = flag;
+        const bool outlineShown = w().shErase.Visible();
+        const QPointF outlineAt(w().shErase.Left(), w().shErase.Top());
         w().pT2_MouseDown(kLeft, flag ? 0 : kCtrl, 2, 2);
         EXPECT_TRUE(samePixels(two(), picture()));
         EXPECT_EQ(w().lColor.BackColor(), 0);
         EXPECT_TRUE(w().pUn.Picture().isNull());
-        EXPECT_FALSE(w().shErase.Visible());
+        EXPECT_EQ(w().shErase.Visible(), outlineShown);
+        EXPECT_EQ(QPointF(w().shErase.Left(), w().shErase.Top()), outlineAt);
         EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
     }
 }

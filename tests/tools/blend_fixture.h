@@ -51,13 +51,10 @@ protected:
         w().vVal.setMin(90);
         w().vVal.setValue(percent);
     }
+    // The mode command, then image two shown for erasing as its load shows it.
     void blueScreenMode()
     {
-        w().BlueScreenMode = true;
-        w().vVal.setMax(2);
-        w().vVal.setMin(240);
-        w().vVal.setValue(2);
-        w().fRase.setVisible(true);
+        w().mBlue.choose();
         w().pT2.setVisible(true);
     }
     // The run button, then the timer's tick when it was started.

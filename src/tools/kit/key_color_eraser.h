@@ -61,7 +61,7 @@ struct SurfaceRules {
     // A size change whitens the outline's border, fills it with the eraser
     // colour and moves it here (the surface's units) rather than leaving it
     // where it last was.
-    std::optional<QPointF> sizeMovesOutlineTo;
+    std::optional<QPointF> sizeMovesOutlineTo = std::nullopt;
 };
 
 // The window's replies to what happened on a surface; any may be empty.
