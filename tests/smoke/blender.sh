@@ -1,0 +1,8 @@
+#!/bin/sh
+# The blender in the real program under Xvfb: the canvas and a clipboard
+# picture loaded, blended half and half, and saved.
+# Usage: blender.sh <brindlewick> <pixel_probe> <clip_put>
+set -eu
+unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/blender_inside.sh" "$@"

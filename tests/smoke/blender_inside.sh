@@ -1,0 +1,89 @@
+#!/bin/sh
+set -eu
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+clip_put=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The file dialog opens in the home folder: a scratch one.
+work=$(mktemp -d)
+export HOME="$work"
+cd "$work"
+. "$here/common.sh"
+start_program "$program"
+trap 'kill $pid 2>/dev/null || true; kill $clip 2>/dev/null || true; rm -rf "$work"' EXIT
+find_canvas
+
+failed=0
+# expect <what> <x> <y> <colour>
+expect() {
+    got=$(at "$2" "$3")
+    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
+}
+
+filled_box
+# A green picture on the clipboard, as another program would put it there.
+"$clip_put" 60 40 00ff00 >/dev/null &
+clip=$!
+
+# "Image Toolz" > "Image Blender" from the menu bar.
+xdotool mousemove $((X + 241)) $((Y + 8)) click 1
+sleep 0.5
+xdotool key Down Return
+window_named "Brindlewick Image Blender"
+bl=$found
+[ -n "$bl" ] || { echo "the blender did not open"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$bl" | sed 's/^/B/')"
+# The stage: right of the 112-pixel left panel, below the menu bar.
+menubar=19
+ox=$((BX + 112)) oy=$((BY + menubar))
+
+# menu <x> <n>: the n-th shown item of the menu-bar entry at x.
+menu() {
+    xdotool mousemove $((BX + $1)) $((BY + 8)) click 1
+    sleep 0.4
+    i=0
+    while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.8
+}
+
+# "File" > "Load Brindlewick": image one, the canvas stretched to the
+# 801 x 600 stage.
+menu 60 2
+expect "image one's box" 300 230 "$box"
+expect "image one's ground" 100 100 "$ground"
+# "Edit" > "Paste": image two.
+menu 100 2
+expect "image two" 300 230 00ff00
+
+# The run button: half and half, halves to even.
+xdotool mousemove $((BX + 84)) $((BY + menubar + 204)) click 1
+sleep 1.5
+title=$(xdotool getwindowname "$bl")
+echo "blended: [$title]"
+expect "the blend over the box" 300 230 80ff80
+expect "the blend over the ground" 100 100 008000
+import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
+
+# "File" > "Save" (shown once the blend has run): the file dialog, a name, OK.
+menu 60 5
+window_named "Save Blended Image As"
+dialog=$found
+if [ -z "$dialog" ]; then
+    echo "Save showed no file dialog"
+    failed=1
+else
+    eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
+    sleep 0.2
+    xdotool type --delay 30 "blended"
+    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
+    sleep 1
+    [ -s "$work/blended.bmp" ] || { echo "nothing was saved"; failed=1; }
+fi
+
+kill $clip 2>/dev/null || true
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+finish

@@ -1,0 +1,113 @@
+#!/bin/sh
+set -eu
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The file dialog opens in the home folder: a scratch one.
+work=$(mktemp -d)
+export HOME="$work"
+cd "$work"
+. "$here/common.sh"
+start_program "$program"
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+find_canvas
+
+failed=0
+# expect <what> <x> <y> <colour>
+expect() {
+    got=$(at "$2" "$3")
+    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
+}
+# bmp_size <file>: the width and height a .bmp file's header gives.
+bmp_size() {
+    echo "$(od -An -tu4 -j18 -N4 "$1" | tr -d ' ') $(od -An -tu4 -j22 -N4 "$1" | tr -d ' ')"
+}
+
+filled_box
+
+# "Image Toolz" > "Image Stretcher" from the menu bar. Its caption is the
+# picture's size, so it is found as the program's one shown window.
+xdotool mousemove $((X + 241)) $((Y + 8)) click 1
+sleep 0.5
+xdotool key Down Down Return
+sleep 1
+st=$(shown_windows | head -n 1)
+[ -n "$st" ] || { echo "the stretcher did not open"; exit 1; }
+
+# place: the picture area right of the 8-pixel margin, below the menu bar.
+menubar=19
+place() {
+    eval "$(xdotool getwindowgeometry --shell "$st" | sed 's/^/S/')"
+    ox=$((SX + 8)) oy=$((SY + menubar))
+}
+place
+# menu <n>: the n-th shown item of the "File" menu.
+menu() {
+    xdotool mousemove $((SX + 20)) $((SY + 8)) click 1
+    sleep 0.4
+    i=0
+    while [ $i -lt "$1" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.8
+}
+# save_as <dialog caption> <name>: the file dialog, a name, OK.
+save_as() {
+    window_named "$1"
+    if [ -z "$found" ]; then
+        echo "no file dialog [$1]"
+        failed=1
+        return 0
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$found" | sed 's/^/D/')"
+    # The name box keeps the last name: it is replaced whole.
+    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
+    sleep 1
+}
+
+# "Load Brindlewick": the canvas, stretched at once over the area.
+menu 3
+echo "loaded: [$(xdotool getwindowname "$st")]"
+
+# A larger window stretches the canvas anew over the area, whose size in
+# pixels the caption gives: 476 wide, so the box lies from x 119 to 238,
+# and at least 380 high, so from y 98 or below to 195 or beyond.
+xdotool windowsize "$st" 500 400
+sleep 1
+place
+title=$(xdotool getwindowname "$st")
+area=$(echo "$title" | sed -n 's/^ \([0-9]*\) x \([0-9]*\)$/\1 \2/p')
+echo "resized: [$title]"
+case "$area" in
+"476 "*) ;;
+*) echo "after the resize the caption reads [$title]"; failed=1 ;;
+esac
+expect "the stretched box" 178 155 "$box"
+expect "the stretched ground" 50 50 "$ground"
+expect "the stretched ground" 300 300 "$ground"
+
+# A crop dragged over the box's corner, then "Save Selection".
+cx=$ox cy=$oy
+drag 200 180 260 230 0.5
+title=$(xdotool getwindowname "$st")
+[ "$title" = "Selection Ready To Be Saved..." ] || { echo "after the crop the caption reads [$title]"; failed=1; }
+import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
+menu 5
+save_as "Save Cropped Image As" crop
+[ -s "$work/crop.bmp" ] && [ "$(bmp_size "$work/crop.bmp")" = "60 50" ] ||
+    { echo "the crop was not saved at 60 x 50"; failed=1; }
+
+# "Save Image": the stretched picture at the window's size.
+menu 4
+save_as "Save Strecthed Image As" stretched
+[ -s "$work/stretched.bmp" ] && [ "$(bmp_size "$work/stretched.bmp")" = "$area" ] ||
+    { echo "the stretched picture was not saved at the area's size [$area]"; failed=1; }
+
+# The stretcher has no keys and, without a window manager, no close box
+# to click: the program is ended from outside.
+[ "$failed" -eq 0 ] || exit 1
+echo "ok"
