@@ -4,6 +4,7 @@
 // of image one, as the blend makes a fresh result); and the key-colour
 // overlay through the window.
 #include "bench_main.h"
+#include "bench_pictures.h"
 #include "canvas_bench.h"
 #include "support/fake_services.h"
 #include "tools/blend/blend_mix.h"
@@ -17,17 +18,6 @@ namespace {
 
 FakeServices g_fake;
 constexpr int kW = 1920, kH = 1080;
-
-QImage picture(int seed)
-{
-    QImage img(kW, kH, QImage::Format_RGB32);
-    for (int y = 0; y < kH; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kW; ++x)
-            row[x] = qRgb((x + seed) & 0xFF, (y * 3 + seed) & 0xFF, (x ^ y) & 0xFF);
-    }
-    return img;
-}
 
 void countPixels(benchmark::State& state)
 {
@@ -43,7 +33,7 @@ FrmBlend& blender(bool blueScreen)
     FrmBlend& b = frmBlend();
     for (platform::PictureBox* box : {&b.pT1, &b.pT2}) {
         box->Move(0, 0, kW * 15.0, kH * 15.0);
-        box->setPicture(picture(box == &b.pT1 ? 0 : 90));
+        box->setPicture(bench::picture(kW, kH, box == &b.pT1 ? 0 : 90));
     }
     b.lPath2.setCaption(QStringLiteral("two"));
     b.BlueScreenMode = blueScreen;
@@ -68,7 +58,7 @@ BENCHMARK(BlendThroughWindow)->Unit(benchmark::kMillisecond);
 
 void BlendPictures(benchmark::State& state)
 {
-    const QImage one = picture(0), two = picture(90);
+    const QImage one = bench::picture(kW, kH, 0), two = bench::picture(kW, kH, 90);
     for (auto _ : state) {
         QImage out = tools::blendPictures(one, two, 30);
         benchmark::DoNotOptimize(out.constBits());
@@ -80,7 +70,7 @@ BENCHMARK(BlendPictures)->Unit(benchmark::kMillisecond);
 
 void QPainterSourceOver(benchmark::State& state)
 {
-    const QImage one = picture(0), two = picture(90);
+    const QImage one = bench::picture(kW, kH, 0), two = bench::picture(kW, kH, 90);
     for (auto _ : state) {
         QImage out = one.copy();
         QPainter p(&out);

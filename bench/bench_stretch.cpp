@@ -2,6 +2,7 @@
 // a 1600 x 1200 picture area, the window on show so painting is counted.
 // Beside it, the smooth scaling alone, which the pass cannot beat.
 #include "bench_main.h"
+#include "bench_pictures.h"
 #include "canvas_bench.h"
 #include "support/fake_services.h"
 #include "tools/stretch/frm_stretch.h"
@@ -16,17 +17,6 @@ namespace {
 FakeServices g_fake;
 constexpr int kSrcW = 4000, kSrcH = 3000, kAreaW = 1600, kAreaH = 1200;
 
-QImage source()
-{
-    QImage img(kSrcW, kSrcH, QImage::Format_RGB32);
-    for (int y = 0; y < kSrcH; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSrcW; ++x)
-            row[x] = qRgb(x & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
-    }
-    return img;
-}
-
 void StretchPass(benchmark::State& state)
 {
     platform::unloadAllForms();
@@ -37,7 +27,7 @@ void StretchPass(benchmark::State& state)
     s.setHeight(kAreaH * 15 + 720);
     for (int i = 0; i < 100 && !(s.window()->windowHandle() && s.window()->windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    s.TakeFilePicture(source());
+    s.TakeFilePicture(bench::picture(kSrcW, kSrcH));
     QCoreApplication::processEvents();
     if (s.pLO.Picture().size() != QSize(kAreaW, kAreaH)) {
         state.SkipWithError("the picture area is not 1600 x 1200");
@@ -53,7 +43,7 @@ BENCHMARK(StretchPass)->Unit(benchmark::kMillisecond);
 
 void SmoothScaleAlone(benchmark::State& state)
 {
-    const QImage src = source();
+    const QImage src = bench::picture(kSrcW, kSrcH);
     for (auto _ : state) {
         QImage out = src.scaled(kAreaW, kAreaH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         benchmark::DoNotOptimize(out.constBits());

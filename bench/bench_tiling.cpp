@@ -3,6 +3,7 @@
 // Beside it one plain copy of the picture, the yardstick: a run should cost
 // a small multiple of it, since each picture is scaled once per run.
 #include "bench_main.h"
+#include "bench_pictures.h"
 #include "support/fake_services.h"
 #include "tools/tile/frm_tile.h"
 #include "tools/tile/tile_engine.h"
@@ -13,27 +14,16 @@
 namespace {
 constexpr int kW = 1920, kH = 1080;
 
-QImage picture(int seed)
-{
-    QImage img(kW, kH, QImage::Format_RGB32);
-    for (int y = 0; y < kH; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kW; ++x)
-            row[x] = qRgb((x + seed) & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
-    }
-    return img;
-}
-
 void TileDensest(benchmark::State& state)
 {
     platform::PictureBox& pLO = frmTile().pLO;
-    pLO.setPicture(picture(0));
+    pLO.setPicture(bench::picture(kW, kH, 0));
     tools::tile::TileInputs in;
     in.TileStyle = static_cast<int>(tools::tile::TileStyleKind::DblLaced);
     in.vTW = in.vTH = 12;
     in.ckVals = false;
-    in.iPre1 = picture(1);
-    in.iPre2 = picture(2);
+    in.iPre1 = bench::picture(kW, kH, 1);
+    in.iPre2 = bench::picture(kW, kH, 2);
     in.lT2ToolTip = QStringLiteral("1");
     for (auto _ : state) {
         const tools::tile::TileRun run = tools::tile::TileImages(in, pLO);
@@ -47,7 +37,7 @@ BENCHMARK(TileDensest)->Unit(benchmark::kMillisecond);
 
 void PlainCopy(benchmark::State& state)
 {
-    const QImage src = picture(0);
+    const QImage src = bench::picture(kW, kH, 0);
     for (auto _ : state) {
         QImage copy = src.copy();
         benchmark::DoNotOptimize(copy.constBits());

@@ -4,6 +4,7 @@
 // picture and back are set beside one plain copy of the magnified bytes: each
 // is one pass over them.
 #include "bench_main.h"
+#include "bench_pictures.h"
 #include "canvas_bench.h"
 #include "support/fake_services.h"
 #include "tools/blue/frm_blue.h"
@@ -17,17 +18,6 @@ namespace {
 
 FakeServices g_fake;
 constexpr int kW = 1920, kH = 1080;
-
-QImage picture()
-{
-    QImage img(kW, kH, QImage::Format_RGB32);
-    for (int y = 0; y < kH; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kW; ++x)
-            row[x] = qRgb(x & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
-    }
-    return img;
-}
 
 void waitUntilExposed(FrmBlue& b)
 {
@@ -45,7 +35,7 @@ FrmBlue& editor()
     b.setWidth(12000);
     b.setHeight(9000);
     waitUntilExposed(b);
-    b.pBlu.setPicture(picture());
+    b.pBlu.setPicture(bench::picture(kW, kH));
     b.opEr1.setValue(true);
     b.vRase.setValue(3600);
     QCoreApplication::processEvents();
@@ -106,7 +96,7 @@ BENCHMARK(ZoomInAndBack)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void PlainCopyOfZoomedBytes(benchmark::State& state)
 {
-    const QImage src = picture().scaled(kW * 3, kH * 3);
+    const QImage src = bench::picture(kW, kH).scaled(kW * 3, kH * 3);
     for (auto _ : state) {
         QImage copy = src.copy();
         benchmark::DoNotOptimize(copy.constBits());

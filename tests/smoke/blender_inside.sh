@@ -5,26 +5,17 @@ pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 clip_put=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The file dialog opens in the home folder: a scratch one.
-work=$(mktemp -d)
-export HOME="$work"
-cd "$work"
 . "$here/common.sh"
-start_program "$program"
-trap 'kill $pid 2>/dev/null || true; kill $clip 2>/dev/null || true; rm -rf "$work"' EXIT
+start_in_scratch_home "$program"
 find_canvas
 
 failed=0
-# expect <what> <x> <y> <colour>
-expect() {
-    got=$(at "$2" "$3")
-    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
-}
 
 filled_box
 # A green picture on the clipboard, as another program would put it there.
 "$clip_put" 60 40 00ff00 >/dev/null &
 clip=$!
+trap 'kill $pid $clip 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # "Image Toolz" > "Image Blender" from the menu bar.
 xdotool mousemove $((X + 241)) $((Y + 8)) click 1
@@ -69,20 +60,8 @@ import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
 
 # "File" > "Save" (shown once the blend has run): the file dialog, a name, OK.
 menu 60 5
-window_named "Save Blended Image As"
-dialog=$found
-if [ -z "$dialog" ]; then
-    echo "Save showed no file dialog"
-    failed=1
-else
-    eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
-    sleep 0.2
-    xdotool type --delay 30 "blended"
-    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
-    sleep 1
-    [ -s "$work/blended.bmp" ] || { echo "nothing was saved"; failed=1; }
-fi
+save_as "Save Blended Image As" blended
+[ -s "$work/blended.bmp" ] || { echo "nothing was saved"; failed=1; }
 
 kill $clip 2>/dev/null || true
 xdotool windowfocus --sync "$win" 2>/dev/null || true

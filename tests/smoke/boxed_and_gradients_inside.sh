@@ -21,14 +21,6 @@ ox=$((cx - 96))
 oy=$cy
 
 failed=0
-# expect <what> <x> <y> <rrggbb>: the colour at a point of the client area.
-expect() {
-    got=$("$pixel" $((ox + $2)) $((oy + $3)))
-    if [ "$got" != "$4" ]; then
-        echo "$1: $got instead of $4"
-        failed=1
-    fi
-}
 click_client() {
     xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
     sleep 0.4

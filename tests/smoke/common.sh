@@ -101,6 +101,42 @@ at() {
     "$pixel" $((ox + $1)) $((oy + $2))
 }
 
+# expect <what> <x> <y> <colour>: the colour at a point relative to
+# ($ox, $oy), or a failure saying what was found instead.
+expect() {
+    got=$(at "$2" "$3")
+    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
+}
+
+# start_in_scratch_home <program>: the program started in a scratch home
+# folder $work (where the file dialog opens), removed at the end.
+start_in_scratch_home() {
+    work=$(mktemp -d)
+    export HOME="$work"
+    cd "$work"
+    start_program "$1"
+    trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+}
+
+# save_as <dialog caption> <name>: the file dialog with that caption, the
+# name typed over the one it shows, OK; a failure if no dialog came.
+save_as() {
+    window_named "$1"
+    if [ -z "$found" ]; then
+        echo "no file dialog [$1]"
+        failed=1
+        return 0
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$found" | sed 's/^/D/')"
+    # The name box, then OK (the dialog has no menu bar).
+    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
+    sleep 1
+}
+
 # filled_box: a box from (200, 150) to (400, 300) on the cleared canvas,
 # filled; $box is then its colour and $ground the canvas's, and ($ox, $oy)
 # the canvas's corner.

@@ -4,21 +4,11 @@ program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The file dialog opens in the home folder: a scratch one.
-work=$(mktemp -d)
-export HOME="$work"
-cd "$work"
 . "$here/common.sh"
-start_program "$program"
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+start_in_scratch_home "$program"
 find_canvas
 
 failed=0
-# expect <what> <x> <y> <colour>
-expect() {
-    got=$(at "$2" "$3")
-    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
-}
 # bmp_size <file>: the width and height a .bmp file's header gives.
 bmp_size() {
     echo "$(od -An -tu4 -j18 -N4 "$1" | tr -d ' ') $(od -An -tu4 -j22 -N4 "$1" | tr -d ' ')"
@@ -50,23 +40,6 @@ menu() {
     while [ $i -lt "$1" ]; do xdotool key Down; i=$((i + 1)); done
     xdotool key Return
     sleep 0.8
-}
-# save_as <dialog caption> <name>: the file dialog, a name, OK.
-save_as() {
-    window_named "$1"
-    if [ -z "$found" ]; then
-        echo "no file dialog [$1]"
-        failed=1
-        return 0
-    fi
-    eval "$(xdotool getwindowgeometry --shell "$found" | sed 's/^/D/')"
-    # The name box keeps the last name: it is replaced whole.
-    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
-    sleep 0.2
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$2"
-    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
-    sleep 1
 }
 
 # "Load Brindlewick": the canvas, stretched at once over the area.

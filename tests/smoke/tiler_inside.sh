@@ -4,13 +4,8 @@ program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 pixel=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The file dialog opens in the home folder: a scratch one.
-work=$(mktemp -d)
-export HOME="$work"
-cd "$work"
 . "$here/common.sh"
-start_program "$program"
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+start_in_scratch_home "$program"
 find_canvas
 
 failed=0
@@ -74,21 +69,8 @@ tile_it
 
 # "Save": the file dialog, a name, OK.
 file_item 7
-window_named "Save Tiled Image As"
-dialog=$found
-if [ -z "$dialog" ]; then
-    echo "Save showed no file dialog"
-    failed=1
-else
-    eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-    # The name box, then OK (the dialog has no menu bar).
-    xdotool mousemove $((DX + 150)) $((DY + 228)) click 1
-    sleep 0.2
-    xdotool type --delay 30 "tiled"
-    xdotool mousemove $((DX + 336)) $((DY + 230)) click 1
-    sleep 1
-    [ -s "$work/tiled.bmp" ] || { echo "nothing was saved"; failed=1; }
-fi
+save_as "Save Tiled Image As" tiled
+[ -s "$work/tiled.bmp" ] || { echo "nothing was saved"; failed=1; }
 
 # "Send to Brindlewick": the tiled picture on the main canvas.
 file_item 8

@@ -8,11 +8,6 @@ start_program "$program"
 find_canvas
 
 failed=0
-# expect <what> <x> <y> <colour>
-expect() {
-    got=$(at "$2" "$3")
-    [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
-}
 
 filled_box
 
