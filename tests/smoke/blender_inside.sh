@@ -30,23 +30,15 @@ eval "$(xdotool getwindowgeometry --shell "$bl" | sed 's/^/B/')"
 menubar=19
 ox=$((BX + 112)) oy=$((BY + menubar))
 
-# menu <x> <n>: the n-th shown item of the menu-bar entry at x.
-menu() {
-    xdotool mousemove $((BX + $1)) $((BY + 8)) click 1
-    sleep 0.4
-    i=0
-    while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
-    xdotool key Return
-    sleep 0.8
-}
+MX=$BX MY=$BY
 
 # "File" > "Load Brindlewick": image one, the canvas stretched to the
 # 801 x 600 stage.
-menu 60 2
+menu_item 60 2
 expect "image one's box" 300 230 "$box"
 expect "image one's ground" 100 100 "$ground"
 # "Edit" > "Paste": image two.
-menu 100 2
+menu_item 100 2
 expect "image two" 300 230 00ff00
 
 # The run button: half and half, halves to even.
@@ -59,7 +51,7 @@ expect "the blend over the ground" 100 100 008000
 import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
 
 # "File" > "Save" (shown once the blend has run): the file dialog, a name, OK.
-menu 60 5
+menu_item 60 5
 save_as "Save Blended Image As" blended
 [ -s "$work/blended.bmp" ] || { echo "nothing was saved"; failed=1; }
 

@@ -101,6 +101,17 @@ at() {
     "$pixel" $((ox + $1)) $((oy + $2))
 }
 
+# menu_item <x> <n>: the n-th shown item (from 1) of the menu-bar entry <x>
+# pixels right of ($MX, $MY), a tool window's top-left corner.
+menu_item() {
+    xdotool mousemove $((MX + $1)) $((MY + 8)) click 1
+    sleep 0.4
+    i=0
+    while [ $i -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.8
+}
+
 # expect <what> <x> <y> <colour>: the colour at a point relative to
 # ($ox, $oy), or a failure saying what was found instead.
 expect() {

@@ -30,17 +30,11 @@ menubar=19
 place() {
     eval "$(xdotool getwindowgeometry --shell "$st" | sed 's/^/S/')"
     ox=$((SX + 8)) oy=$((SY + menubar))
+    MX=$SX MY=$SY
 }
 place
 # menu <n>: the n-th shown item of the "File" menu.
-menu() {
-    xdotool mousemove $((SX + 20)) $((SY + 8)) click 1
-    sleep 0.4
-    i=0
-    while [ $i -lt "$1" ]; do xdotool key Down; i=$((i + 1)); done
-    xdotool key Return
-    sleep 0.8
-}
+menu() { menu_item 20 "$1"; }
 
 # "Load Brindlewick": the canvas, stretched at once over the area.
 menu 3

@@ -27,14 +27,8 @@ ox=$((TX + 104)) oy=$((TY + menubar))
 echo "tiler at $TX,$TY ($TWIDTH x $THEIGHT): $(xdotool getwindowname "$tile")"
 
 # file_item <n>: the n-th item (from 1) of the tiler's "File" menu.
-file_item() {
-    xdotool mousemove $((TX + 20)) $((TY + 8)) click 1
-    sleep 0.4
-    i=0
-    while [ $i -lt "$1" ]; do xdotool key Down; i=$((i + 1)); done
-    xdotool key Return
-    sleep 0.6
-}
+MX=$TX MY=$TY
+file_item() { menu_item 20 "$1"; }
 
 # "Load Brindlewick": the canvas's picture on the work canvas.
 file_item 3
