@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,30 @@
 namespace platform {
 
 namespace {
+// An option button that, given a picture, draws itself as a button face
+// with the picture on it, pressed in while chosen.
+class OptionView : public QRadioButton {
+public:
+    QImage picture;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (picture.isNull()) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionButton face;
+        face.initFrom(this);
+        face.state |= isChecked() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &face, &p, this);
+        const int shift = isChecked() ? 1 : 0;
+        p.drawImage(QPoint((width() - picture.width()) / 2 + shift, (height() - picture.height()) / 2 + shift),
+                    picture);
+    }
+};
+
 // The caption wraps, as the classic check box's did; clicking it toggles.
 class CaptionLabel : public QLabel {
 public:
@@ -93,7 +119,7 @@ void CheckBox::setBackColor(Colour c)
 }
 
 OptionButton::OptionButton(Container& parent, QString name, int index)
-    : Control(parent, std::move(name), index), view_(new QRadioButton)
+    : Control(parent, std::move(name), index), view_(new OptionView)
 {
     view_->setAutoExclusive(false);
     view_->setFont(classicFont());
@@ -130,6 +156,13 @@ void OptionButton::setCaption(const QString& c)
 {
     caption_ = c;
     view_->setText(c);
+}
+
+void OptionButton::setPicture(const QImage& p)
+{
+    picture_ = p;
+    static_cast<OptionView*>(view_)->picture = p;
+    view_->update();
 }
 
 CommandButton::CommandButton(Container& parent, QString name, int index)

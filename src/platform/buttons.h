@@ -47,11 +47,16 @@ public:
     void setValue(bool v);
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
+    // A picture makes it a picture button: the picture centred on a button
+    // face that stays pressed in while the option is chosen.
+    const QImage& Picture() const { return picture_; }
+    void setPicture(const QImage& p);
 
 private:
     QRadioButton* view_;
     bool value_ = false;
     QString caption_;
+    QImage picture_;
 };
 
 class CommandButton : public Control {

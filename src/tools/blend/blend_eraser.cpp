@@ -6,10 +6,7 @@
 #include "platform/style_constants.h"
 #include "tools/main_window.h"
 
-#include <QIcon>
 #include <QPainter>
-#include <QPixmap>
-#include <QRadioButton>
 
 namespace {
 
@@ -18,26 +15,6 @@ const QString kEraseHelp = QStringLiteral(
     "transparent) - To overlay a portion of image erase everything except that portion - Right-click paint "
     "area to Undo last erasure");
 constexpr int kSquareShape = 1;
-
-// The shape options show a small square or circle instead of their text.
-void drawShapeIcon(platform::OptionButton& option, bool circle)
-{
-    auto* radio = qobject_cast<QRadioButton*>(option.widget());
-    if (!radio)
-        return;
-    QPixmap icon(13, 13);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    if (circle)
-        p.drawEllipse(1, 1, 10, 10);
-    else
-        p.drawRect(1, 1, 10, 10);
-    p.end();
-    radio->setIcon(QIcon(icon));
-    radio->setIconSize(icon.size());
-}
 
 // The pointer while erasing: a small white block with a black edge and a
 // dot at its centre, where the eraser is centred.
@@ -79,10 +56,9 @@ void FrmBlend::designEraser()
     Shadw8.Move(1020, 540, 255, 255);
     Shadw9.Move(1020, 1020, 375, 375);
     Shadw10.Move(180, 2100, 1095, 615);
-    for (platform::Shape* frame : {&Shadw8, &Shadw9, &Shadw10}) {
-        frame->setShapeKind(kSquareShape);
+    // Rectangles, so the frame round lColor is as wide as its box.
+    for (platform::Shape* frame : {&Shadw8, &Shadw9, &Shadw10})
         frame->setBorderColor(tools::kSwatchMarkGrey);
-    }
 
     shStyle.Move(1080, 600, 135, 135);
     shStyle.setShapeKind(kSquareShape);
@@ -92,8 +68,8 @@ void FrmBlend::designEraser()
     ckHide.setValue(0);
     opEr0.Move(240, 1560, 375, 375);
     opEr1.Move(840, 1560, 375, 375);
-    drawShapeIcon(opEr0, false);
-    drawShapeIcon(opEr1, true);
+    opEr0.setPicture(tools::eraserShapeIcon(false, 13));
+    opEr1.setPicture(tools::eraserShapeIcon(true, 13));
     opEr0.setValue(true);
     lColor.Move(240, 2160, 975, 495);
     lColor.setBackColor(0);

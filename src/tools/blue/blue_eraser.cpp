@@ -7,35 +7,12 @@
 #include "platform/style_constants.h"
 #include "tools/main_window.h"
 
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QRadioButton>
 
 namespace {
 
 const QString kSwatchTip = QStringLiteral("Click to select as eraser/transparency color");
 const QString kSetSelection = QStringLiteral("Set Selection");
 const QString kErase = QStringLiteral("Erase");
-
-// The shape options show a small square or circle instead of their text.
-void giveShapeIcon(platform::OptionButton& option, bool circle)
-{
-    auto* radio = qobject_cast<QRadioButton*>(option.widget());
-    if (!radio)
-        return;
-    QPixmap icon(9, 9);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    p.setPen(Qt::black);
-    if (circle)
-        p.drawEllipse(0, 0, 8, 8);
-    else
-        p.drawRect(0, 0, 8, 8);
-    p.end();
-    radio->setIcon(QIcon(icon));
-    radio->setIconSize(icon.size());
-}
 
 } // namespace
 
@@ -72,8 +49,8 @@ void FrmBlue::designEraser()
     opEr1.Move(120, 2280, 255, 255);
     opEr0.setToolTipText(QStringLiteral("Square Eraser"));
     opEr1.setToolTipText(QStringLiteral("Round Eraser"));
-    giveShapeIcon(opEr0, false);
-    giveShapeIcon(opEr1, true);
+    opEr0.setPicture(tools::eraserShapeIcon(false, 9));
+    opEr1.setPicture(tools::eraserShapeIcon(true, 9));
     opEr0.setValue(true);
 
     shStyle.Move(120, 2640, 255, 255);

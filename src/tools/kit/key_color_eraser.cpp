@@ -3,10 +3,25 @@
 #include "platform/style_constants.h"
 #include "platform/units.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace tools {
+
+QImage eraserShapeIcon(bool round, int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    if (round)
+        p.drawEllipse(0, 0, size - 1, size - 1);
+    else
+        p.drawRect(0, 0, size - 1, size - 1);
+    return icon;
+}
 
 namespace {
 constexpr int kLeft = 1, kRight = 2, kCtrlShift = 2;

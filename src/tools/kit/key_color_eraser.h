@@ -26,6 +26,9 @@
 
 namespace tools {
 
+// The picture of a shape option: a square or a circle outline, size x size.
+QImage eraserShapeIcon(bool round, int size);
+
 // A swatch: clicking it makes its colour the eraser's and the key colour.
 struct EraserSwatch {
     platform::Label& swatch;
