@@ -4,7 +4,7 @@
 #include "app/modgarvoth.h"
 #include "platform/keys.h"
 #include "platform/services.h"
-#include "tools/full/frm_full.h"
+#include "app/frm_full.h"
 
 using namespace ModGarvoth;
 namespace key = platform::key;
