@@ -17,8 +17,8 @@ namespace {
 // The black margin round the surface, in twips, on each side.
 constexpr double kMargin = 480;
 // The width timers' interval steps stay between these.
-constexpr int kSlowestInterval = 391; // the last interval that may still grow by 10
-constexpr int kFastestInterval = 30;  // the last interval that may still shrink by 10
+constexpr int kSlowestInterval = 391; // an interval below this may still grow by 10
+constexpr int kFastestInterval = 30;  // an interval from this up may still shrink by 10
 // The main window's own narrowing lowers the line offset only down to this.
 constexpr int kLowestNarrowedOffset = 50;
 } // namespace
@@ -56,6 +56,9 @@ void FrmFull::Form_Load()
         FullPenWidth = static_cast<std::uint8_t>(c.vPencil.Value());
         const QSize screen = platform::services().screenPixels();
         Move(0, 0, screen.width() * platform::kTwipsPerPixel, screen.height() * platform::kTwipsPerPixel);
+        // Placed by code: the first showing keeps it at the screen's corner.
+        setLeft(0);
+        setTop(0);
         pPix.setBackColor(c.pPix.BackColor());
         pPix.Move(kMargin, kMargin, Width() - 2 * kMargin, Height() - 2 * kMargin);
         PicUndo.setBackColor(pPix.BackColor());
