@@ -4,7 +4,9 @@
 #include "app/modgarvoth.h"
 #include "platform/keys.h"
 #include "platform/services.h"
-#include "tools/full/frm_full.h"
+
+#include <QMainWindow>
+#include "app/frm_full.h"
 
 using namespace ModGarvoth;
 namespace key = platform::key;
@@ -66,7 +68,11 @@ void FrmCanvas::Form_KeyDown(int keyCode, int /*shift*/)
     case key::Shift: widthTo(vMin.Value()); break;
     case key::F9:
         if (PaintMode == FreehandSpiralz) {
-            frmFull().Show();
+            FrmFull& full = frmFull();
+            full.Show();
+            // The surface takes the keys from now on.
+            full.window()->activateWindow();
+            full.pPix.SetFocus();
             Hide();
         }
         break;

@@ -41,24 +41,31 @@ float GetLineAngle(float x1, float y1, float x2, float y2)
     return y2 < y1 ? 4.712388975f : static_cast<float>(kPi / 2);
 }
 
-} // namespace engine
-
-void FrmCanvas::DrawSpiralRing(PictureBox& surface, float x, float y, bool join)
+void drawSpiralRing(platform::PictureBox& surface, RingState& ring, float x, float y, bool join)
 {
     SpiralRadius = platform::CInt(std::sqrt(std::pow(250.0 - x, 2) + std::pow(250.0 - y, 2)));
-    SpiralAngle = engine::GetLineAngle(250, 250, x, y);
-    for (const float angle : engine::ringAngles(LinesPerPass)) {
-        RingAngle = angle;
-        const double a = static_cast<double>(RingAngle) + SpiralAngle;
+    SpiralAngle = GetLineAngle(250, 250, x, y);
+    for (const float angle : ringAngles(LinesPerPass)) {
+        ring.RingAngle = angle;
+        const double a = static_cast<double>(ring.RingAngle) + SpiralAngle;
         const auto px = static_cast<float>(250 + SpiralRadius * std::cos(a));
         const auto py = static_cast<float>(250 + SpiralRadius * std::sin(a));
         surface.PSet(px, py);
         if (join) {
             // Each point is joined to the previous ring's point at the same loop angle.
-            const double q = static_cast<double>(RingAngle) + PrevRingAngle;
-            const auto qx = static_cast<float>(250 + PrevRingRadius * std::cos(q));
-            const auto qy = static_cast<float>(250 + PrevRingRadius * std::sin(q));
+            const double q = static_cast<double>(ring.RingAngle) + ring.PrevRingAngle;
+            const auto qx = static_cast<float>(250 + ring.PrevRingRadius * std::cos(q));
+            const auto qy = static_cast<float>(250 + ring.PrevRingRadius * std::sin(q));
             surface.Line(qx, qy, surface.CurrentX(), surface.CurrentY());
         }
     }
+}
+
+} // namespace engine
+
+void FrmCanvas::DrawSpiralRing(PictureBox& surface, float x, float y, bool join)
+{
+    engine::RingState ring{RingAngle, PrevRingRadius, PrevRingAngle};
+    engine::drawSpiralRing(surface, ring, x, y, join);
+    RingAngle = ring.RingAngle;
 }

@@ -166,7 +166,20 @@ QWidget* Form::clientWidget() const { return central_; }
 QMainWindow* Form::window() const { return window_; }
 QMenuBar* Form::menuBar() const { return window_->menuWidget() ? window_->menuBar() : nullptr; }
 
-double Form::allowanceH() const { return kCaptionTwips + (menuBar() ? kMenuBarTwips : 0); }
+double Form::allowanceH() const
+{
+    return (borderStyle_ == 0 ? 0 : kCaptionTwips) + (menuBar() ? kMenuBarTwips : 0);
+}
+
+void Form::setBorderStyle(int s)
+{
+    if (s == borderStyle_)
+        return;
+    borderStyle_ = s;
+    window_->setWindowFlag(Qt::FramelessWindowHint, s == 0);
+    applyGeometry();
+    runResize();
+}
 
 double Form::ScaleWidth() const { return std::max(0.0, width_ - allowanceW()); }
 double Form::ScaleHeight() const { return std::max(0.0, height_ - allowanceH()); }

@@ -53,6 +53,10 @@ public:
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
+    // vbBSNone (0): no caption bar and no frame, the whole outer size is
+    // client area; any other value keeps the window system's frame.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int s);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
 
@@ -109,6 +113,7 @@ private:
     QPoint keptPlace_;
     bool placeKept_ = false;
     bool keyPreview_ = false;
+    int borderStyle_ = 2;
     bool applying_ = false;
 };
 

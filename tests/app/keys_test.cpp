@@ -1,6 +1,6 @@
 // The main window's shortcut table, driven with key codes.
 #include "support/canvas_fixture.h"
-#include "tools/full/frm_full.h"
+#include "app/frm_full.h"
 
 #include <functional>
 

@@ -7,6 +7,8 @@
 #include "support/expected_errors.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -29,6 +31,23 @@ TEST(Form, AssigningASizeRunsResizeCompletelyBeforeItReturns)
     EXPECT_EQ(layouts.size(), 2u) << "the same size runs nothing";
     // The client area is the outer size less the frame allowance.
     EXPECT_EQ(form.ScaleHeight(), 4000 - platform::Form::kCaptionTwips - platform::Form::kMenuBarTwips);
+}
+
+TEST(Form, WithoutABorderTheWholeOuterSizeIsClientArea)
+{
+    platform::Form form(QStringLiteral("host"), false);
+    form.Move(0, 0, 1500, 1200);
+    int layouts = 0;
+    form.Resize = [&] { ++layouts; };
+    form.setBorderStyle(0);
+    EXPECT_EQ(layouts, 1) << "the client area grew: a layout ran";
+    EXPECT_EQ(form.ScaleWidth(), 1500);
+    EXPECT_EQ(form.ScaleHeight(), 1200);
+    EXPECT_EQ(form.clientWidget()->size(), QSize(100, 80));
+    EXPECT_TRUE(form.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    form.setBorderStyle(2);
+    EXPECT_EQ(form.ScaleHeight(), 1200 - platform::Form::kCaptionTwips);
+    EXPECT_FALSE(form.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST(Form, TheFirstShowingLaysTheWindowOut)

@@ -1,7 +1,6 @@
 // Closing a tool window that gives the main window back.
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
-#include "tools/full/frm_full.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -18,8 +17,6 @@ struct ClosingCase {
 const ClosingCase kClosingCases[] = {
     {"frmBlue", []() -> platform::Form& { return frmBlue(); }, [] { return platform::formSlot<FrmBlue>().loaded(); },
      QStringLiteral(" Brindlewick Transparency Tool")},
-    {"frmFull", []() -> platform::Form& { return frmFull(); }, [] { return platform::formSlot<FrmFull>().loaded(); },
-     QStringLiteral("Spiralz")},
 };
 
 } // namespace

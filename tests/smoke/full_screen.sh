@@ -1,0 +1,10 @@
+#!/bin/sh
+# The full-screen spiral window in the real program under Xvfb: F9 in
+# Freehand Spiralz (the start mode) opens it over the whole screen, a drag
+# paints rings, Delete clears them, and F9 gives the main window back with
+# its canvas as it was.
+# Usage: full_screen.sh <brindlewick> <region_probe> <pixel_probe>
+set -eu
+unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/full_screen_inside.sh" "$@"
