@@ -275,7 +275,9 @@ void SavePicture(const QImage& picture, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         raise(err::PathFileAccess);
-    if (!writePlainBmp(file, picture)) {
+    // The last rows wait in the device's buffer: a write of them that fails
+    // (a full disk) shows only in this flush, and commit() would not tell.
+    if (!writePlainBmp(file, picture) || !file.flush()) {
         file.cancelWriting();
         raise(err::PathFileAccess);
     }
