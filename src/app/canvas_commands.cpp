@@ -140,7 +140,12 @@ void FrmCanvas::PicPaint_OLEDragDrop(const QStringList& files)
             return;
         // The picture is read first: a file that cannot be loaded leaves the
         // canvas, its undo levels, FilePath and the title as they were.
-        const QImage picture = platform::LoadPicture(files.first());
+        QImage picture;
+        if (!Trap([&] { picture = platform::LoadPicture(files.first()); })) {
+            platform::services().messageBox(QStringLiteral("The picture could not be opened:\r\n") + files.first(),
+                                            QStringLiteral("Brindlewick"));
+            return;
+        }
         SaveUndo();
         PicPaint.setPicture(picture);
         FilePath = files.first();

@@ -128,10 +128,13 @@ bool FrmFile::saveBranch(const QImage& picture, bool isCanvas)
 
 bool FrmFile::loadBranch()
 {
+    // Read before the pattern is set again: listing afresh drops a chosen
+    // file that has gone meanwhile, and its failed load must still be told.
+    const bool chosen = File1.ListIndex() >= 0;
     CmbType_Click();
     const QString path = QDir(Dir1.Path()).filePath(TxtFile.Text());
     // The main window's file name is the canvas's, not the stretcher's: it stays.
-    if (File1.ListIndex() < 0)
+    if (!chosen)
         return false; // nothing chosen: the dialog stays open
     QImage picture;
     if (!Trap([&] { picture = platform::LoadPicture(path); })) {

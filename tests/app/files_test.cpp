@@ -299,7 +299,7 @@ TEST_F(FilesTest, DamagedPicturesAreFailedLoadsThatChangeNothing)
         c.PicPaint_OLEDragDrop({at(name)});
         unchanged(QStringLiteral("dropped ") + name);
     }
-    EXPECT_EQ(fake.messages.size(), damaged.size()) << "the explorer says each could not be opened";
+    EXPECT_EQ(fake.messages.size(), 2 * damaged.size()) << "the explorer and the drop say each could not be opened";
     EXPECT_TRUE(c.fX.Visible());
 }
 
