@@ -1,0 +1,474 @@
+// Bad input through every way a picture enters the program: each says what
+// went wrong where its window says things, and loses nothing.
+#include "app/frm_file.h"
+#include "platform/label.h"
+#include "platform/lists.h"
+#include "platform/picturefile.h"
+#include "support/canvas_fixture.h"
+#include "support/picture_files.h"
+#include "tools/file_purpose.h"
+#include "tools/blend/frm_blend.h"
+#include "tools/blue/frm_blue.h"
+#include "tools/stretch/frm_stretch.h"
+#include "tools/tile/frm_tile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace ModGarvoth;
+
+namespace {
+
+QImage filled(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+QByteArray bytesOf(const QImage& picture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    platform::SavePicture(picture, path);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// What a bad input is: a file put where a listed picture was, a text
+// dropped, or an empty clipboard or stash.
+enum class Kind { File, Drop, Clipboard, Stash };
+
+struct BadInput {
+    const char* name;
+    Kind kind;
+    QString fileName;                        // File: its name; Drop: the dropped text
+    std::function<void(const QString&)> put; // File: turns the listed picture at the path into this input
+    QString mention;                         // what the message names
+    bool loads = false;                      // not bad after all: the picture is taken
+};
+
+// Where an entry point says what went wrong.
+enum class Says { MessageBox, HintLine, Caption };
+
+struct EntryPoint;
+
+struct BadInputTest : CanvasTest {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString at(const QString& name) const { return QDir(dir->path()).filePath(name); }
+
+    // A fresh program with a canvas that has something to lose: blue on the
+    // canvas, green in the first undo level, red in the second, a file name
+    // and a title.
+    FrmCanvas& freshCanvas()
+    {
+        platform::unloadAllForms();
+        ResetState();
+        fake.messages.clear();
+        fake.clipboard = QImage();
+        dir = std::make_unique<QTemporaryDir>();
+        FrmCanvas& c = f();
+        c.mPencil.choose();
+        c.PicPaint.Line(0, 0, 0, 0, 0x0000FF);
+        c.SaveUndo();
+        c.PicPaint.Line(0, 0, 0, 0, 0x00FF00);
+        c.SaveUndo();
+        c.PicPaint.Line(0, 0, 0, 0, 0xFF0000);
+        FilePath = at(QStringLiteral("kept.bmp"));
+        UpdateWindowTitle();
+        return c;
+    }
+};
+
+// Every picture, caption and label of a window and its controls.
+struct Snapshot {
+    std::map<std::string, QImage> pictures;
+    std::map<std::string, QString> texts;
+
+    void take(const platform::Form& form)
+    {
+        const std::string name = form.Name().toStdString();
+        texts[name + " caption"] = form.Caption();
+        walk(form, name);
+    }
+    void walk(const platform::Container& parent, const std::string& prefix)
+    {
+        for (platform::Control* c : parent.children()) {
+            const std::string key = prefix + "." + c->Name().toStdString() +
+                                    (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+            if (auto* box = dynamic_cast<platform::PictureBox*>(c)) {
+                pictures[key + " picture"] = box->Picture();
+                pictures[key + " image"] = box->Image();
+            }
+            if (auto* image = dynamic_cast<platform::ImageBox*>(c))
+                pictures[key + " picture"] = image->Picture();
+            if (auto* label = dynamic_cast<platform::Label*>(c))
+                texts[key] = label->Caption();
+            if (auto* inner = dynamic_cast<platform::Container*>(c))
+                walk(*inner, key);
+        }
+    }
+};
+
+struct EntryPoint {
+    const char* name;
+    std::set<Kind> takes;
+    Says says;
+    // Opens the window and gives it a picture of its own; its forms.
+    std::function<std::vector<const platform::Form*>(BadInputTest&)> open;
+    // Feeds the input: a file entry point lists a good picture at the path,
+    // then calls `spoil` and loads; a drop spoils and drops.
+    std::function<void(BadInputTest&, const BadInput&, const std::function<void()>& spoil)> feed;
+    // The hint line's name or the caption's snapshot key (Says::HintLine, Says::Caption).
+    std::string saidKey;
+    std::function<QString()> said; // the hint line or caption
+};
+
+int indexOf(const platform::FileListBox& list, const QString& name)
+{
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == name)
+            return i;
+    return -1;
+}
+
+// Lists the folder in a panel with the row's pattern and selects the file.
+void selectIn(platform::ExplorerPanel& x, BadInputTest& t, const QString& name)
+{
+    x.ShowPanel();
+    x.Dir1.setPath(t.dir->path());
+    x.File1.setPattern(QStringLiteral("*.") + QFileInfo(name).suffix());
+    x.File1.setListIndex(indexOf(x.File1, name));
+    ASSERT_GE(x.File1.ListIndex(), 0) << name.toStdString();
+}
+
+std::vector<const platform::Form*> canvasOnly(BadInputTest&) { return {&frmCanvas()}; }
+
+const std::set<Kind> kFiles{Kind::File}, kDrops{Kind::File, Kind::Drop}, kPaste{Kind::Clipboard},
+    kStash{Kind::Stash};
+
+std::vector<EntryPoint> entryPoints()
+{
+    auto panelLoad = [](platform::ExplorerPanel& (*panel)()) {
+        return [panel](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+            selectIn(panel(), t, in.fileName);
+            spoil();
+            panel().load.press();
+        };
+    };
+    auto withBlue = [](BadInputTest&) -> std::vector<const platform::Form*> {
+        frmBlue().pBlu.setPicture(filled(7, 5, qRgb(9, 8, 7)));
+        return {&frmCanvas(), &frmBlue()};
+    };
+    auto withTile = [](BadInputTest&) -> std::vector<const platform::Form*> {
+        frmTile().pLO.setPicture(filled(7, 5, qRgb(9, 8, 7)));
+        return {&frmCanvas(), &frmTile()};
+    };
+    auto withBlend = [](BadInputTest&) -> std::vector<const platform::Form*> {
+        frmBlend().pTemp1.setPicture(filled(7, 5, qRgb(9, 8, 7)));
+        return {&frmCanvas(), &frmBlend()};
+    };
+    auto withStretch = [](BadInputTest&) -> std::vector<const platform::Form*> {
+        frmStretch().TakeFilePicture(filled(7, 5, qRgb(9, 8, 7)));
+        return {&frmCanvas(), &frmStretch()};
+    };
+    auto blueCaption = [] { return frmBlue().Caption(); };
+    auto tileHint = [] { return frmTile().lHelp.Caption(); };
+    auto blendHint = [] { return frmBlend().lHelp.Caption(); };
+    auto stretchCaption = [] { return frmStretch().Caption(); };
+    auto none = [] { return QString(); };
+    return {
+        {"main explorer", kFiles, Says::MessageBox, canvasOnly,
+         [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+             FrmCanvas& c = frmCanvas();
+             c.mnuOpen.choose();
+             selectIn(c.explorer, t, in.fileName);
+             spoil();
+             c.cPic.press();
+         },
+         "", none},
+        {"main file dialog", kFiles, Says::MessageBox, withStretch,
+         [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+             ShowFileDialog(file_purpose::kLoadImageToBeStretched);
+             FrmFile& d = frmFile();
+             d.Dir1.setPath(t.dir->path());
+             d.CmbType.setListIndex(in.fileName.endsWith(QLatin1String(".jpg")) ? 1 : 0);
+             d.CmbType_Click();
+             d.File1.setListIndex(indexOf(d.File1, in.fileName));
+             ASSERT_GE(d.File1.ListIndex(), 0);
+             spoil();
+             d.cmdOK.press();
+         },
+         "", none},
+        {"main drop", kDrops, Says::MessageBox, canvasOnly,
+         [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+             spoil();
+             frmCanvas().PicPaint_OLEDragDrop(
+                 {in.kind == Kind::File ? t.at(in.fileName) : in.fileName});
+         },
+         "", none},
+        {"frmBlue panel", kFiles, Says::Caption, withBlue, panelLoad([]() -> platform::ExplorerPanel& { return frmBlue().explorer; }),
+         "frmBlue caption", blueCaption},
+        {"frmBlue paste", kPaste, Says::Caption, withBlue,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlue().mPaste_Click(); },
+         "frmBlue caption", blueCaption},
+        {"frmBlue stash", kStash, Says::Caption, withBlue,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlue().mStash_Click(); },
+         "frmBlue caption", blueCaption},
+        {"frmTile panel", kFiles, Says::HintLine, withTile, panelLoad([]() -> platform::ExplorerPanel& { return frmTile().explorer; }),
+         "lHelp", tileHint},
+        {"frmTile paste", kPaste, Says::HintLine, withTile,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmTile().mPaste_Click(); },
+         "lHelp", tileHint},
+        {"frmTile stash", kStash, Says::HintLine, withTile,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmTile().mLdStash_Click(); },
+         "lHelp", tileHint},
+        {"frmBlend panel", kFiles, Says::HintLine, withBlend,
+         [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+             frmBlend().mLd1_Click();
+             selectIn(frmBlend().explorer, t, in.fileName);
+             spoil();
+             frmBlend().explorer.load.press();
+         },
+         "lHelp", blendHint},
+        {"frmBlend paste", kPaste, Says::HintLine, withBlend,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlend().mPaste_Click(); },
+         "lHelp", blendHint},
+        {"frmStretch paste", kPaste, Says::Caption, withStretch,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmStretch().mClip_Click(); },
+         "frmStretch caption", stretchCaption},
+        {"frmStretch stash", kStash, Says::Caption, withStretch,
+         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmStretch().mStash_Click(); },
+         "frmStretch caption", stretchCaption},
+        {"frmStretch drop", kDrops, Says::Caption, withStretch,
+         [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
+             spoil();
+             frmStretch().pLO_OLEDragDrop({in.kind == Kind::File ? t.at(in.fileName) : in.fileName});
+         },
+         "frmStretch caption", stretchCaption},
+    };
+}
+
+std::vector<BadInput> badInputs()
+{
+    namespace pf = picture_files;
+    const std::vector<pf::Kind> kinds = pf::kinds();
+    auto kind = [&](const char* name) {
+        for (const pf::Kind& k : kinds)
+            if (k.name == QLatin1String(name))
+                return k;
+        return pf::Kind{};
+    };
+    const pf::Kind bmp = kind("info.bmp"), jpg = kind("baseline.jpg");
+    auto bytes = [](QByteArray b) { return [b](const QString& p) { writeFile(p, b); }; };
+    auto file = [](const char* name, std::function<void(const QString&)> put, bool loads = false) {
+        return BadInput{name, Kind::File, QString::fromLatin1(name), std::move(put), QString::fromLatin1(name), loads};
+    };
+    return {
+        file("missing.bmp", [](const QString& p) { QFile::remove(p); }),
+        file("empty.bmp", bytes(QByteArray())),
+        file("cut.bmp", bytes(bmp.cutShort())),
+        file("cut.jpg", bytes(jpg.cutShort())),
+        // The reader goes by what a file holds, not by its name: these load.
+        file("jpeg-named.bmp", bytes(jpg.whole), true),
+        file("bmp-named.jpg", bytes(bmp.whole), true),
+        file("text.bmp", bytes(QByteArray("this is not a picture\n"))),
+        file("huge.bmp", bytes(pf::hugeHeaders().front().second)),
+        file("folder.bmp",
+             [](const QString& p) {
+                 QFile::remove(p);
+                 QDir().mkdir(p);
+             }),
+        file("pipe.bmp",
+             [](const QString& p) {
+                 QFile::remove(p);
+                 ::mkfifo(p.toLocal8Bit().constData(), 0600);
+             }),
+        {"a path that does not exist", Kind::Drop, QStringLiteral("/no/such/folder/gone.bmp"), {},
+         QStringLiteral("gone.bmp")},
+        {"a web address", Kind::Drop, QStringLiteral("https://example.com/picture.bmp"), {},
+         QStringLiteral("picture.bmp")},
+        {"an empty clipboard", Kind::Clipboard, {}, {}, QStringLiteral("clipboard")},
+        {"an empty stash", Kind::Stash, {}, {}, QStringLiteral("stash")},
+    };
+}
+
+} // namespace
+
+TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
+{
+    const int trappedBefore = platform::trappedErrorCount();
+    const QByteArray good = bytesOf(filled(5, 4, qRgb(200, 100, 50)));
+    for (const EntryPoint& e : entryPoints()) {
+        for (const BadInput& in : badInputs()) {
+            if (!e.takes.count(in.kind))
+                continue;
+            SCOPED_TRACE(std::string(e.name) + ", " + in.name);
+            freshCanvas();
+            const std::vector<const platform::Form*> forms = e.open(*this);
+            if (in.kind == Kind::File)
+                writeFile(at(in.fileName), good);
+            const QString hintBefore = e.said();
+            Snapshot before;
+            for (const platform::Form* form : forms)
+                before.take(*form);
+            const QString filePath = FilePath;
+
+            e.feed(*this, in, [&] {
+                if (in.put)
+                    in.put(at(in.fileName));
+            });
+
+            Snapshot after;
+            for (const platform::Form* form : forms)
+                after.take(*form);
+            if (in.loads) {
+                EXPECT_TRUE(fake.messages.empty()) << fake.messages.front().second.toStdString();
+                EXPECT_NE(before.pictures, after.pictures) << "the picture is taken";
+                continue;
+            }
+            const QString said = e.says == Says::MessageBox
+                                     ? (fake.messages.size() == 1 ? fake.messages.front().second : QString())
+                                     : e.said();
+            EXPECT_TRUE(said.contains(in.mention)) << "said: " << said.toStdString();
+            if (e.says != Says::MessageBox)
+                EXPECT_NE(said, hintBefore) << "said anew";
+            EXPECT_EQ(FilePath, filePath);
+            for (const auto& [key, picture] : before.pictures)
+                EXPECT_TRUE(after.pictures[key] == picture) << key;
+            for (const auto& [key, text] : before.texts)
+                if (key != e.saidKey && !key.ends_with("." + e.saidKey))
+                    EXPECT_EQ(after.texts[key], text) << key;
+        }
+    }
+    expectTrappedErrors(platform::trappedErrorCount() - trappedBefore); // failed loads end their handlers
+}
+
+namespace {
+// A save purpose with the picture it writes put in place.
+struct SavePurpose {
+    QString purpose;
+    std::function<void()> give;
+};
+
+const SavePurpose kSavePurposes[] = {
+    {file_purpose::kSaveImage, [] {}},
+    {file_purpose::kSaveSelection, [] { frmCanvas().pSpire.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveTiledImage, [] { frmTile().pLO.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveStretchedImage, [] { frmStretch().pLO.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveCroppedImage, [] { frmStretch().pT1.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveBlendedImage, [] { frmBlend().pTemp.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveBlueScreenImage, [] { frmBlend().pT1.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+    {file_purpose::kSaveImageAsMask, [] { frmBlue().pBlu.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
+};
+
+// Writes that cannot be finished: each leaves what was at the name as it was.
+struct FailedWrite {
+    const char* name;
+    const char* typed;                                     // the name typed in the dialog
+    std::function<bool(BadInputTest&)> make;               // false: cannot be made here
+    std::function<void()> undo;                            // after the save
+};
+
+// Files larger than this cannot be written while it holds.
+struct FileSizeLimit {
+    static bool set(rlim_t bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        getrlimit(RLIMIT_FSIZE, &saved());
+        rlimit l = saved();
+        l.rlim_cur = bytes;
+        return setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    static void restore() { setrlimit(RLIMIT_FSIZE, &saved()); }
+    static rlimit& saved()
+    {
+        static rlimit r;
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysSoAndKeepsTheFileThatWasThere)
+{
+    const FailedWrite failures[] = {
+        {"a name that is a folder", "taken.bmp",
+         [](BadInputTest& t) {
+             QFile::remove(t.at(QStringLiteral("taken.bmp")));
+             return QDir().mkdir(t.at(QStringLiteral("taken.bmp")));
+         },
+         [] {}},
+        {"a disk that takes no more", "taken",
+         [](BadInputTest&) { return FileSizeLimit::set(64); }, [] { FileSizeLimit::restore(); }},
+        {"a folder that is not writable", "taken",
+         [](BadInputTest& t) {
+             QFile(t.dir->path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+             // The superuser writes anywhere: then this cannot be made.
+             QFile probe(t.at(QStringLiteral("probe")));
+             if (probe.open(QIODevice::WriteOnly)) {
+                 probe.remove();
+                 QFile(t.dir->path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                 return false;
+             }
+             return true;
+         },
+         [] {}},
+    };
+    const QByteArray kept("what was there");
+    int trapped = 0, made = 0;
+    for (const SavePurpose& p : kSavePurposes) {
+        for (const FailedWrite& w : failures) {
+            SCOPED_TRACE(p.purpose.toStdString() + ", " + w.name);
+            freshCanvas();
+            p.give();
+            const QString target = at(QStringLiteral("taken.bmp"));
+            writeFile(target, kept);
+            const QString caption = frmCanvas().Caption(), filePath = FilePath;
+            if (!w.make(*this))
+                continue;
+            ++made;
+            ShowFileDialog(p.purpose);
+            FrmFile& d = frmFile();
+            d.Dir1.setPath(dir->path());
+            d.TxtFile.setText(QString::fromLatin1(w.typed));
+            const int before = platform::trappedErrorCount();
+            d.cmdOK.press();
+            trapped += platform::trappedErrorCount() - before;
+            w.undo();
+            QFile(dir->path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QString said = fake.messages.size() == 1 ? fake.messages[0].second : QString();
+            EXPECT_TRUE(said.contains(target)) << "said: " << said.toStdString();
+            EXPECT_TRUE(d.Visible()) << "the dialog stays open";
+            EXPECT_EQ(FilePath, filePath);
+            EXPECT_EQ(frmCanvas().Caption(), caption);
+            QStringList files;
+            if (QFileInfo(target).isFile()) {
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), kept) << "the file that was there is intact";
+                files << QStringLiteral("taken.bmp");
+            }
+            EXPECT_EQ(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), files)
+                << "no half-written file is left beside it";
+        }
+    }
+    EXPECT_GE(made, 2 * int(std::size(kSavePurposes)));
+    expectTrappedErrors(trapped); // each failed write ends the save
+}
