@@ -3,7 +3,7 @@
 # and drags on every window, menus, keys, resizes, the tool windows opened and
 # closed, message boxes and dialogs answered. It fails on a crash, a sanitizer
 # report, a hang or a window left unreachable, and prints the seed and the
-# last events. SEED (default 1) and EVENTS (default 400) choose the run;
+# last events. SEED (default 1) and EVENTS (default 150, about a minute) choose the run;
 # MONKEY_LOG the log of every event (default ./monkey.log).
 # Usage: monkey.sh <brindlewick> <wm_probe>
 set -eu

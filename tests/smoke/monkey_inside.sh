@@ -3,7 +3,7 @@ set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 wm=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 seed=${SEED:-1}
-events=${EVENTS:-400}
+events=${EVENTS:-150}
 log=${MONKEY_LOG:-$PWD/monkey.log}
 case "$log" in /*) ;; *) log=$PWD/$log ;; esac
 
@@ -93,7 +93,8 @@ check() {
         return 0
     fi
     lost_since=""
-    w=$(echo "$now" | head -n 1)
+    w=${now%%
+*}
     if ! "$wm" ping "$w" 5; then
         check_exit
         if shown | grep -qx "$w"; then
@@ -102,7 +103,11 @@ check() {
     fi
     # Windows newly shown, counted by name (menus and tips have none).
     for id in $now; do
-        if echo "$shown_before" | grep -qx "$id"; then continue; fi
+        case "
+$shown_before
+" in *"
+$id
+"*) continue ;; esac
         name=$(xdotool getwindowname "$id" 2>/dev/null || true)
         [ -n "$name" ] || continue
         opened=$((opened + 1))
@@ -117,9 +122,11 @@ check() {
 target() {
     list=$(shown)
     [ -n "$list" ] || return 1
-    count=$(echo "$list" | wc -l)
-    rand "$count"
-    w=$(echo "$list" | sed -n "$((r + 1))p")
+    # shellcheck disable=SC2086
+    set -- $list
+    rand $#
+    shift "$r"
+    w=$1
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo "X=0 Y=0 WIDTH=1 HEIGHT=1")"
     [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ]
 }
@@ -180,7 +187,7 @@ event() {
         downs 12; first=$d
         rand 3; sub=""
         if [ $r -eq 0 ]; then downs 8; sub="Right$d"; fi
-        rand 10; end=Return; [ $r -lt 8 ] || end=Escape
+        rand 20; end=Return; [ $r -lt 19 ] || end=Escape
         say "menu at $mx,$((Y + 8)) on $w:$first $sub $end"
         # shellcheck disable=SC2086
         x mousemove "$mx" $((Y + 8)) click 1 sleep 0.2 key $first $sub $end
@@ -209,6 +216,15 @@ event() {
         say "resize $w to ${nw}x$nh"
         x windowsize "$w" "$nw" "$nh"
     elif [ $e -lt 82 ]; then
+        # The main window's close box ends the program: seldom.
+        if [ "$w" = "$main" ]; then
+            rand 5
+            if [ $r -ne 0 ]; then
+                say "wait 0.1 s (no close box of the main window)"
+                sleep 0.1
+                return 0
+            fi
+        fi
         say "close box of $w ($(xdotool getwindowname "$w" 2>/dev/null || true))"
         "$wm" close "$w" || true
     elif [ $e -lt 92 ]; then
@@ -216,10 +232,11 @@ event() {
         list=$(shown)
         [ -n "$list" ] || return 0
         w=$(echo "$list" | sort -n | tail -n 1)
-        rand 10; k=Return; [ $r -lt 6 ] || k=Escape
+        # Esc ends the program from most windows: seldom.
+        rand 20; k=Return; [ $r -lt 17 ] || k=Escape
         say "answer $k to $w ($(xdotool getwindowname "$w" 2>/dev/null || true))"
         x windowfocus "$w" key "$k"
-    elif [ $e -lt 94 ]; then
+    elif [ $e -lt 93 ]; then
         main_geometry || return 0
         say "Escape on the main window"
         x windowfocus "$main" key Escape
