@@ -37,8 +37,10 @@ int main(int argc, char** argv)
     const xcb_window_t window = std::strtoul(argv[2], nullptr, 0);
     const double seconds = argc > 3 ? std::atof(argv[3]) : 5;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
         return 2;
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
     const xcb_atom_t what = atom(c, ping ? "_NET_WM_PING" : "WM_DELETE_WINDOW");
@@ -79,8 +81,10 @@ int main(int argc, char** argv)
                 return 0;
             }
         }
-        if (xcb_connection_has_error(c))
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
             return 2;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
