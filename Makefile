@@ -1,6 +1,8 @@
 # make run   : installs missing system packages (as root), builds, starts the program
 # make test  : the same set-up, then every test through ctest, headless
 # make bench : the speed benchmarks
+# make monkey SEED=n EVENTS=n : a long random-input run of the real program
+#                 under Xvfb (log in ./build/monkey-<seed>.log)
 # make sanitize : a Debug build with Clang, AddressSanitizer and UBSan in
 #                 ./build-sanitize, then every test through it
 BUILD ?= build
@@ -13,7 +15,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_
                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench monkey sanitize clean
 
 all: build
 
@@ -31,6 +33,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+SEED ?= 1
+EVENTS ?= 5000
+monkey: build
+	SEED=$(SEED) EVENTS=$(EVENTS) MONKEY_LOG=$(CURDIR)/$(BUILD)/monkey-$(SEED).log \
+	    tests/smoke/monkey.sh $(BUILD)/brindlewick $(BUILD)/tests/wm_probe
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done

@@ -1,0 +1,97 @@
+// Talks to a window through its window-manager protocols, as a window manager
+// would:
+//   wm_probe ping <window> <seconds>  asks the window's event loop to answer a
+//       _NET_WM_PING and exits 0 when the answer comes, 1 when it does not come
+//       in time. The answer is sent from the program's GUI thread only when it
+//       handles the message, so a busy or blocked event loop never answers,
+//       whereas the X server alone answers property and geometry queries.
+//   wm_probe close <window>  sends WM_DELETE_WINDOW, as the title bar's close
+//       box does.
+#include <xcb/xcb.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window>\n");
+        return 2;
+    }
+    const bool ping = std::strcmp(argv[1], "ping") == 0;
+    const xcb_window_t window = std::strtoul(argv[2], nullptr, 0);
+    const double seconds = argc > 3 ? std::atof(argv[3]) : 5;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t what = atom(c, ping ? "_NET_WM_PING" : "WM_DELETE_WINDOW");
+    const std::uint32_t stamp = 0x4d4b4559; // tells our own ping's answer apart
+
+    if (ping) {
+        // The answer goes to the root window, to those listening there for
+        // structure (or, in some toolkits, substructure) changes.
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    }
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = protocols;
+    ev.data.data32[0] = what;
+    ev.data.data32[1] = ping ? stamp : XCB_CURRENT_TIME;
+    ev.data.data32[2] = window;
+    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+    if (!ping) {
+        xcb_disconnect(c);
+        return 0;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            const bool answer = (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && [&] {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                return m->type == protocols && m->data.data32[0] == what && m->data.data32[1] == stamp
+                    && m->data.data32[2] == window;
+            }();
+            std::free(e);
+            if (answer) {
+                xcb_disconnect(c);
+                return 0;
+            }
+        }
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return 2;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left));
+    }
+    xcb_disconnect(c);
+    return 1;
+}
