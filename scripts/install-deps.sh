@@ -5,7 +5,7 @@
 # Does nothing when every package is already there, so a set-up machine starts fast.
 set -eu
 
-PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool"
+PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool libxcb1-dev"
 
 missing=""
 for p in $PACKAGES; do
