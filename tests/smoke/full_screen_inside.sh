@@ -19,11 +19,19 @@ canvas_state() {
 
 # A red ring on the main window's surface first, so that its canvas has
 # something to keep.
-xdotool mousemove $((cx + 400)) $((cy + 300))
-xdotool key 2
-sleep 0.2
-drag 250 200 330 240 0.5
-before=$(canvas_state)
+# A window just shown on a loaded machine may miss the first gesture: the
+# stroke is tried again, up to three times, until something is painted.
+for _ in 1 2 3; do
+    xdotool mousemove $((cx + 400)) $((cy + 300))
+    xdotool key 2
+    sleep 0.2
+    drag 250 200 330 240 0.5
+    before=$(canvas_state)
+    case "$before" in
+    "0 0 0 0"*) sleep 1 ;;
+    *) break ;;
+    esac
+done
 echo "canvas: $before"
 case "$before" in
 "0 0 0 0"*) echo "no ring on the main window's surface"; failed=1 ;;
