@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/picturefile.h"
+#include "platform/style_constants.h"
+#include "platform/units.h"
 #include "tools/file_purpose.h"
 #include "tools/main_window.h"
 
@@ -20,8 +22,7 @@ constexpr platform::Colour kDarkGrey = 0x404040;
 constexpr platform::Colour kGrey = 0x808080;
 constexpr platform::Colour kLightGrey = 0xC0C0C0;
 constexpr platform::Colour kWhite = 0xFFFFFF;
-constexpr int kDotted = 3; // vbBSDot
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 constexpr double kClientWidth = 4725, kClientHeight = 4140;
 // What the window's outer size keeps beside the picture area.
 constexpr double kOutsideAreaW = 360, kOutsideAreaH = 720;
@@ -95,7 +96,7 @@ void FrmStretch::designStretcher()
     pT1.setVisible(false);
     for (platform::Shape* s : {&DShp, &DrawShape}) {
         s->setBorderColor(kWhite);
-        s->setBorderStyle(kDotted);
+        s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
     DrawShape.Move(0, 0, pLO.Width(), pLO.Height());
