@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <cmath>
@@ -29,6 +30,14 @@ protected:
             e->accept();
         else
             QPlainTextEdit::mouseDoubleClickEvent(e);
+    }
+
+    // Qt's paste reads the first offered format without asking whether there
+    // is one, and a clipboard whose owner has ended offers none.
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source->formats().isEmpty())
+            QPlainTextEdit::insertFromMimeData(source);
     }
 
 private:

@@ -6,7 +6,10 @@
 #include "platform/label.h"
 #include "platform/lists.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -203,4 +206,39 @@ TEST_F(HiddenPanelTest, ADoubleClickOnATextBoxIsItsHandlersAloneWithNoWordLeftSe
     multi.DblClick = nullptr;
     QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, onBeta);
     EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("beta"));
+}
+
+// A clipboard whose owner has gone (a program that copied and ended with no
+// clipboard manager) offers data with no format at all; Ctrl+V then must
+// paste nothing, not bring the program down.
+TEST_F(HiddenPanelTest, PastingAClipboardThatOffersNoFormatChangesNoTextBox)
+{
+    platform::TextBox multi(panel, QStringLiteral("multi"));
+    platform::TextBox single(panel, QStringLiteral("single"), platform::TextBox::SingleLine);
+    multi.Move(0, 0, 3000, 900);
+    single.Move(0, 1000, 3000, 300);
+    multi.setText(QStringLiteral("keep"));
+    single.setText(QStringLiteral("keep"));
+    form.Show();
+    panel.setVisible(true);
+
+    struct Case { const char* what; QMimeData* data; QString expected; };
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("+"));
+    for (const Case& c : {Case{"no format", new QMimeData, QStringLiteral("keep")},
+                          Case{"text", text, QStringLiteral("keep+")}}) {
+        SCOPED_TRACE(c.what);
+        QGuiApplication::clipboard()->setMimeData(c.data);
+        for (platform::TextBox* box : {&multi, &single}) {
+            box->setText(QStringLiteral("keep"));
+            QWidget* edit = box->widget();
+            edit->setFocus();
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(edit))
+                plain->moveCursor(QTextCursor::End);
+            else
+                qobject_cast<QLineEdit*>(edit)->end(false);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->Text(), c.expected);
+        }
+    }
 }
