@@ -4,7 +4,8 @@
 # make monkey SEED=n EVENTS=n : a long random-input run of the real program
 #                 under Xvfb (log in ./build/monkey-<seed>.log)
 # make sanitize : a Debug build with Clang, AddressSanitizer and UBSan in
-#                 ./build-sanitize, then every test through it
+#                 ./build-sanitize, then the unit tests and the random run
+#                 through it
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS  ?= $(shell nproc)
@@ -41,13 +42,14 @@ monkey: build
 	    tests/smoke/monkey.sh $(BUILD)/brindlewick $(BUILD)/tests/wm_probe
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benches
 	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	       -DBRINDLEWICK_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE smoke
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -16,6 +16,15 @@ constexpr Colour kSysButtonText = static_cast<Colour>(0x80000012);
 constexpr Colour kSysWindow = static_cast<Colour>(0x80000005);
 constexpr Colour kSysWindowText = static_cast<Colour>(0x80000008);
 
+// The plain colours the windows name.
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kYellow = 0x00FFFF;
+constexpr Colour kDarkGrey = 0x404040;
+constexpr Colour kGrey = 0x808080;
+constexpr Colour kSilver = 0xC0C0C0;
+constexpr Colour kLightGrey = 0xE0E0E0;
+
 // Builds a colour; a channel above 255 counts as 255, a negative one is refused.
 Colour RGB(int r, int g, int b);
 

@@ -16,7 +16,6 @@ const QString kProcessing = QStringLiteral("Processing... Please Wait");
 const QString kRestingHelp = QStringLiteral("Instant Help...");
 const QString kRestingCaption = QStringLiteral(" Brindlewick Image Blender");
 const QString kBlendFailed = QStringLiteral("The blend failed - Instant Help...");
-constexpr platform::Colour kYellow = 0xFFFF;
 
 // The run button's face: a green tick.
 QImage runIcon()
@@ -49,7 +48,7 @@ void FrmBlend::designRun()
 
 void FrmBlend::showProgress()
 {
-    lHelp.setForeColor(kYellow);
+    lHelp.setForeColor(platform::kYellow);
     lHelp.setCaption(kProcessing);
     setCaption(kProcessing);
 }

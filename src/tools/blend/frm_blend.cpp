@@ -20,11 +20,6 @@ BlendFields& blendFields()
 
 namespace {
 
-constexpr platform::Colour kBlack = 0x000000;
-constexpr platform::Colour kDarkGrey = 0x404040;
-constexpr platform::Colour kGrey = 0x808080;
-constexpr platform::Colour kLightGrey = 0xE0E0E0;
-constexpr platform::Colour kWhite = 0xFFFFFF;
 constexpr double kStageLeft = 1680;
 
 // The range of the value bar in each mode, set in this order: maximum,
@@ -81,12 +76,12 @@ void FrmBlend::designWindow()
 
     // The stage, in twips; everything inside it works in pixels.
     pMain.setBorderStyle(0);
-    pMain.setBackColor(kBlack);
+    pMain.setBackColor(platform::kBlack);
     pMain.Move(kStageLeft, 0, 12015, 9000);
     Shadow.Move(kStageLeft + 120, 120, tools::kBlendPresets[1].shadowWidth, tools::kBlendPresets[1].shadowHeight);
-    Shadow.setBorderColor(kGrey);
-    for (auto [box, back] : {std::pair{&pT1, kDarkGrey}, std::pair{&pT2, kGrey}, std::pair{&pTemp, kLightGrey},
-                             std::pair{&pUn, kWhite}, std::pair{&pTemp1, kBlack}, std::pair{&pTemp2, kBlack}}) {
+    Shadow.setBorderColor(platform::kGrey);
+    for (auto [box, back] : {std::pair{&pT1, platform::kDarkGrey}, std::pair{&pT2, platform::kGrey}, std::pair{&pTemp, platform::kLightGrey},
+                             std::pair{&pUn, platform::kWhite}, std::pair{&pTemp1, platform::kBlack}, std::pair{&pTemp2, platform::kBlack}}) {
         box->setBorderStyle(0);
         box->setScaleMode(platform::PictureBox::Pixels);
         box->setAutoSize(true);
@@ -136,7 +131,7 @@ void FrmBlend::designWindow()
     fRase.Move(0, 3480, 1455, 2775);
     fRase.setVisible(false);
     lHelp.Move(0, 6240, 1455, 2775);
-    lHelp.setForeColor(kBlack);
+    lHelp.setForeColor(platform::kBlack);
     lHelp.setAlignment(2);
     lHelp.setBackStyle(0);
 

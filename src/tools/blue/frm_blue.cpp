@@ -22,7 +22,6 @@ BlueFields& blueFields()
 
 namespace {
 
-constexpr platform::Colour kBlack = 0x000000;
 constexpr double kViewportLeft = 720;
 // What the tool column, the bars and the frame take of the window's size.
 constexpr double kOutsideViewportW = 1215;
@@ -94,9 +93,9 @@ void FrmBlue::designWindow()
     cX.setToolTipText(QStringLiteral("Hide the editor"));
 
     fMax.setBorderStyle(0);
-    fMax.setBackColor(kBlack);
+    fMax.setBackColor(platform::kBlack);
     fMax.Move(kViewportLeft, 0, 5505 - kOutsideViewportW, 4800 + kCaptionTwips + kMenuBarTwips - kOutsideViewportH);
-    pBlu.setBackColor(kBlack);
+    pBlu.setBackColor(platform::kBlack);
     pBlu.setBorderStyle(0);
     pBlu.Move(0, 0, fMax.Width(), fMax.Height());
     pBlu.setAutoSize(true);
@@ -136,9 +135,9 @@ void FrmBlue::Form_Load()
 {
     platform::Trap([&] { tools::RestoreLastPicture(tools::MemorySlot::Blue, pBlu); });
     ZoomFactor = 1;
-    EraserColor = kBlack;
+    EraserColor = platform::kBlack;
     if (tools::MainWindow* main = tools::installedMainWindow())
-        main->setTransKeyColor(kBlack);
+        main->setTransKeyColor(platform::kBlack);
     SelectMode = false;
     // A cut-out belongs to the opening that made it.
     TransReady = false;

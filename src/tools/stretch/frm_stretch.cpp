@@ -17,11 +17,6 @@
 FrmStretch& frmStretch() { return platform::formSlot<FrmStretch>().get(); }
 
 namespace {
-constexpr platform::Colour kBlack = 0x000000;
-constexpr platform::Colour kDarkGrey = 0x404040;
-constexpr platform::Colour kGrey = 0x808080;
-constexpr platform::Colour kLightGrey = 0xC0C0C0;
-constexpr platform::Colour kWhite = 0xFFFFFF;
 constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 constexpr double kClientWidth = 4725, kClientHeight = 4140;
 // What the window's outer size keeps beside the picture area.
@@ -84,23 +79,23 @@ void FrmStretch::designStretcher()
     window()->setWindowFlag(Qt::Tool, true);
 
     pLO.setBorderStyle(0);
-    pLO.setBackColor(kBlack);
+    pLO.setBackColor(platform::kBlack);
     pLO.Move(120, 0, kClientWidth - kOutsideAreaW, kClientHeight);
     pTemp.setBorderStyle(0);
-    pTemp.setBackColor(kDarkGrey);
+    pTemp.setBackColor(platform::kDarkGrey);
     pTemp.Move(0, 0, pLO.Width(), pLO.Height());
     pTemp.setVisible(false);
     pT1.setBorderStyle(0);
-    pT1.setBackColor(kGrey);
+    pT1.setBackColor(platform::kGrey);
     pT1.setAutoSize(true);
     pT1.setVisible(false);
     for (platform::Shape* s : {&DShp, &DrawShape}) {
-        s->setBorderColor(kWhite);
+        s->setBorderColor(platform::kWhite);
         s->setBorderStyle(platform::vbBSDot);
         s->setVisible(false);
     }
     DrawShape.Move(0, 0, pLO.Width(), pLO.Height());
-    shLO.setBorderColor(kGrey);
+    shLO.setBorderColor(platform::kGrey);
     shLO.setBorderWidth(7);
     for (platform::Label* l : {&lDrive, &lDir}) {
         l->Move(0, 0, 15, 15);
@@ -322,8 +317,8 @@ void FrmStretch::pLO_MouseUp(int button, int, float, float)
 
 void FrmStretch::tSel_Timer()
 {
-    if (DShp.BorderColor() == kWhite)
-        DShp.setBorderColor(kLightGrey);
-    else if (DShp.BorderColor() == kLightGrey)
-        DShp.setBorderColor(kWhite);
+    if (DShp.BorderColor() == platform::kWhite)
+        DShp.setBorderColor(platform::kSilver);
+    else if (DShp.BorderColor() == platform::kSilver)
+        DShp.setBorderColor(platform::kWhite);
 }

@@ -22,10 +22,6 @@ TileFields& tileFields()
 
 namespace {
 
-constexpr platform::Colour kBlack = 0x000000;
-constexpr platform::Colour kYellow = 0x00FFFF;
-constexpr platform::Colour kWhite = 0xFFFFFF;
-constexpr platform::Colour kGrey = 0x808080;
 constexpr double kToolFrameWidth = 1575;
 constexpr int kDotted = 3; // vbBSDot
 
@@ -84,18 +80,18 @@ void FrmTile::designTiler()
     setHeight(9150 + kCaptionTwips + kMenuBarTwips);
 
     shLO.Move(1680, 120, 11895, 8895);
-    shLO.setBorderColor(kGrey);
+    shLO.setBorderColor(platform::kGrey);
     shLO.setBorderWidth(5);
     fWork.setBorderStyle(0);
-    fWork.setBackColor(kBlack);
+    fWork.setBackColor(platform::kBlack);
     fWork.Move(1560, 0, 11995, 9000);
-    pLO.setBackColor(kBlack);
+    pLO.setBackColor(platform::kBlack);
     pLO.Move(0, 0, 11995, 9000);
     pLO.MouseDown = [this](int b, int s, float x, float y) { pLO_MouseDown(b, s, x, y); };
     pLO.MouseMove = [this](int b, int s, float x, float y) { pLO_MouseMove(b, s, x, y); };
     pLO.MouseUp = [this](int b, int s, float x, float y) { pLO_MouseUp(b, s, x, y); };
     DShp.Move(6960, 480, 855, 855);
-    DShp.setBorderColor(kWhite);
+    DShp.setBorderColor(platform::kWhite);
     DShp.setBorderStyle(kDotted);
     DShp.setVisible(false);
     pStash.setAutoSize(true);
@@ -162,7 +158,7 @@ void FrmTile::designTiler()
     }
     lHelp.Move(45, 4560, 1455, 4335);
     lHelp.setCaption(kInitialHint);
-    lHelp.setForeColor(kBlack);
+    lHelp.setForeColor(platform::kBlack);
     lHelp.setAlignment(2);
     lHelp.setBackStyle(0);
     lHgt.Move(120, 0, 735, 615);
@@ -176,7 +172,7 @@ void FrmTile::designTiler()
         {&Shadow5, &cTile}};
     for (auto [shape, square] : shadows) {
         shape->Move(square->Left() + 120, square->Top() + 120, 255, 255);
-        shape->setBorderColor(kGrey);
+        shape->setBorderColor(platform::kGrey);
         shape->setBorderWidth(5);
     }
 
@@ -259,7 +255,7 @@ void FrmTile::TakeImage(const QImage& picture, const QString& source, TileSource
 {
     if (picture.isNull()) {
         // Everything stays as it was; the hint line says why.
-        lHelp.setForeColor(kBlack);
+        lHelp.setForeColor(platform::kBlack);
         lHelp.setCaption(nothingToLoad(from));
         return;
     }
@@ -348,7 +344,7 @@ void FrmTile::cTile_Click()
     if (lT1.Caption().isEmpty())
         return;
     tileFields().TileBusy = true;
-    lHelp.setForeColor(kYellow);
+    lHelp.setForeColor(platform::kYellow);
     lHelp.setCaption(kProcessing);
     setCaption(kProcessing);
     tGo.setEnabled(true);
@@ -357,7 +353,7 @@ void FrmTile::cTile_Click()
 void FrmTile::tGo_Timer()
 {
     tGo.setEnabled(false); // one run for each start
-    lHelp.setForeColor(kYellow);
+    lHelp.setForeColor(platform::kYellow);
     lHelp.setCaption(kProcessing);
     setCaption(kProcessing);
 
@@ -387,7 +383,7 @@ void FrmTile::endRun(int outcome)
 {
     const auto o = static_cast<TileOutcome>(outcome);
     const TileRunEnd end = endOfRun(o);
-    lHelp.setForeColor(kBlack);
+    lHelp.setForeColor(platform::kBlack);
     lHelp.setCaption(end.hint);
     setCaption(end.caption);
     if (o != TileOutcome::Refused) {
