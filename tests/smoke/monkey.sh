@@ -9,4 +9,6 @@
 set -eu
 unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/monkey_inside.sh" "$@"
+# -noreset: the server would otherwise reset when the program ends normally,
+# and a restart that connects during the reset fails.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$here/monkey_inside.sh" "$@"
