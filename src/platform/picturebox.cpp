@@ -597,6 +597,11 @@ QPoint PictureBox::devicePoint(double x, double y) const
     return {clampPx(dx), clampPx(dy)};
 }
 
+QRect PictureBox::deviceRect(double x, double y, double width, double height) const
+{
+    return QRect(devicePoint(x, y), devicePoint(x + width, y + height) - QPoint(1, 1));
+}
+
 double PictureBox::userX(double px) const
 {
     const int w = clientPixels().width();

@@ -140,6 +140,9 @@ public:
     double deviceX(double x) const;
     double deviceY(double y) const;
     QPoint devicePoint(double x, double y) const;
+    // The pixels a rectangle in user units covers: from its top-left corner's
+    // pixel up to, not including, its bottom-right corner's.
+    QRect deviceRect(double x, double y, double width, double height) const;
     double userX(double px) const;
     double userY(double py) const;
     QPointF mouseToUser(QPointF px) const override;

@@ -292,13 +292,9 @@ void FrmStretch::pLO_MouseUp(int button, int, float, float)
     platform::Trap([&] {
         pLO.commit();
         // The band in the area's pixels, clipped to the stretched picture.
-        const int left = int(std::lround(DShp.Left() / kTwipsPerPixel));
-        const int top = int(std::lround(DShp.Top() / kTwipsPerPixel));
-        const int width = int(std::lround(DShp.Width() / kTwipsPerPixel));
-        const int height = int(std::lround(DShp.Height() / kTwipsPerPixel));
         // With nothing loaded there is no stretched picture to crop.
         const QRect picture = pTemp.Picture().isNull() ? QRect() : pLO.Picture().rect();
-        const QRect cut = QRect(left, top, width, height).intersected(picture);
+        const QRect cut = pLO.deviceRect(DShp.Left(), DShp.Top(), DShp.Width(), DShp.Height()).intersected(picture);
         if (cut.isEmpty()) {
             // A click, or a band wholly off the picture: the last crop stays.
             DShp.Move(bandBefore_.left(), bandBefore_.top(), bandBefore_.width(), bandBefore_.height());

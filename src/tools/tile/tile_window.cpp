@@ -440,9 +440,8 @@ void FrmTile::pLO_MouseUp(int button, int, float, float)
     platform::Trap([&] {
         // The rectangle in the picture's pixels, clipped to the picture; a
         // click without a drag cuts nothing.
-        const QPoint topLeft = pLO.devicePoint(DShp.Left(), DShp.Top());
-        const QPoint bottomRight = pLO.devicePoint(DShp.Left() + DShp.Width(), DShp.Top() + DShp.Height());
-        const QRect cut = QRect(topLeft, bottomRight - QPoint(1, 1)).intersected(pLO.Picture().rect());
+        const QRect cut =
+            pLO.deviceRect(DShp.Left(), DShp.Top(), DShp.Width(), DShp.Height()).intersected(pLO.Picture().rect());
         DShp.setVisible(false);
         if (cut.width() < 1 || cut.height() < 1)
             return;
