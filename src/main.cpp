@@ -1,6 +1,7 @@
 // Brindlewick: starts the main window and runs until the program ends.
 #include "app/frm_canvas.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // program: it ends only through EndProgram().
     QApplication::setQuitOnLastWindowClosed(false);
 
+    platform::services(); // notes the start folder before anything could change it
     frmCanvas().Show();
     const int rc = QApplication::exec();
     platform::unloadAllForms();

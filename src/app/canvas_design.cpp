@@ -7,9 +7,9 @@
 #include "panel/outline.h"
 
 #include "platform/errors.h"
+#include "platform/services.h"
 #include "platform/style_constants.h"
 
-#include <QDir>
 #include <QImage>
 
 using panel::kOutlineNotInUse;
@@ -440,7 +440,7 @@ void FrmCanvas::designPopups()
     cPatt.setCaption(QStringLiteral("*.bmp / *.jpg"));
     cCancel.Move(3660, 3240, 1140, 375);
     cCancel.setCaption(QStringLiteral("Close"));
-    platform::startListsIn(Drive1, Dir1, File1, QDir::homePath());
+    platform::startListsIn(Drive1, Dir1, File1, platform::services().startFolder());
 
     // The custom canvas size box.
     fCust.Move(1920, 480, 3255, 4335);

@@ -14,11 +14,17 @@ using platform::Trap;
 void FrmCanvas::mnuSave_Click()
 {
     StopPaintActivity();
-    if (frmFile().Visible())
+    if (frmFile().Visible()) {
+        // Asked again: the open dialog may be behind something else.
+        frmFile().BringUp();
         return;
+    }
     SaveUndo();
     frmFile().setWidth(5760);
-    ShowFileDialog(file_purpose::kSaveImage);
+    ShowFileDialog({.purpose = file_purpose::kSaveImage,
+                    .owner = this,
+                    .picture = [this] { return PicPaint.Image(); },
+                    .saved = [](const QString& path) { FilePath = path; }});
 }
 
 void FrmCanvas::mnuOpen_Click()

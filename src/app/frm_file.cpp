@@ -1,16 +1,12 @@
 #include "app/frm_file.h"
 
-#include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/errors.h"
 #include "platform/picturefile.h"
 #include "platform/services.h"
-#include "tools/blend/frm_blend.h"
-#include "tools/blue/frm_blue.h"
-#include "tools/stretch/frm_stretch.h"
-#include "tools/tile/frm_tile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace ModGarvoth;
 using platform::Trap;
@@ -18,11 +14,14 @@ using platform::Trap;
 FrmFile& frmFile() { return platform::formSlot<FrmFile>().get(); }
 platform::FormSlot<FrmFile>& frmFileSlot() { return platform::formSlot<FrmFile>(); }
 
-void ShowFileDialog(const QString& purpose)
+void ShowFileDialog(const tools::FileJob& job)
 {
+    const bool fresh = !frmFileSlot().loaded();
     FrmFile& f = frmFile();
-    f.setCaption(purpose);
+    f.setCaption(job.purpose);
+    f.takeJob(job, fresh);
     f.Show();
+    f.BringUp();
 }
 
 FrmFile::FrmFile() : Form(QStringLiteral("frmFile"), false)
@@ -47,8 +46,7 @@ FrmFile::FrmFile() : Form(QStringLiteral("frmFile"), false)
     CmdCancel.Move(4440, 3870, 1200, 375);
     CmdCancel.setCaption(QStringLiteral("Cancel"));
 
-    // The lists start in the home folder.
-    platform::startListsIn(Drive1, Dir1, File1, QDir::homePath());
+    platform::startListsIn(Drive1, Dir1, File1, platform::services().startFolder());
 
     Drive1.Change = [this] { Drive1_Change(); };
     Dir1.Change = [this] { Dir1_Change(); };
@@ -59,6 +57,11 @@ FrmFile::FrmFile() : Form(QStringLiteral("frmFile"), false)
     CmdCancel.Click = [this] { CmdCancel_Click(); };
     // Closing the window is Cancel.
     Unload = [this] { CmdCancel_Click(); };
+    // The window it works for is gone: nothing is left to save or load.
+    OwnerGone = [this] {
+        forgetJob();
+        Hide();
+    };
 }
 
 void FrmFile::Form_Load()
@@ -67,14 +70,54 @@ void FrmFile::Form_Load()
     CmbType.setListIndex(0);
 }
 
+void FrmFile::takeJob(const tools::FileJob& job, bool fresh)
+{
+    // A name typed for another picture must not be what this one replaces.
+    if (job.purpose != job_.purpose)
+        TxtFile.setText(QString());
+    job_ = job;
+    ++jobSerial_;
+    setOwner(job.owner);
+    // The asking window's folder memory: a fresh dialog for a load starts
+    // where that window last looked.
+    if (fresh && job.isLoad() && job.lastDir && !job.lastDir->Caption().isEmpty()) {
+        if (job.lastDrive && !job.lastDrive->Caption().isEmpty())
+            Trap([&] { Drive1.setDrive(job.lastDrive->Caption()); });
+        Trap([&] { Dir1.setPath(job.lastDir->Caption()); });
+    }
+    // Read the disk again: files may have come and gone since the last showing.
+    if (!fresh) {
+        Drive1.Refresh();
+        Dir1.Refresh();
+        File1.Refresh();
+    }
+}
+
+void FrmFile::forgetJob()
+{
+    job_ = {};
+    ++jobSerial_;
+    setOwner(nullptr);
+}
+
+void FrmFile::BringUp()
+{
+    BringToFront();
+    TxtFile.SetFocus();
+}
+
 void FrmFile::Drive1_Change()
 {
     Trap([&] { Dir1.setPath(Drive1.Drive()); });
+    if (job_.lastDrive)
+        job_.lastDrive->setCaption(Drive1.Drive());
 }
 
 void FrmFile::Dir1_Change()
 {
     Trap([&] { File1.setPath(Dir1.Path()); });
+    if (job_.lastDir)
+        job_.lastDir->setCaption(Dir1.Path());
 }
 
 void FrmFile::CmbType_Click()
@@ -103,7 +146,7 @@ void FrmFile::CmdCancel_Click()
     frmFileSlot().unload();
 }
 
-bool FrmFile::saveBranch(const QImage& picture, bool isCanvas)
+bool FrmFile::saveBranch(const tools::FileJob& job)
 {
     if (TxtFile.Text().isEmpty())
         TxtFile.setText(QStringLiteral("Untitled"));
@@ -115,25 +158,43 @@ bool FrmFile::saveBranch(const QImage& picture, bool isCanvas)
                                         Caption());
         return false;
     }
-    const QString path = QDir(Dir1.Path()).filePath(ending == QLatin1String(".bmp") ? name : name + QStringLiteral(".bmp"));
-    if (!Trap([&] { platform::SavePicture(picture, path); })) {
-        // Never report a failed save as done: say so, and keep the dialog open.
-        platform::services().messageBox(QStringLiteral("The picture could not be saved as\r\n") + path, Caption());
+    // The name is a name: it cannot lead the file into another folder.
+    if (name.contains(QLatin1Char('/'))) {
+        platform::services().messageBox(QStringLiteral("A file name cannot contain \"/\".\r\n"
+                                                       "Choose the folder in the list, then type the name alone."),
+                                        Caption());
         return false;
     }
-    if (isCanvas)
-        FilePath = path;
+    const QString fileName = ending == QLatin1String(".bmp") ? name : name + QStringLiteral(".bmp");
+    const QString path = QDir(Dir1.Path()).filePath(fileName);
+    if (QFileInfo(path).isFile()) {
+        const int serial = jobSerial_;
+        if (!platform::services().askYesNo(fileName + QStringLiteral(" already exists. Replace it?"), Caption()))
+            return false;
+        if (serial != jobSerial_)
+            return false; // its window went while the question was open
+    }
+    QString why;
+    if (!Trap([&] { platform::SavePicture(job.picture(), path, &why); })) {
+        // Never report a failed save as done: say why, and keep the dialog open.
+        platform::services().messageBox(QStringLiteral("The picture could not be saved as\r\n") + path +
+                                            QStringLiteral("\r\n") + why,
+                                        Caption());
+        return false;
+    }
+    if (job.saved)
+        job.saved(path);
     return true;
 }
 
-bool FrmFile::loadBranch()
+bool FrmFile::loadBranch(const tools::FileJob& job)
 {
     // Read before the pattern is set again: listing afresh drops a chosen
     // file that has gone meanwhile, and its failed load must still be told.
     const bool chosen = File1.ListIndex() >= 0;
     CmbType_Click();
     const QString path = QDir(Dir1.Path()).filePath(TxtFile.Text());
-    // The main window's file name is the canvas's, not the stretcher's: it stays.
+    // The main window's file name is the canvas's, not the loaded picture's: it stays.
     if (!chosen)
         return false; // nothing chosen: the dialog stays open
     QImage picture;
@@ -141,7 +202,7 @@ bool FrmFile::loadBranch()
         platform::services().messageBox(QStringLiteral("The picture could not be opened:\r\n") + path, Caption());
         return false;
     }
-    frmStretch().TakeFilePicture(picture);
+    job.take(picture);
     return true;
 }
 
@@ -149,28 +210,13 @@ void FrmFile::cmdOK_Click()
 {
     // Any failure ends here and leaves the dialog open.
     Trap([&] {
-        namespace fp = file_purpose;
-        const QString purpose = Caption();
-        bool done = true;
-        if (purpose == fp::kSaveImage)
-            done = saveBranch(frmCanvas().PicPaint.Image(), true);
-        else if (purpose == fp::kSaveSelection)
-            done = saveBranch(frmCanvas().pSpire.Image(), false);
-        else if (purpose == fp::kSaveTiledImage)
-            done = saveBranch(frmTile().pLO.Picture(), false);
-        else if (purpose == fp::kSaveStretchedImage)
-            done = saveBranch(frmStretch().pLO.Picture(), false);
-        else if (purpose == fp::kSaveCroppedImage)
-            done = saveBranch(frmStretch().pT1.Picture(), false);
-        else if (purpose == fp::kSaveBlendedImage)
-            done = saveBranch(frmBlend().pTemp.Picture(), false);
-        else if (purpose == fp::kSaveBlueScreenImage)
-            done = saveBranch(frmBlend().pT1.Picture(), false);
-        else if (purpose == fp::kSaveImageAsMask)
-            done = saveBranch(frmBlue().pBlu.Picture(), false);
-        else if (purpose == fp::kLoadImageToBeStretched)
-            done = loadBranch();
-        if (!done)
+        // A copy: a question on the way lets events run, and the job may change.
+        const tools::FileJob job = job_;
+        if (!job.isSave() && !job.isLoad()) {
+            Hide(); // no job (its window has gone): nothing to do, nothing to refresh
+            return;
+        }
+        if (!(job.isSave() ? saveBranch(job) : loadBranch(job)))
             return;
         UpdateWindowTitle();
         Hide();

@@ -1,13 +1,13 @@
 #pragma once
-// The file dialog. It learns what its OK button saves or loads from its own
-// caption, which the caller sets with ShowFileDialog; it never blocks.
+// The file dialog. The window that opens it says what OK saves or loads (a
+// tools::FileJob); the caption names that job. It never blocks its caller.
 #include "platform/buttons.h"
 #include "platform/file_lists.h"
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/label.h"
 #include "platform/lists.h"
-#include "tools/file_purpose.h"
+#include "tools/file_job.h"
 
 class FrmFile : public platform::Form {
 public:
@@ -34,20 +34,27 @@ public:
     void cmdOK_Click();
     void CmdCancel_Click();
 
+    // The job OK does; `fresh` when the dialog was just made for it.
+    void takeJob(const tools::FileJob& job, bool fresh);
+    const tools::FileJob& Job() const { return job_; }
+    // A shown dialog comes to the front with the keyboard in the name box.
+    void BringUp();
+
 private:
     // Each returns whether it completed; otherwise the dialog stays open.
-    bool saveBranch(const QImage& picture, bool isCanvas);
-    bool loadBranch();
+    bool saveBranch(const tools::FileJob& job);
+    bool loadBranch(const tools::FileJob& job);
+    void forgetJob();
+
+    tools::FileJob job_;
+    // Counts the jobs taken: a question that lets events run can tell
+    // whether its job is still the dialog's when it returns.
+    int jobSerial_ = 0;
 };
 
 FrmFile& frmFile();
 platform::FormSlot<FrmFile>& frmFileSlot();
 
-// Sets the dialog's caption (its purpose) and shows it without blocking.
-void ShowFileDialog(const QString& purpose);
-
-// The main window's own purposes; the tool windows' are in tools/file_purpose.h.
-namespace file_purpose {
-inline const QString kSaveImage = QStringLiteral("Save Image As...");
-inline const QString kSaveSelection = QStringLiteral("Save Selection As...");
-} // namespace file_purpose
+// Shows the dialog for a job without blocking: caption, owner and what OK
+// does. A dialog already shown takes the new job and comes to the front.
+void ShowFileDialog(const tools::FileJob& job);

@@ -53,6 +53,6 @@ QImage ToolLink::SelectionPicture() const
     return float_.Visible() ? float_.Image() : float_.Picture();
 }
 
-void ToolLink::ShowFileDialog(const QString& purpose) { ::ShowFileDialog(purpose); }
+void ToolLink::ShowFileDialog(const tools::FileJob& job) { ::ShowFileDialog(job); }
 
 void ToolLink::setFileDialogWidth(double twips) { frmFile().setWidth(twips); }

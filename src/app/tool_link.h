@@ -25,7 +25,7 @@ public:
     void setTransKeyColor(platform::Colour c) override;
     void TakeCutOut(const QImage& picture) override;
     QImage SelectionPicture() const override;
-    void ShowFileDialog(const QString& purpose) override;
+    void ShowFileDialog(const tools::FileJob& job) override;
     void setFileDialogWidth(double twips) override;
 
 private:

@@ -70,13 +70,17 @@ void FrmCanvas::mCpySel_Click()
 void FrmCanvas::mSaveSel_Click()
 {
     Trap([&] {
-        if (frmFile().Visible())
+        if (frmFile().Visible()) {
+            frmFile().BringUp();
             return;
+        }
         if (!pSpire.Visible())
             return;
         pSpire.commit();
         frmFile().setWidth(5760);
         // The dialog does not block: the selection keeps floating meanwhile.
-        ShowFileDialog(file_purpose::kSaveSelection);
+        ShowFileDialog({.purpose = file_purpose::kSaveSelection,
+                        .owner = this,
+                        .picture = [this] { return pSpire.Image(); }});
     });
 }

@@ -27,11 +27,15 @@ void DriveListBox::refill()
 
 void DriveListBox::Refresh()
 {
+    // Reading the volumes again is no change of drive: the chosen one stays
+    // chosen without a Change (the root, should it have gone).
     const QString current = Drive();
     listVolumes();
+    int chosen = 0;
     for (int i = 0; i < ListCount(); ++i)
         if (List(i) == current)
-            setListIndex(i);
+            chosen = i;
+    restoreIndex(chosen);
 }
 
 void DriveListBox::listVolumes()

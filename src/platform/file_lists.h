@@ -13,6 +13,7 @@ public:
     QString Drive() const { return Text(); }
     // Choosing another drive runs Change; an unknown one is refused.
     void setDrive(const QString& mountPoint);
+    // Reads the volumes again, keeping the chosen one without a Change.
     void Refresh();
 
     std::function<void()> Change;

@@ -14,7 +14,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -113,8 +116,18 @@ private:
 
 } // namespace
 
+namespace {
+// Every window alive, so that an unloaded window's dialogs can be told.
+std::vector<Form*>& liveForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+} // namespace
+
 Form::Form(QString name, bool hasMenuBar) : name_(std::move(name)), window_(new FormWindow(*this))
 {
+    liveForms().push_back(this);
     auto* central = new ViewWidget([this](QPainter& p, QWidget& w) { p.fillRect(w.rect(), toQColor(backColor_)); });
     central->setMouseTracking(true);
     central_ = central;
@@ -158,8 +171,68 @@ Form::Form(QString name, bool hasMenuBar) : name_(std::move(name)), window_(new 
 
 Form::~Form()
 {
+    auto& live = liveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (Form* f : live)
+        if (f->owner_ == this)
+            f->owner_ = nullptr;
     KeyPreviewFilter::instance().remove(this);
     delete window_;
+}
+
+void Form::setOwner(Form* owner)
+{
+    if (owner == this)
+        owner = nullptr;
+    owner_ = owner;
+    applyOwner();
+}
+
+void Form::applyOwner()
+{
+    // The window system's own tie (a transient window): the owner's native
+    // window is made if it has none yet, so the tie holds from the first showing.
+    QWindow* parent = nullptr;
+    if (owner_) {
+        owner_->window_->winId();
+        parent = owner_->window_->windowHandle();
+        // Window systems keep only a dialog above its owner.
+        if (window_->windowType() != Qt::Dialog) {
+            const bool shown = window_->isVisible();
+            window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            if (shown)
+                window_->show();
+        }
+    }
+    if (!parent && !window_->windowHandle())
+        return;
+    window_->winId();
+    if (QWindow* w = window_->windowHandle())
+        w->setTransientParent(parent);
+}
+
+void Form::retiring()
+{
+    retired_ = true;
+    // A copy: a dialog told here may unload itself.
+    const std::vector<Form*> live = liveForms();
+    for (Form* f : live) {
+        if (f->owner_ != this || f->retired_)
+            continue;
+        f->setOwner(nullptr);
+        if (f->OwnerGone)
+            f->OwnerGone();
+    }
+}
+
+void Form::BringToFront()
+{
+    if (!window_->isVisible())
+        return;
+    // Off screen there is no stacking to change (and Qt would complain).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window_->raise();
+    window_->activateWindow();
 }
 
 QWidget* Form::clientWidget() const { return central_; }

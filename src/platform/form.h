@@ -73,6 +73,17 @@ public:
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
     void Refresh();
+    // Raises a shown window above the others and gives it the keyboard.
+    void BringToFront();
+
+    // The window this one serves (a dialog's opener): the window system keeps
+    // this one above it, and OwnerGone runs when the owner is unloaded, so
+    // nothing here acts for a window that is gone. nullptr: no owner.
+    void setOwner(Form* owner);
+    Form* Owner() const { return owner_; }
+    std::function<void()> OwnerGone;
+    // For the kit: this window is being unloaded; the windows it owns are told.
+    void retiring();
 
     // With key preview the form sees every key of its window first.
     bool KeyPreview() const { return keyPreview_; }
@@ -97,6 +108,7 @@ private:
     void moveWindow(QPoint to);
     void runResize();
     void setOuterSize(double& field, double v);
+    void applyOwner();
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
 
@@ -115,6 +127,8 @@ private:
     bool keyPreview_ = false;
     int borderStyle_ = 2;
     bool applying_ = false;
+    Form* owner_ = nullptr;
+    bool retired_ = false;
 };
 
 // The program's main window, over which the other windows open.

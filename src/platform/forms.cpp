@@ -39,6 +39,7 @@ void registerFormSlot(FormSlotBase* slot)
 
 void retireForm(Form* form)
 {
+    form->retiring();
     form->window()->hide();
     retired().push_back(form);
     sweepRetiredFormsLater();

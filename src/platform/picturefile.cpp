@@ -8,12 +8,14 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -266,23 +268,59 @@ QImage LoadPicture(const QString& path)
     return img;
 }
 
-void SavePicture(const QImage& picture, const QString& path)
+namespace {
+// Why a write to `path` failed, from what the system said (`error`, the
+// errno just after the failure) and from how the folder stands now.
+QString saveFailure(const QString& path, int error, const QFileDevice& file)
 {
-    if (picture.isNull())
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    if (target.isDir() || error == EISDIR)
+        return QStringLiteral("That name is a folder.");
+    if (!QFileInfo(folder).isDir() || error == ENOENT || error == ENOTDIR)
+        return QStringLiteral("The folder no longer exists.");
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG || file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("The disk is full.");
+    if (error == EACCES || error == EPERM || error == EROFS ||
+        ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return QStringLiteral("There is no permission to write in that folder.");
+    return QStringLiteral("The file could not be written (%1).").arg(file.errorString());
+}
+} // namespace
+
+void SavePicture(const QImage& picture, const QString& path, QString* why)
+{
+    if (picture.isNull()) {
+        if (why)
+            *why = QStringLiteral("There is no picture to save.");
         raise(err::InvalidPicture);
+    }
     // Written beside the target and renamed over it only when complete, so a
     // failed save never destroys the file that was there.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    auto fail = [&] {
+        const int error = errno;
+        if (why)
+            *why = saveFailure(path, error, file);
         raise(err::PathFileAccess);
+    };
+    if (QFileInfo(path).isDir()) {
+        errno = EISDIR;
+        fail();
+    }
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        fail();
     // The last rows wait in the device's buffer: a write of them that fails
     // (a full disk) shows only in this flush, and commit() would not tell.
     if (!writePlainBmp(file, picture) || !file.flush()) {
+        const int error = errno;
         file.cancelWriting();
-        raise(err::PathFileAccess);
+        errno = error;
+        fail();
     }
     if (!file.commit())
-        raise(err::PathFileAccess);
+        fail();
 }
 
 } // namespace platform

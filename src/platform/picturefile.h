@@ -8,7 +8,8 @@ namespace platform {
 
 // Throws a run-time error (file not found, invalid picture) when it cannot.
 QImage LoadPicture(const QString& path);
-// Throws a run-time error when the file cannot be written.
-void SavePicture(const QImage& picture, const QString& path);
+// Throws a run-time error when the file cannot be written; `why`, when
+// given, then says why in a plain sentence ("The disk is full.").
+void SavePicture(const QImage& picture, const QString& path, QString* why = nullptr);
 
 } // namespace platform

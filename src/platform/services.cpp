@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QMenu>
@@ -29,6 +30,8 @@ public:
         clock_.start();
     }
 
+    QString startFolder() override { return startFolder_; }
+
     void messageBox(const QString& text, const QString& title) override
     {
         // Without a display nobody could press OK.
@@ -36,6 +39,17 @@ public:
             return;
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
+    }
+
+    bool askYesNo(const QString& text, const QString& title) override
+    {
+        // Without a display nobody could say Yes: the answer is No.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return false;
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     }
 
     QSize screenPixels() override
@@ -83,6 +97,8 @@ public:
 private:
     std::mt19937 rng_;
     QElapsedTimer clock_;
+    // Read when the services are first used, at the program's start.
+    const QString startFolder_ = QDir::currentPath();
 };
 
 Services* g_current = nullptr;

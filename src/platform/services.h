@@ -18,6 +18,11 @@ public:
 
     // A message box with an OK button only.
     virtual void messageBox(const QString& text, const QString& title) = 0;
+    // A question with Yes and No (the default): true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title) = 0;
+
+    // The folder the program was started from, where every file list starts.
+    virtual QString startFolder() = 0;
 
     virtual QSize screenPixels() = 0;
     virtual QStringList screenFonts() = 0;

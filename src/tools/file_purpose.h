@@ -1,10 +1,11 @@
 #pragma once
-// The file dialog's purposes that the tool windows open it with. The dialog
-// reads its caption to know what OK saves or loads, so these texts are the
-// contract between the two and are kept exactly, typos included.
+// The file dialog's captions, one for each thing it saves or loads. They are
+// what the user reads, so they are kept exactly, typos included.
 #include <QString>
 
 namespace file_purpose {
+inline const QString kSaveImage = QStringLiteral("Save Image As...");
+inline const QString kSaveSelection = QStringLiteral("Save Selection As...");
 inline const QString kSaveTiledImage = QStringLiteral("Save Tiled Image As...");
 inline const QString kSaveStretchedImage = QStringLiteral("Save Strecthed Image As...");
 inline const QString kSaveCroppedImage = QStringLiteral("Save Cropped Image As...");

@@ -3,6 +3,7 @@
 // windows never see the main window's class. The main window installs its
 // side while it exists; tests install a fake.
 #include "platform/colour.h"
+#include "tools/file_job.h"
 
 #include <QImage>
 #include <QString>
@@ -45,9 +46,9 @@ public:
     // The picture of the canvas's floating selection (empty without one).
     virtual QImage SelectionPicture() const = 0;
 
-    // Opens the file dialog for a purpose (tools/file_purpose.h) without
-    // blocking; its OK button acts later by that caption.
-    virtual void ShowFileDialog(const QString& purpose) = 0;
+    // Opens the file dialog for a job without blocking; its OK button does
+    // the job later, unless the window that asked has been unloaded by then.
+    virtual void ShowFileDialog(const FileJob& job) = 0;
     // The tool windows' saves open the dialog at their own width.
     virtual void setFileDialogWidth(double twips) = 0;
 };

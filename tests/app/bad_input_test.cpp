@@ -1,5 +1,6 @@
 // Bad input through every way a picture enters the program: each says what
 // went wrong where its window says things, and loses nothing.
+#include "app/dialog_openers.h"
 #include "app/frm_file.h"
 #include "platform/label.h"
 #include "platform/lists.h"
@@ -17,10 +18,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -185,8 +191,10 @@ std::vector<EntryPoint> entryPoints()
         frmBlend().pTemp1.setPicture(filled(7, 5, qRgb(9, 8, 7)));
         return {&frmCanvas(), &frmBlend()};
     };
-    auto withStretch = [](BadInputTest&) -> std::vector<const platform::Form*> {
+    auto withStretch = [](BadInputTest& t) -> std::vector<const platform::Form*> {
         frmStretch().TakeFilePicture(filled(7, 5, qRgb(9, 8, 7)));
+        // The file dialog's last folder, which it writes as it goes there.
+        frmStretch().lDir.setCaption(t.dir->path());
         return {&frmCanvas(), &frmStretch()};
     };
     auto blueCaption = [] { return frmBlue().Caption(); };
@@ -206,7 +214,7 @@ std::vector<EntryPoint> entryPoints()
          "", none},
         {"main file dialog", kFiles, Says::MessageBox, withStretch,
          [](BadInputTest& t, const BadInput& in, const std::function<void()>& spoil) {
-             ShowFileDialog(file_purpose::kLoadImageToBeStretched);
+             frmStretch().mLoad_Click();
              FrmFile& d = frmFile();
              d.Dir1.setPath(t.dir->path());
              d.CmbType.setListIndex(in.fileName.endsWith(QLatin1String(".jpg")) ? 1 : 0);
@@ -362,29 +370,26 @@ TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
 }
 
 namespace {
-// A save purpose with the picture it writes put in place.
-struct SavePurpose {
-    QString purpose;
-    std::function<void()> give;
-};
-
-const SavePurpose kSavePurposes[] = {
-    {file_purpose::kSaveImage, [] {}},
-    {file_purpose::kSaveSelection, [] { frmCanvas().pSpire.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveTiledImage, [] { frmTile().pLO.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveStretchedImage, [] { frmStretch().pLO.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveCroppedImage, [] { frmStretch().pT1.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveBlendedImage, [] { frmBlend().pTemp.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveBlueScreenImage, [] { frmBlend().pT1.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-    {file_purpose::kSaveImageAsMask, [] { frmBlue().pBlu.setPicture(filled(6, 4, qRgb(1, 2, 3))); }},
-};
-
 // Writes that cannot be finished: each leaves what was at the name as it was.
+// `make` readies the failure around a folder that holds "taken.bmp" and
+// returns the folder the dialog saves in, or nothing (with the reason in
+// `skip`) where it cannot be made here; `spoil` runs once the dialog points
+// there; `undo` after the save.
 struct FailedWrite {
     const char* name;
-    const char* typed;                                     // the name typed in the dialog
-    std::function<bool(BadInputTest&)> make;               // false: cannot be made here
-    std::function<void()> undo;                            // after the save
+    const char* typed; // the name typed in the dialog
+    const char* why;   // the reason the message gives
+    std::function<std::optional<QString>(BadInputTest&, QString& skip)> make;
+    std::function<void(const QString& folder)> spoil = [](const QString&) {};
+    std::function<void(const QString& folder)> undo = [](const QString&) {};
+    bool folderGone = false;
+    const char* filler = nullptr; // a file the failure itself left there
+};
+
+// Runs a failure's undo however the checks end.
+struct Undo {
+    std::function<void()> f;
+    ~Undo() { f(); }
 };
 
 // Files larger than this cannot be written while it holds.
@@ -404,71 +409,146 @@ struct FileSizeLimit {
         return r;
     }
 };
+
+// A small disk of its own, mounted inside the test's folder: where the test
+// may mount (as the superuser), a disk can really be full or read-only.
+std::optional<QString> smallDisk(BadInputTest& t, const QByteArray& kept, QString& skip)
+{
+    const QString folder = t.at(QStringLiteral("disk"));
+    QDir().mkpath(folder);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
+        skip = QStringLiteral("cannot mount a small disk here: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    writeFile(QDir(folder).filePath(QStringLiteral("taken.bmp")), kept);
+    return folder;
+}
+void unmount(const QString& folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
+
+const QByteArray kKept("what was there");
 } // namespace
 
-TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysSoAndKeepsTheFileThatWasThere)
+TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasThere)
 {
+    auto here = [](BadInputTest& t) { return std::optional<QString>(t.dir->path()); };
     const FailedWrite failures[] = {
-        {"a name that is a folder", "taken.bmp",
-         [](BadInputTest& t) {
+        {"a name that is a folder", "taken.bmp", "That name is a folder.",
+         [here](BadInputTest& t, QString&) {
              QFile::remove(t.at(QStringLiteral("taken.bmp")));
-             return QDir().mkdir(t.at(QStringLiteral("taken.bmp")));
+             QDir().mkdir(t.at(QStringLiteral("taken.bmp")));
+             return here(t);
+         }},
+        {"a file larger than the disk takes", "taken", "The disk is full.",
+         [here](BadInputTest& t, QString& skip) {
+             if (!FileSizeLimit::set(64)) {
+                 skip = QStringLiteral("cannot limit the file size");
+                 return std::optional<QString>();
+             }
+             return here(t);
          },
-         [] {}},
-        {"a disk that takes no more", "taken",
-         [](BadInputTest&) { return FileSizeLimit::set(64); }, [] { FileSizeLimit::restore(); }},
-        {"a folder that is not writable", "taken",
-         [](BadInputTest& t) {
+         [](const QString&) {}, [](const QString&) { FileSizeLimit::restore(); }},
+        {"a full disk", "taken", "The disk is full.",
+         [](BadInputTest& t, QString& skip) {
+             std::optional<QString> folder = smallDisk(t, kKept, skip);
+             if (folder) { // fill it to the last byte
+                 QFile filler(QDir(*folder).filePath(QStringLiteral("filler")));
+                 filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+                 const QByteArray block(4096, 'x');
+                 while (filler.write(block) > 0) {
+                 }
+             }
+             return folder;
+         },
+         [](const QString&) {}, unmount, false, "filler"},
+        {"a folder that is not writable", "taken", "There is no permission to write in that folder.",
+         [here](BadInputTest& t, QString& skip) {
              QFile(t.dir->path()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-             // The superuser writes anywhere: then this cannot be made.
+             // The superuser writes anywhere: then the read-only disk below stands in.
              QFile probe(t.at(QStringLiteral("probe")));
              if (probe.open(QIODevice::WriteOnly)) {
                  probe.remove();
                  QFile(t.dir->path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                 return false;
+                 skip = QStringLiteral("the superuser may write in any folder");
+                 return std::optional<QString>();
              }
-             return true;
+             return here(t);
          },
-         [] {}},
+         [](const QString&) {},
+         [](const QString& folder) {
+             QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+        {"a read-only disk", "taken", "There is no permission to write in that folder.",
+         [](BadInputTest& t, QString& skip) {
+             std::optional<QString> folder = smallDisk(t, kKept, skip);
+             if (folder)
+                 ::mount(nullptr, QFile::encodeName(*folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+             return folder;
+         },
+         [](const QString&) {}, unmount},
+        {"a folder that has gone", "taken", "The folder no longer exists.",
+         [](BadInputTest& t, QString&) {
+             const QString folder = t.at(QStringLiteral("gone"));
+             QDir().mkdir(folder);
+             return std::optional<QString>(folder);
+         },
+         [](const QString& folder) { QDir(folder).removeRecursively(); }, [](const QString&) {}, true},
     };
-    const QByteArray kept("what was there");
-    int trapped = 0, made = 0;
-    for (const SavePurpose& p : kSavePurposes) {
+    int trapped = 0;
+    std::set<std::string> made, skipped;
+    for (const DialogOpener& p : dialogOpeners()) {
+        if (!p.held)
+            continue; // the load
         for (const FailedWrite& w : failures) {
             SCOPED_TRACE(p.purpose.toStdString() + ", " + w.name);
             freshCanvas();
-            p.give();
-            const QString target = at(QStringLiteral("taken.bmp"));
-            writeFile(target, kept);
+            p.open(filled(6, 4, qRgb(1, 2, 3)));
+            writeFile(at(QStringLiteral("taken.bmp")), kKept);
             const QString caption = frmCanvas().Caption(), filePath = FilePath;
-            if (!w.make(*this))
+            QString skip;
+            const std::optional<QString> folder = w.make(*this, skip);
+            if (!folder) {
+                if (skipped.insert(w.name).second)
+                    std::printf("[  SKIP    ] %s: %s\n", w.name, qPrintable(skip));
                 continue;
-            ++made;
-            ShowFileDialog(p.purpose);
+            }
+            made.insert(w.name);
+            const QString target = QDir(*folder).filePath(QStringLiteral("taken.bmp"));
             FrmFile& d = frmFile();
-            d.Dir1.setPath(dir->path());
+            d.Dir1.setPath(*folder);
             d.TxtFile.setText(QString::fromLatin1(w.typed));
+            w.spoil(*folder);
+            fake.messages.clear();
             const int before = platform::trappedErrorCount();
+            const Undo undo{[&] { w.undo(*folder); }};
             d.cmdOK.press();
             trapped += platform::trappedErrorCount() - before;
-            w.undo();
-            QFile(dir->path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             const QString said = fake.messages.size() == 1 ? fake.messages[0].second : QString();
-            EXPECT_TRUE(said.contains(target)) << "said: " << said.toStdString();
+            EXPECT_EQ(said, QStringLiteral("The picture could not be saved as\r\n") + target + QStringLiteral("\r\n") +
+                                QString::fromLatin1(w.why));
             EXPECT_TRUE(d.Visible()) << "the dialog stays open";
             EXPECT_EQ(FilePath, filePath);
             EXPECT_EQ(frmCanvas().Caption(), caption);
+            if (w.folderGone) {
+                EXPECT_FALSE(QFileInfo::exists(*folder)) << "nothing made the folder again";
+                continue;
+            }
             QStringList files;
             if (QFileInfo(target).isFile()) {
                 QFile f(target);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                EXPECT_EQ(f.readAll(), kept) << "the file that was there is intact";
+                EXPECT_EQ(f.readAll(), kKept) << "the file that was there is intact";
                 files << QStringLiteral("taken.bmp");
             }
-            EXPECT_EQ(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), files)
+            if (w.filler)
+                files << QString::fromLatin1(w.filler);
+            files.sort();
+            EXPECT_EQ(QDir(*folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), files)
                 << "no half-written file is left beside it";
         }
     }
-    EXPECT_GE(made, 2 * int(std::size(kSavePurposes)));
+    // Each way that can be made here was tried for every save.
+    EXPECT_TRUE(made.count("a name that is a folder") && made.count("a folder that has gone"));
+    EXPECT_TRUE(made.count("a full disk") || made.count("a file larger than the disk takes"));
+    EXPECT_TRUE(made.count("a read-only disk") || made.count("a folder that is not writable"));
     expectTrappedErrors(trapped); // each failed write ends the save
 }

@@ -80,7 +80,7 @@ TEST_F(CommandsTest, NewStartsAPencilCanvasAndKeepsTheOldOneInTheFirstLevel)
     EXPECT_EQ(c.PicPaint.Width(), 12000) << "the canvas keeps its size";
 
     // While the file dialog is open, New only stops the paint timers.
-    ShowFileDialog(file_purpose::kSaveImage);
+    c.mnuSave_Click();
     c.mSpr3.choose();
     c.tGrad.setEnabled(true);
     c.mnuNew.choose();

@@ -1,3 +1,4 @@
+#include "app/dialog_openers.h"
 #include "app/frm_file.h"
 #include "platform/picturefile.h"
 #include "support/picture_files.h"
@@ -32,13 +33,7 @@ struct FilesTest : CanvasTest {
         w.mPencil.choose();
         return w;
     }
-    FrmFile& dialog(const QString& purpose)
-    {
-        ShowFileDialog(purpose);
-        FrmFile& d = frmFile();
-        d.Dir1.setPath(dir.path());
-        return d;
-    }
+    FrmFile& dialog(const QString& purpose) { return openDialog(purpose, dir.path()); }
     QString at(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };
@@ -89,35 +84,40 @@ TEST_F(FilesTest, SavingTheCanvasWritesItsPixelsAndNamesTheWindow)
 TEST_F(FilesTest, AFailedSaveSaysSoKeepsTheDialogAndChangesNothing)
 {
     expectTrappedErrors(1); // the failed write ends the save
-    QFile blocker(at(QStringLiteral("sub")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder should be
-    blocker.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pic.bmp"))); // a folder where the file would go
     FrmFile& d = dialog(file_purpose::kSaveImage);
     FilePath = QStringLiteral("Untitled.bmp");
     c.setCaption(QStringLiteral("kept"));
-    d.TxtFile.setText(QStringLiteral("sub/pic"));
+    d.TxtFile.setText(QStringLiteral("pic"));
     d.cmdOK.press();
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_TRUE(fake.messages[0].second.contains(at(QStringLiteral("sub/pic.bmp"))));
+    EXPECT_EQ(fake.messages[0].second,
+              QStringLiteral("The picture could not be saved as\r\n") + at(QStringLiteral("pic.bmp")) +
+                  QStringLiteral("\r\nThat name is a folder."));
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(FilePath, QStringLiteral("Untitled.bmp"));
     EXPECT_EQ(c.Caption(), QStringLiteral("kept"));
 }
 
-TEST_F(FilesTest, AToolPictureThatDoesNotExistYetIsAFailedSaveNotACrash)
+TEST_F(FilesTest, APictureThatDoesNotExistYetIsAFailedSaveNotACrash)
 {
     expectTrappedErrors(1); // saving no picture is a failed save
-    FrmFile& d = dialog(file_purpose::kSaveBlendedImage);
+    QImage picture;
+    ShowFileDialog({.purpose = file_purpose::kSaveBlendedImage, .owner = &c, .picture = [&] { return picture; }});
+    FrmFile& d = frmFile();
+    d.Dir1.setPath(dir.path());
     d.TxtFile.setText(QStringLiteral("blend"));
     d.cmdOK.press();
-    EXPECT_EQ(fake.messages.size(), 1u);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].second.endsWith(QStringLiteral("\r\nThere is no picture to save.")));
     EXPECT_TRUE(d.Visible());
+    EXPECT_TRUE(files().isEmpty());
 
-    frmBlend().pTemp.setPicture(filled(4, 4, kRed));
+    picture = filled(4, 4, kRed); // read when OK is pressed, not when the dialog opened
     fake.messages.clear();
     d.cmdOK.press();
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(QFile::exists(at(QStringLiteral("blend.bmp"))));
+    EXPECT_EQ(platform::LoadPicture(at(QStringLiteral("blend.bmp"))).size(), QSize(4, 4));
 }
 
 TEST_F(FilesTest, TheStretcherLoadNeedsAChosenFileAndResetsThePattern)
@@ -190,12 +190,12 @@ TEST_F(FilesTest, CancelDiscardsTheDialogAndOkKeepsItsFolder)
     FrmFile& d = dialog(file_purpose::kSaveImage);
     d.TxtFile.setText(QStringLiteral("x"));
     d.cmdOK.press();
-    ShowFileDialog(file_purpose::kSaveImage);
+    c.mnuSave_Click();
     EXPECT_EQ(frmFile().Dir1.Path(), QDir(dir.path()).absolutePath()) << "OK keeps the folder";
     frmFile().CmdCancel.press();
     EXPECT_FALSE(frmFileSlot().loaded());
-    ShowFileDialog(file_purpose::kSaveImage);
-    EXPECT_EQ(frmFile().Dir1.Path(), QDir::homePath()) << "a fresh dialog";
+    c.mnuSave_Click();
+    EXPECT_EQ(frmFile().Dir1.Path(), QDir(fake.start).absolutePath()) << "a fresh dialog";
     EXPECT_EQ(frmFile().File1.Pattern(), QStringLiteral("*.bmp"));
 }
 

@@ -11,14 +11,6 @@
 #include <QTest>
 
 namespace {
-// The home folder, for the lists that start there, while a test runs.
-struct HomeFolder {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("HOME");
-    HomeFolder() { qputenv("HOME", dir.path().toLocal8Bit()); }
-    ~HomeFolder() { qputenv("HOME", old); }
-};
-
 void clickRow(platform::Control& list, int row)
 {
     auto* w = static_cast<QListWidget*>(list.widget());
@@ -28,8 +20,9 @@ void clickRow(platform::Control& list, int row)
 
 TEST_F(CanvasTest, OpenDrawAndSaveUnderANewNameThroughTheWidgets)
 {
-    HomeFolder homeFolder;
-    const QTemporaryDir& home = homeFolder.dir;
+    // The program was started in this folder: every list starts there.
+    const QTemporaryDir home;
+    fake.start = home.path();
     {
         QImage start(640, 480, QImage::Format_RGB32);
         start.fill(qRgb(0, 0, 255));

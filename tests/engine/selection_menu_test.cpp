@@ -264,7 +264,7 @@ TEST_F(SelectionMenuTest, CopySelectionPutsWhatTheSelectionShowsOnTheClipboardEv
 TEST_F(SelectionMenuTest, SaveSelectionOpensTheDialogForTheSelectionUnlessTheDialogIsOpen)
 {
     liftSource();
-    ShowFileDialog(file_purpose::kSaveImage);
+    c.mnuSave_Click();
     frmFile().setWidth(7000);
     c.mSaveSel.choose();
     EXPECT_EQ(frmFile().Caption(), file_purpose::kSaveImage) << "an open dialog keeps its purpose";

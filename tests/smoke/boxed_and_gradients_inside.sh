@@ -4,12 +4,14 @@ program=$1
 pixel=$2
 region=$3
 
-# The explorer opens at the home folder: one with a single 2 x 2 picture,
-# red and green over blue and white (a 24-bit BMP, rows bottom up).
+# The explorer opens in the folder the program starts in, one with a single
+# 2 x 2 picture, red and green over blue and white (a 24-bit BMP, rows
+# bottom up).
 home=$(mktemp -d)
 printf 'BM\106\0\0\0\0\0\0\0\066\0\0\0\050\0\0\0\002\0\0\0\002\0\0\0\001\0\030\0\0\0\0\0\020\0\0\0\023\013\0\0\023\013\0\0\0\0\0\0\0\0\0\0' >"$home/quarters.bmp"
 printf '\377\0\0\377\377\377\0\0\0\0\377\0\377\0\0\0' >>"$home/quarters.bmp"
 export HOME="$home"
+cd "$home"
 
 . "$(dirname "$0")/common.sh"
 start_program "$program"

@@ -119,8 +119,8 @@ expect() {
     [ "$got" = "$4" ] || { echo "$1: at $2,$3 expected $4, found $got"; failed=1; }
 }
 
-# start_in_scratch_home <program>: the program started in a scratch home
-# folder $work (where the file dialog opens), removed at the end.
+# start_in_scratch_home <program>: the program started in a scratch folder
+# $work, also its home (the file lists open where it starts), removed at the end.
 start_in_scratch_home() {
     work=$(mktemp -d)
     export HOME="$work"

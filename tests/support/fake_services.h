@@ -4,6 +4,7 @@
 // numbers, and a recorded end of the program.
 #include "platform/services.h"
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 #include <deque>
@@ -14,6 +15,17 @@
 class FakeServices : public platform::Services {
 public:
     void messageBox(const QString& text, const QString& title) override { messages.emplace_back(title, text); }
+    // Scripted answers first; then always the default (Yes).
+    bool askYesNo(const QString& text, const QString& title) override
+    {
+        questions.emplace_back(title, text);
+        if (answers.empty())
+            return defaultAnswer;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString startFolder() override { return start; }
     QSize screenPixels() override { return screen; }
     QStringList screenFonts() override { return fonts; }
     void clipboardClear() override
@@ -47,9 +59,13 @@ public:
     void popupMenu(platform::MenuItem& menu) override;
     void endProgram() override { ended = true; }
 
+    QString start = QDir::currentPath();
     QSize screen{1920, 1080};
     QStringList fonts{QStringLiteral("First Font"), QStringLiteral("Second Font"), QStringLiteral("Third Font")};
     std::vector<std::pair<QString, QString>> messages; // title, text
+    std::vector<std::pair<QString, QString>> questions; // title, text
+    std::deque<bool> answers;
+    bool defaultAnswer = true;
     QImage clipboard;
     int clipboardClears = 0;
     double clock = 0;

@@ -503,7 +503,7 @@ public:
     void setTransKeyColor(platform::Colour) override { platform::raise(platform::err::InvalidPropertyValue); }
     void TakeCutOut(const QImage& p) override { m.TakeCutOut(p); }
     QImage SelectionPicture() const override { return m.SelectionPicture(); }
-    void ShowFileDialog(const QString& p) override { m.ShowFileDialog(p); }
+    void ShowFileDialog(const tools::FileJob& j) override { m.ShowFileDialog(j); }
     void setFileDialogWidth(double t) override { m.setFileDialogWidth(t); }
 
 private:

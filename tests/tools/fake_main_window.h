@@ -41,7 +41,11 @@ public:
         cutOut = picture;
     }
     QImage SelectionPicture() const override { return selection; }
-    void ShowFileDialog(const QString& purpose) override { call("ShowFileDialog " + purpose); }
+    void ShowFileDialog(const tools::FileJob& job) override
+    {
+        call("ShowFileDialog " + job.purpose);
+        fileJob = job;
+    }
     void setFileDialogWidth(double twips) override { call("setFileDialogWidth " + QString::number(twips)); }
 
     bool visible = true;
@@ -49,6 +53,7 @@ public:
     platform::Colour keyColor = 0;
     QString filePath;
     QStringList calls;
+    tools::FileJob fileJob; // the last job the file dialog was given
 
 private:
     void call(const QString& what) { calls << what; }

@@ -302,10 +302,10 @@ void FrmBlend::mSave_Click()
     platform::Trap([&] {
         if (BlueScreenMode) {
             pT1.commit();
-            tools::mainWindow().ShowFileDialog(file_purpose::kSaveBlueScreenImage);
+            tools::mainWindow().ShowFileDialog(tools::saveBoxJob(file_purpose::kSaveBlueScreenImage, *this, pT1));
         } else {
             pTemp.commit();
-            tools::mainWindow().ShowFileDialog(file_purpose::kSaveBlendedImage);
+            tools::mainWindow().ShowFileDialog(tools::saveBoxJob(file_purpose::kSaveBlendedImage, *this, pTemp));
         }
         tools::mainWindow().setFileDialogWidth(5760);
         fStruct.setVisible(false);

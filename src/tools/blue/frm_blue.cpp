@@ -309,14 +309,14 @@ void FrmBlue::mSave_Click()
 {
     platform::Trap([&] {
         pBlu.commit();
-        ShowFileDialog(file_purpose::kSaveImageAsMask);
+        ShowFileDialog(tools::saveBoxJob(file_purpose::kSaveImageAsMask, *this, pBlu));
         tools::mainWindow().setFileDialogWidth(5760);
     });
 }
 
-void FrmBlue::ShowFileDialog(const QString& purpose)
+void FrmBlue::ShowFileDialog(const tools::FileJob& job)
 {
-    tools::mainWindow().ShowFileDialog(purpose);
+    tools::mainWindow().ShowFileDialog(job);
     hidePanels();
 }
 

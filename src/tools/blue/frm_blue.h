@@ -17,6 +17,7 @@
 #include "platform/scrollbar.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+#include "tools/file_job.h"
 #include "tools/kit/kit_data.h"
 #include "tools/kit/key_color_eraser.h"
 
@@ -126,7 +127,7 @@ public:
     void mStash_Click();
     void mSendStsh_Click();
     void mSave_Click();
-    void ShowFileDialog(const QString& purpose);
+    void ShowFileDialog(const tools::FileJob& job);
     void mCopy_Click();
     void mPaste_Click();
     void mDun_Click();

@@ -6,7 +6,6 @@
 #include "platform/units.h"
 #include "tools/main_window.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -115,7 +114,7 @@ void KitWindow::setupPanel(platform::ExplorerPanel& x, const PanelPlaces& p)
         x.cPatt.setToolTipText(QString::fromLatin1(p.pattTip));
     x.cCancel.setToolTipText(QStringLiteral("Click to Cancel"));
     x.File1.setPattern(QStringLiteral("*.bmp"));
-    platform::startListsIn(x.Drive1, x.Dir1, x.File1, QDir::currentPath());
+    platform::startListsIn(x.Drive1, x.Dir1, x.File1, platform::services().startFolder());
     x.wire();
     x.cCancel.Click = [&x] { x.fX.setVisible(false); };
 }

@@ -198,11 +198,23 @@ void FrmStretch::TakeFilePicture(const QImage& picture)
     takeSource(picture, QStringLiteral("The file holds no picture"));
 }
 
+tools::FileJob FrmStretch::remembering(tools::FileJob job)
+{
+    job.lastDrive = &lDrive;
+    job.lastDir = &lDir;
+    return job;
+}
+
 void FrmStretch::mLoad_Click()
 {
     // Nothing is emptied here: the dialog replaces the source only when a
     // file was loaded, so cancelling it loses nothing.
-    platform::Trap([&] { tools::mainWindow().ShowFileDialog(file_purpose::kLoadImageToBeStretched); });
+    platform::Trap([&] {
+        tools::FileJob job{.purpose = file_purpose::kLoadImageToBeStretched,
+                           .owner = this,
+                           .take = [this](const QImage& picture) { TakeFilePicture(picture); }};
+        tools::mainWindow().ShowFileDialog(remembering(std::move(job)));
+    });
 }
 
 void FrmStretch::mStash_Click()
@@ -247,7 +259,7 @@ void FrmStretch::mSave_Click()
 {
     platform::Trap([&] {
         pLO.commit();
-        tools::mainWindow().ShowFileDialog(file_purpose::kSaveStretchedImage);
+        tools::mainWindow().ShowFileDialog(remembering(tools::saveBoxJob(file_purpose::kSaveStretchedImage, *this, pLO)));
         tools::mainWindow().setFileDialogWidth(kSaveDialogWidth);
     });
 }
@@ -256,7 +268,7 @@ void FrmStretch::mSaveSel_Click()
 {
     platform::Trap([&] {
         pT1.commit();
-        tools::mainWindow().ShowFileDialog(file_purpose::kSaveCroppedImage);
+        tools::mainWindow().ShowFileDialog(remembering(tools::saveBoxJob(file_purpose::kSaveCroppedImage, *this, pT1)));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+#include "tools/file_job.h"
 #include "tools/kit/kit_window.h"
 
 #include <QImage>
@@ -80,6 +81,8 @@ protected:
 
 private:
     void designStretcher();
+    // The file dialog keeps its last drive and folder in lDrive and lDir.
+    tools::FileJob remembering(tools::FileJob job);
     // The new source replaces the old and is stretched at once; a null
     // picture changes nothing and says `failure` in the caption.
     bool takeSource(const QImage& picture, const QString& failure);

@@ -54,7 +54,7 @@ void FrmTile::mSave_Click()
         return;
     platform::Trap([&] {
         pLO.commit();
-        tools::mainWindow().ShowFileDialog(file_purpose::kSaveTiledImage);
+        tools::mainWindow().ShowFileDialog(tools::saveBoxJob(file_purpose::kSaveTiledImage, *this, pLO));
         tools::mainWindow().setFileDialogWidth(5760);
     });
 }
