@@ -20,6 +20,7 @@ TEST_F(TransparencyHandOffTest, DoneHandsTheCutOutToTheStampWhichLeavesOutTheKey
     c.mBluScrn.choose();
     ASSERT_EQ(PaintMode, PaintWithTransPix);
     ASSERT_TRUE(frmBlue().Visible());
+    EXPECT_EQ(frmBlue().Caption(), QStringLiteral(" Brindlewick Transparency Tool")) << "its name from the first showing";
     EXPECT_FALSE(c.Visible());
     EXPECT_TRUE(c.pT1.Picture().isNull()) << "the mode starts with nothing to stamp";
     EXPECT_EQ(TransKeyColor, 0x000000u) << "the editor's load sets the key colour to black";
@@ -42,6 +43,7 @@ TEST_F(TransparencyHandOffTest, DoneHandsTheCutOutToTheStampWhichLeavesOutTheKey
 
     EXPECT_TRUE(c.Visible());
     EXPECT_FALSE(platform::formSlot<FrmBlue>().loaded());
+    EXPECT_FALSE(blueFields().TransReady) << "the cut-out was handed over";
     ASSERT_EQ(comparedWith(c.pT1.Picture(), cut), "same");
     ASSERT_TRUE(c.pPix.Visible());
 

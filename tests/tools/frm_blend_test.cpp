@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
@@ -88,7 +89,7 @@ TEST_F(BlendTest, OpensWithItsDesignedLayoutAndStates)
         {&b.fCont, 120, 0, 1455, 9015, true},     {&b.iPre1, 120, 120, 1215, 855, false},
         {&b.lPic1, 120, 1020, 1215, 375, true},   {&b.iPre2, 120, 1440, 1215, 855, false},
         {&b.lPic2, 120, 2340, 1215, 375, false},  {&b.vVal, 120, 2880, 375, 375, true},
-        {&b.lVal, 480, 3000, 495, 255, true},     {&b.lValB, 0, 2760, 615, 615, true},
+        {&b.lVal, 555, 3000, 375, 255, true},     {&b.lValB, 0, 2760, 615, 615, true},
         {&b.cGo, 960, 2880, 375, 375, true},      {&b.fRase, 0, 3480, 1455, 2775, false},
         {&b.lHelp, 0, 6240, 1455, 2775, true},    {&b.fX, 1940, 240, 3495, 6255, false},
         {&b.pT1, 0, 0, b.pT1.Width(), b.pT1.Height(), false},
@@ -102,6 +103,10 @@ TEST_F(BlendTest, OpensWithItsDesignedLayoutAndStates)
         EXPECT_EQ(p.c->Height(), p.height);
         EXPECT_EQ(p.c->Visible(), p.visible);
     }
+    // The value's text keeps clear of the bar on its left and the run button
+    // on its right, four pixels from the bar.
+    EXPECT_EQ(b.lVal.Left() - (b.vVal.Left() + b.vVal.Width()), 60);
+    EXPECT_LT(b.lVal.Left() + b.lVal.Width(), b.cGo.Left());
     EXPECT_EQ(b.fStruct.Left(), 240);
     EXPECT_EQ(b.fStruct.Top(), 240);
     EXPECT_FALSE(b.fStruct.Visible());
@@ -343,6 +348,47 @@ TEST_F(BlendTest, BlueScreenShowsImageOneThenImageTwoForEditingOverAnEmptyStage)
     EXPECT_EQ(px(b.pT2.Picture(), 0, 0), bgr(kBlue));
     EXPECT_EQ(px(b.pT1.Picture(), 0, 0), bgr(kRed));
     EXPECT_FALSE(b.cGo.Enabled()) << "the first release of the eraser enables it";
+}
+
+// A hard-edged picture stretched four times over keeps its colours exact for
+// the overlay: no in-between colour along an edge, so nothing of the key
+// colour is left round the shape that is kept.
+TEST_F(BlendTest, TheOverlayOfAStretchedHardEdgedPictureLeavesNoRimOfTheKeyColour)
+{
+    const QRgb ground = qRgb(0, 0, 128), key = qRgb(255, 255, 0), shape = qRgb(0, 160, 0);
+    QImage two = filled(200, 150, key);
+    {
+        QPainter p(&two);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(shape));
+        p.drawEllipse(QRect(40, 30, 90, 70));
+        p.drawPolygon(QPolygon({QPoint(150, 10), QPoint(190, 140), QPoint(120, 120)}));
+    }
+    FrmBlend& b = w();
+    b.mBlue.choose();
+    paste(filled(200, 150, ground));
+    paste(two);
+    ASSERT_TRUE(b.pT2.Visible());
+    main.keyColor = bgr(key);
+    b.cGo_Click();
+
+    const QImage out = b.pT1.Image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(out.size(), QSize(801, 600));
+    int shapePixels = 0, other = 0;
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(out.constScanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = row[x] | 0xFF000000u;
+            shapePixels += c == shape;
+            other += c != shape && c != ground;
+        }
+    }
+    EXPECT_EQ(other, 0) << "pixels neither image one's nor the shape's";
+    // The shape, four times over: a few thousand pixels at least.
+    EXPECT_GT(shapePixels, 4 * 4 * 5000);
+    // The key-coloured pixel beside the ellipse's left edge lets image one through.
+    EXPECT_EQ(px(out, 4 * 40 - 1, 4 * 65), bgr(ground));
+    EXPECT_EQ(px(out, 4 * 40 + 4, 4 * 65), bgr(shape));
 }
 
 TEST_F(BlendTest, TheValueLabelAndRangeFollowTheMode)

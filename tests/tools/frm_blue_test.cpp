@@ -242,6 +242,7 @@ TEST_F(BlueWindowTest, DoneHandsOverOnlyTheCutOutOfThisOpening)
     b.mDun_Click();
     ASSERT_EQ(main.calls.count(QStringLiteral("TakeCutOut")), 1);
     EXPECT_TRUE(samePixels(main.cutOut, pattern(5, 4, 77)));
+    EXPECT_FALSE(blueFields().TransReady) << "handed over: no cut-out waits any more";
     EXPECT_TRUE(main.visible);
     EXPECT_FALSE(platform::formSlot<FrmBlue>().loaded());
     EXPECT_EQ(frmStash().lBlu.Caption(), QStringLiteral("Temp"));

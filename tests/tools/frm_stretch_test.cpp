@@ -210,17 +210,21 @@ TEST_F(StretchTest, AWindowTooSmallForTheAreaEndsThePassWithAnEmptyCaption)
     }
 }
 
-TEST_F(StretchTest, APassWithoutASourcePaintsNothingAndOffersNoSave)
+TEST_F(StretchTest, APassWithoutASourcePaintsNothingOffersNoSaveAndKeepsTheTitle)
 {
+    // The first showing lays the window out: with nothing loaded, the
+    // window's name stays in its caption, not an empty one.
+    const QString title = QStringLiteral(" Brindlewick Image Stretcher");
     w().Show();
+    EXPECT_EQ(w().Caption(), title);
     area(40, 30);
-    EXPECT_EQ(w().Caption(), QString());
+    EXPECT_EQ(w().Caption(), title);
     EXPECT_FALSE(w().mSave.Visible());
     EXPECT_TRUE(w().pLO.Picture().isNull() || at(w().pLO.Image(), 20, 15) == 0xFF000000u);
     drag(2, 2, 8, 8);
     EXPECT_TRUE(w().pT1.Picture().isNull()) << "nothing to crop";
     EXPECT_FALSE(w().mSaveSel.Visible());
-    EXPECT_EQ(w().Caption(), QString());
+    EXPECT_EQ(w().Caption(), title);
 }
 
 TEST_F(StretchTest, EveryLoadIsStretchedAtOnce)

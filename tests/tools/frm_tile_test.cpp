@@ -69,6 +69,49 @@ TEST_F(TilerTest, OpensWithItsDesignedControlsAndTheCanvasSizeInTheCaption)
     EXPECT_FALSE(t.ckBG.Visible());
     EXPECT_EQ(t.lTile.Caption(), QStringLiteral("Single Normal"));
     EXPECT_TRUE(services.messages.empty());
+    // The explorer panel lies over the work canvas, clear of the tool frame.
+    EXPECT_EQ(t.fX.Left(), 1800);
+    EXPECT_EQ(t.fX.Top(), 240);
+    EXPECT_EQ(t.fX.Width(), 3015);
+    EXPECT_EQ(t.fX.Height(), 5415);
+    EXPECT_GE(t.fX.Left(), t.fTilez.Left() + t.fTilez.Width());
+    t.mLoadImg_Click();
+    EXPECT_TRUE(t.fX.Visible());
+    EXPECT_EQ(t.fX.Left(), 1800);
+}
+
+TEST_F(TilerTest, TheImageOptionsShowOnlyTheirPicturesPressedInWhileChosen)
+{
+    FrmTile& t = w();
+    ASSERT_FALSE(t.opTilez0.Picture().isNull());
+    ASSERT_FALSE(t.opTilez1.Picture().isNull());
+    EXPECT_NE(t.opTilez0.Picture(), t.opTilez1.Picture());
+    for (int chosen = 0; chosen < 2; ++chosen) {
+        (chosen == 0 ? t.opTilez0 : t.opTilez1).setValue(true);
+        for (platform::OptionButton* o : {&t.opTilez0, &t.opTilez1}) {
+            SCOPED_TRACE(testing::Message() << o->Index() << (o->Value() ? " chosen" : ""));
+            EXPECT_EQ(o->Width(), 375);
+            EXPECT_EQ(o->Height(), 375);
+            EXPECT_TRUE(o->Caption().isEmpty());
+            // Every solid pixel of the picture shows, centred on the face,
+            // one pixel down and right while the option is chosen.
+            const QImage face = o->widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage pic = o->Picture().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(face.size(), QSize(25, 25));
+            const int shift = o->Value() ? 1 : 0;
+            const QPoint at0((25 - pic.width()) / 2 + shift, (25 - pic.height()) / 2 + shift);
+            int wrong = 0, solid = 0;
+            for (int y = 0; y < pic.height(); ++y)
+                for (int x = 0; x < pic.width(); ++x) {
+                    if (qAlpha(pic.pixel(x, y)) != 255)
+                        continue;
+                    ++solid;
+                    wrong += face.pixel(at0 + QPoint(x, y)) != pic.pixel(x, y);
+                }
+            EXPECT_GT(solid, pic.width() * pic.height() / 2);
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 TEST_F(TilerTest, AScreenNarrowerThanTheWindowIsWarnedAboutOnOpening)
@@ -262,12 +305,15 @@ TEST_F(TilerTest, ARefusedOrFailedRunLeavesTheBusyStateAndSaysSo)
         QString hint;
         bool message;
         int errors;
+        QString caption;
     };
     const Case cases[] = {
-        {"refused", [](FrmTile& t) { t.vTile.setValue(10); }, endOfRun(TileOutcome::Refused).hint, true, 0},
+        // A refusal changed nothing: the caption is back as it was, size included.
+        {"refused", [](FrmTile& t) { t.vTile.setValue(10); }, endOfRun(TileOutcome::Refused).hint, true, 0,
+         " Brindlewick TileSetter  120 X 80"},
         // Picture two marked as loaded without pixels: the engine stops.
         {"failed", [](FrmTile& t) { t.vTile.setValue(9); t.lT2.setToolTipText("1"); },
-         endOfRun(TileOutcome::Failed).hint, false, 1},
+         endOfRun(TileOutcome::Failed).hint, false, 1, " Brindlewick TileSetter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +321,7 @@ TEST_F(TilerTest, ARefusedOrFailedRunLeavesTheBusyStateAndSaysSo)
         tileFields() = TileFields{};
         services.messages.clear();
         expectTrappedErrors(c.errors);
-        paste(pattern(8, 6));
+        paste(pattern(120, 80));
         FrmTile& t = w();
         c.arrange(t);
         run();
@@ -284,7 +330,7 @@ TEST_F(TilerTest, ARefusedOrFailedRunLeavesTheBusyStateAndSaysSo)
         EXPECT_EQ(t.lHelp.Caption(), c.hint);
         EXPECT_NE(t.lHelp.Caption(), kRunning);
         EXPECT_EQ(t.lHelp.ForeColor(), 0);
-        EXPECT_EQ(t.Caption(), QStringLiteral(" Brindlewick TileSetter"));
+        EXPECT_EQ(t.Caption(), c.caption);
         EXPECT_EQ(services.messages.size(), c.message ? 1u : 0u);
         EXPECT_TRUE(t.lT2.Caption().isEmpty());
         EXPECT_FALSE(t.mSave.Visible());
@@ -384,6 +430,49 @@ TEST_F(TilerTest, AWorkAreaSmallerThanThePictureNeverCropsIt)
         EXPECT_EQ(t.pLO.Picture(), picture);
         EXPECT_EQ(t.Caption(), QStringLiteral(" Brindlewick TileSetter  %1 X %2").arg(picture.width()).arg(picture.height()));
     }
+}
+
+TEST_F(TilerTest, OnlyALoadOrACtrlResizeSetsTheWorkArea)
+{
+    // A picture taller than the 1080-pixel screen: the work area starts
+    // 15000 twips high, the screen less 1200.
+    FrmTile& t = w();
+    paste(pattern(1000, 1200));
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        double width, height;
+    };
+    const auto resize = [&](bool ctrl, double width, double height) {
+        return [&t, ctrl, width, height] {
+            tileFields().CtrlHeld = ctrl;
+            t.setWidth(width);
+            t.setHeight(height);
+            tileFields().CtrlHeld = false;
+        };
+    };
+    const Step steps[] = {
+        {"loaded", [] {}, 15000, 15000},
+        {"a plain resize", resize(false, 20000, 12000), 15000, 15000},
+        {"a Ctrl resize", resize(true, 12000, 9000), 12000 - 1875, 9000 - 840},
+        {"wider without Ctrl", resize(false, 14000, 9000), 12000 - 1875, 9000 - 840},
+        {"taller without Ctrl", resize(false, 14000, 20000), 12000 - 1875, 9000 - 840},
+        // With Ctrl the work area follows the window as far as the picture reaches.
+        {"a large Ctrl resize", resize(true, 40000, 12000), 15000, 12000 - 840},
+        {"a new picture", [&] { paste(pattern(300, 200)); }, 4500, 3000},
+        {"a Ctrl resize again", resize(true, 3000, 2000), 3000 - 1875, 2000 - 840},
+        {"a picture of the same size", [&] { paste(pattern(300, 200, 9)); }, 4500, 3000},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(t.fWork.Width(), s.width);
+        EXPECT_EQ(t.fWork.Height(), s.height);
+        EXPECT_EQ(t.shLO.Width(), s.width - 120);
+        EXPECT_EQ(t.shLO.Height(), s.height - 120);
+    }
+    // The caption gives the picture's size, which no resize changes.
+    EXPECT_EQ(t.Caption(), QStringLiteral(" Brindlewick TileSetter  300 X 200"));
 }
 
 TEST_F(TilerTest, NewEmptiesTheImagesAndHidesWhatHasNothingToActOn)

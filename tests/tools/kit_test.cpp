@@ -31,21 +31,22 @@ struct PanelCase {
     std::function<platform::PictureBox&()> target; // where a loaded picture goes for now
     QString previewName;
     QString pattTip;
-    // fX size; Drive1, Dir1, File1, preview: left, top, width, height; cPatt, cCancel, load: left, top.
-    double fX[2], drive[4], dir[4], file[4], preview[4], patt[2], cancel[2], load[2];
+    // fX left, top (in its container) and size; Drive1, Dir1, File1, preview: left, top, width, height;
+    // cPatt, cCancel, load: left, top.
+    double fX[4], drive[4], dir[4], file[4], preview[4], patt[2], cancel[2], load[2];
 };
 
 const PanelCase kPanels[] = {
     {"frmBlue", []() -> platform::ExplorerPanel& { return frmBlue().explorer; },
      []() -> platform::PictureBox& { return frmBlue().pBlu; }, "iPre", "Click to toggle file filter (*.bmp, *.jpg)",
-     {2775, 4215}, {120, 120, 2535, 315}, {120, 480, 2535, 1215}, {120, 1680, 2535, 870}, {600, 2640, 1455, 1455},
+     {120, 120, 2775, 4215}, {120, 120, 2535, 315}, {120, 480, 2535, 1215}, {120, 1680, 2535, 870}, {600, 2640, 1455, 1455},
      {2280, 2640}, {2280, 3120}, {2280, 3600}},
     {"frmTile", []() -> platform::ExplorerPanel& { return frmTile().explorer; },
      []() -> platform::PictureBox& { return frmTile().pLO; }, "iPre", "Click to toggle file filter (*.bmp, *.jpg)",
-     {3015, 5415}, {240, 285, 2535, 315}, {240, 600, 2535, 1665}, {240, 2400, 2535, 1200}, {240, 3720, 1935, 1575},
+     {1800, 240, 3015, 5415}, {240, 285, 2535, 315}, {240, 600, 2535, 1665}, {240, 2400, 2535, 1200}, {240, 3720, 1935, 1575},
      {2400, 3720}, {2400, 4320}, {2400, 4800}},
     {"frmBlend", []() -> platform::ExplorerPanel& { return frmBlend().explorer; },
-     []() -> platform::PictureBox& { return frmBlend().pTemp1; }, "imPre", "", {3495, 6255}, {240, 285, 3015, 315},
+     []() -> platform::PictureBox& { return frmBlend().pTemp1; }, "imPre", "", {1940, 240, 3495, 6255}, {240, 285, 3015, 315},
      {240, 600, 3015, 1665}, {240, 2400, 3015, 1785}, {240, 4320, 2415, 1695}, {2880, 4320}, {2880, 5160},
      {2880, 5640}},
 };
@@ -141,8 +142,7 @@ TEST_F(KitTest, TheExplorerPanelLiesWhereEachWindowPutsIt)
         SCOPED_TRACE(c.name);
         platform::ExplorerPanel& x = c.panel();
         EXPECT_FALSE(x.fX.Visible());
-        EXPECT_EQ(x.fX.Width(), c.fX[0]);
-        EXPECT_EQ(x.fX.Height(), c.fX[1]);
+        expectPlace(x.fX, c.fX);
         expectPlace(x.Drive1, c.drive);
         expectPlace(x.Dir1, c.dir);
         expectPlace(x.File1, c.file);
@@ -153,6 +153,11 @@ TEST_F(KitTest, TheExplorerPanelLiesWhereEachWindowPutsIt)
         EXPECT_EQ(x.preview.Name(), c.previewName);
         EXPECT_EQ(x.load.Name(), QStringLiteral("cKay"));
         EXPECT_EQ(x.cPatt.ToolTipText(), c.pattTip);
+        // A picture button: the picture of a filter, no caption, inside the button's face.
+        EXPECT_TRUE(x.cPatt.Caption().isEmpty());
+        EXPECT_FALSE(x.cPatt.Picture().isNull());
+        EXPECT_LE(x.cPatt.Picture().width(), 375 / 15 - 6);
+        EXPECT_LE(x.cPatt.Picture().height(), 375 / 15 - 6);
         EXPECT_EQ(x.cCancel.ToolTipText(), QStringLiteral("Click to Cancel"));
         EXPECT_EQ(x.File1.Pattern(), QStringLiteral("*.bmp"));
         x.cPatt.press();

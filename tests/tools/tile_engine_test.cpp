@@ -310,17 +310,19 @@ TEST_F(TileEngineTest, EveryOutcomeEndsTheBusyTextsAndOnlyAFinishedRunOffersItsR
         TileOutcome outcome;
         const char* hint;
         bool result;
+        std::optional<QString> caption; // none: the caption from before the run
     };
     const Case cases[] = {
-        {TileOutcome::Finished, "Finished", true},
-        {TileOutcome::Refused, "Not tiled: this style needs a second image", false},
-        {TileOutcome::Failed, "Tiling failed: the image could not be tiled", false},
+        {TileOutcome::Finished, "Finished", true, QStringLiteral(" Brindlewick TileSetter")},
+        {TileOutcome::Refused, "Not tiled: this style needs a second image", false, std::nullopt},
+        {TileOutcome::Failed, "Tiling failed: the image could not be tiled", false,
+         QStringLiteral(" Brindlewick TileSetter")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         const TileRunEnd end = endOfRun(c.outcome);
         EXPECT_EQ(end.hint, QString::fromLatin1(c.hint));
-        EXPECT_EQ(end.caption, QStringLiteral(" Brindlewick TileSetter"));
+        EXPECT_EQ(end.caption, c.caption);
         EXPECT_EQ(end.showResultMenus, c.result);
         EXPECT_EQ(end.resultReady, c.result);
     }

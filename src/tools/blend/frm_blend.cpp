@@ -122,7 +122,9 @@ void FrmBlend::designWindow()
     vVal.setSmallChange(10);
     vVal.setLargeChange(10);
     vVal.setValue(50);
-    lVal.Move(480, 3000, 495, 255);
+    // Clear of the bar on its left and of the run button on its right (the
+    // designed place overlaps the bar by a pixel).
+    lVal.Move(555, 3000, 375, 255);
     lVal.setBackStyle(0);
     cGo.Move(960, 2880, 375, 375);
     cGo.setToolTipText(QStringLiteral("Click to Execute"));
@@ -369,9 +371,16 @@ void FrmBlend::LoadBlenderImage(const QImage& source, const QString& sourceText,
         name.setCaption(nameText);
         if (!intoOne)
             name.setVisible(true);
-        // The whole stage, whatever the picture's proportions.
+        // The whole stage, whatever the picture's proportions. The overlay's
+        // image two keeps its colours exact: a smooth stretch would make
+        // in-between colours along its edges, and a rim of the key colour
+        // would stay round every shape kept.
         pMain.Cls();
-        platform::StretchSmooth(pMain, holder.Picture(), QRect(0, 0, pMain.pixelWidth(), pMain.pixelHeight()));
+        const QSize stage(pMain.pixelWidth(), pMain.pixelHeight());
+        if (!intoOne && BlueScreenMode)
+            platform::StretchNearest(pMain, holder.Picture(), stage);
+        else
+            platform::StretchSmooth(pMain, holder.Picture(), QRect(QPoint(0, 0), stage));
         pMain.commit();
         // A result shown in front would hide the picture just loaded.
         pTemp.setVisible(false);

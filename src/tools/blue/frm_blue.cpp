@@ -340,6 +340,8 @@ void FrmBlue::mDun_Click()
             tSel.setEnabled(false);
             pT1.commit();
             tools::mainWindow().TakeCutOut(pT1.Picture());
+            // Handed over: nothing waits for "Done" any more.
+            TransReady = false;
         });
         if (!handed) {
             hidePanels();

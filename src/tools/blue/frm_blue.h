@@ -27,8 +27,8 @@
 // The editor's own fields that outlive the window's unloading.
 struct BlueFields {
     bool CtrlHeld = false;
-    // A cut-out waits in pT1 for "Done": set by a cut-out, cleared by each
-    // load of the window.
+    // A cut-out waits in pT1 for "Done": set by a cut-out, cleared when
+    // "Done" hands it to the main window and by each load of the window.
     bool TransReady = false;
 };
 BlueFields& blueFields();

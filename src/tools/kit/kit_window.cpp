@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QObject>
+#include <QPainter>
 
 namespace tools {
 
@@ -32,6 +33,20 @@ public:
 private:
     bool* ctrlHeld_;
 };
+
+// The file filter button's face: a funnel, the picture of a filter.
+QImage filterIcon()
+{
+    QImage icon(15, 15, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(QColor(110, 160, 225));
+    const QPointF funnel[] = {{0.5, 1.5}, {14.5, 1.5}, {9, 7.5}, {9, 12}, {6, 14.5}, {6, 7.5}};
+    p.drawPolygon(funnel, 6);
+    return icon;
+}
 
 template <class F>
 void forEachControl(const platform::Container& c, const F& f)
@@ -107,7 +122,7 @@ void KitWindow::setupPanel(platform::ExplorerPanel& x, const PanelPlaces& p)
     x.cPatt.Move(p.pattLeft, p.pattTop, kButton, kButton);
     x.cCancel.Move(p.cancelLeft, p.cancelTop, kButton, kButton);
     x.load.Move(p.loadLeft, p.loadTop, kButton, kButton);
-    x.cPatt.setCaption(QStringLiteral("*."));
+    x.cPatt.setPicture(filterIcon());
     x.cCancel.setCaption(QStringLiteral("X"));
     x.load.setCaption(QStringLiteral("OK"));
     if (p.pattTip)

@@ -132,7 +132,7 @@ void FrmStretch::designStretcher()
     watchModifiers();
 
     // The designed size; the first showing lays the window out again and
-    // replaces the designed caption.
+    // replaces the designed caption once there is a picture.
     setWidth(kClientWidth);
     setHeight(kClientHeight + kCaptionTwips + kMenuBarTwips);
     setCaption(kTitle);
@@ -161,9 +161,11 @@ void FrmStretch::Form_Resize()
         // Every load stretches at once, so the raw view is never needed.
         pTemp.setVisible(false);
         const QImage& source = pTemp.Picture();
-        // Nothing loaded yet: nothing to paint, nothing to save.
+        // Nothing loaded yet: nothing to paint, nothing to save, and the
+        // window's name stays in its caption rather than an empty one.
         if (source.isNull()) {
             mSave.setVisible(false);
+            setCaption(kTitle);
             return;
         }
         // Always from the source as loaded, never from an earlier stretch.

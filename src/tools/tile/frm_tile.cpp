@@ -26,6 +26,8 @@ void FrmTile::attachKit()
     lInst.Move(0, 0, 5055, 3135);
     fStruct.widget()->raise();
     setupPanel(explorer, tools::kTilePanel);
+    // Over the work canvas, clear of the tool frame.
+    fX.Move(1800, 240, fX.Width(), fX.Height());
     fX.widget()->raise();
     cBG.Move(cKay.Left(), cKay.Top(), cKay.Width(), cKay.Height());
     cBG.setVisible(false);

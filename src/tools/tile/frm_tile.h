@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "tools/kit/kit_data.h"
 
+#include <QSizeF>
 #include <functional>
 
 // The tiler's fields: they live outside the window, so a close and a
@@ -158,9 +159,9 @@ public:
     void mOrig_Click();
     void mSave_Click();
     void mSend_Click();
-    void m64_Click() { applyPreset(tools::kTilePresets[0], pLO, shLO); }
-    void m86_Click() { applyPreset(tools::kTilePresets[1], pLO, shLO); }
-    void m76_Click() { applyPreset(tools::kTilePresets[2], pLO, shLO); }
+    void m64_Click() { presetCanvas(tools::kTilePresets[0]); }
+    void m86_Click() { presetCanvas(tools::kTilePresets[1]); }
+    void m76_Click() { presetCanvas(tools::kTilePresets[2]); }
     void mInst_Click() { instructionsMenu(tools::InstructionsMenu::Toggle); }
     void cKay_Click() { loadFromPanel(explorer); }
     void cBG_Click() { loadFromPanel(explorer); }
@@ -182,11 +183,23 @@ protected:
 private:
     void designTiler();
     void attachKit();
+    void presetCanvas(const tools::CanvasPreset& preset);
+    // " Brindlewick TileSetter  800 X 600": the picture's size in pixels.
+    QString sizeCaption() const;
+    // What the caption said before the run started: a refused run puts it back.
+    void rememberCaption();
     void endRun(int outcome);
     bool resultReady() const { return !lT2.Caption().isEmpty(); }
     bool panelIsOpen() const { return panelOpen && panelOpen(); }
     double LastX = 0, LastY = 0;
     bool selecting_ = false;
+    // The work area fWork: set to the picture's size by a load or a preset
+    // (and whenever the picture's size changes), to the window's with Ctrl;
+    // a resize without Ctrl leaves it alone.
+    QSizeF workArea_;
+    QSizeF laidOutPicture_;
+    bool workAreaFollows_ = true;
+    QString captionBeforeRun_;
 };
 
 FrmTile& frmTile();

@@ -120,7 +120,7 @@ TileRunEnd endOfRun(TileOutcome outcome)
     case TileOutcome::Finished:
         return {kFinishedHint, kTilerCaption, true, true};
     case TileOutcome::Refused:
-        return {QStringLiteral("Not tiled: this style needs a second image"), kTilerCaption, false, false};
+        return {QStringLiteral("Not tiled: this style needs a second image"), std::nullopt, false, false};
     case TileOutcome::Failed:
         break;
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 class PictureBox;
@@ -62,7 +63,8 @@ enum class TileOutcome {
     // caption kTilerCaption, the result menus and the result flag.
     Finished,
     // Styles 9 to 13 without picture two: the message was shown and nothing
-    // was drawn. The run is over: the window leaves the busy state.
+    // was drawn. The run is over: the window leaves the busy state and its
+    // caption is what it was before the run.
     Refused,
     // A run-time error stopped the run; what was drawn stays. The window
     // leaves the busy state and says the run failed.
@@ -83,10 +85,12 @@ struct TileRun {
 // How the window looks once a run is over, whatever the outcome: the hint
 // line (text, black), the caption, whether the result menus show and the
 // result counts as ready. The busy state ends with every outcome, so a
-// refused or failed run never leaves "Processing... Please wait" behind.
+// refused or failed run never leaves "Processing... Please wait" behind; a
+// refused run, which changed nothing, gives the caption back as it was.
 struct TileRunEnd {
     QString hint;
-    QString caption;
+    // None: the caption goes back to what it was before the run.
+    std::optional<QString> caption;
     bool showResultMenus = false;
     bool resultReady = false;
 };

@@ -45,7 +45,10 @@ void FrmTile::mNew_Click()
 
 void FrmTile::mOrig_Click()
 {
-    platform::Trap([&] { pLO.setPicture(pStash.Picture()); });
+    platform::Trap([&] {
+        workAreaFollows_ = true;
+        pLO.setPicture(pStash.Picture());
+    });
 }
 
 void FrmTile::mSave_Click()

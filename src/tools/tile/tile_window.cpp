@@ -8,6 +8,7 @@
 #include "tools/tile/frm_tile.h"
 #include "tools/tile/tile_engine.h"
 
+#include <QPainter>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,36 @@ QString nothingToLoad(TileSource from)
         break;
     }
     return QStringLiteral("Nothing loaded: the file holds no picture");
+}
+
+// A small picture: sky, sun and a green hill in a dark frame, so the option
+// buttons read as "one picture" and "two pictures".
+void drawPicture(QPainter& p, const QRect& r)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 180, 240));
+    p.drawRect(r);
+    p.setBrush(QColor(250, 210, 40));
+    p.drawEllipse(QRectF(r.right() - r.width() * 0.45, r.top() + 1.5, r.width() * 0.28, r.width() * 0.28));
+    p.setBrush(QColor(40, 150, 60));
+    p.drawEllipse(QRectF(r.left() - r.width() * 0.3, r.top() + r.height() * 0.55, r.width() * 1.1, r.height()));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(40, 40, 40));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+QImage optionIcon(bool two)
+{
+    QImage icon(17, 15, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    if (!two) {
+        drawPicture(p, QRect(0, 1, 17, 13));
+    } else {
+        drawPicture(p, QRect(0, 0, 12, 10));
+        drawPicture(p, QRect(5, 5, 12, 10));
+    }
+    return icon;
 }
 
 QString fileNameOf(const QString& path)
@@ -134,6 +165,9 @@ void FrmTile::designTiler()
     opTilez1.Move(960, 840, 375, 375);
     opTilez0.setToolTipText(QStringLiteral("Tile Single Image"));
     opTilez1.setToolTipText(QStringLiteral("Tile Two Images"));
+    // Picture buttons: the picture alone, pressed in while chosen.
+    opTilez0.setPicture(optionIcon(false));
+    opTilez1.setPicture(optionIcon(true));
     opTilez0.setValue(true);
     ckVals.Move(360, 1320, 255, 255);
     ckBG.Move(720, 1320, 255, 255);
@@ -226,29 +260,47 @@ void FrmTile::Form_Resize()
 {
     platform::Trap([&] {
         // The picture keeps its size: only the part of the work area that
-        // shows it shrinks, to the screen or, with Ctrl, to the window.
+        // shows it changes. A new picture sets the work area to its size; a
+        // resize with Ctrl sets it to the window's, as far as the picture
+        // reaches; a resize without Ctrl leaves it as it was.
         const QSize screen = platform::services().screenPixels();
         const double screenW = screen.width() * double(platform::kTwipsPerPixel);
         const double screenH = screen.height() * double(platform::kTwipsPerPixel);
-        double w = pLO.Width(), h = pLO.Height();
-        if (w > screenW)
-            w = screenW - 2400;
-        if (h > screenH)
-            h = screenH - 1200;
-        if (tileFields().CtrlHeld) {
-            w = std::min(w, Width() - 1875);
-            h = std::min(h, Height() - 840);
-        }
-        w = std::max(0.0, w);
-        h = std::max(0.0, h);
+        const auto onScreen = [&](QSizeF s) {
+            if (s.width() > screenW)
+                s.setWidth(screenW - 2400);
+            if (s.height() > screenH)
+                s.setHeight(screenH - 1200);
+            return s;
+        };
+        const QSizeF picture(pLO.Width(), pLO.Height());
+        if (workAreaFollows_ || picture != laidOutPicture_)
+            workArea_ = picture;
+        workAreaFollows_ = false;
+        laidOutPicture_ = picture;
+        workArea_ = onScreen(workArea_);
+        if (tileFields().CtrlHeld)
+            workArea_ = onScreen(picture).boundedTo(QSizeF(Width() - 1875, Height() - 840));
+        workArea_ = workArea_.expandedTo(QSizeF(0, 0));
+        const double w = workArea_.width(), h = workArea_.height();
         fWork.Move(kToolFrameWidth, 0, w, h);
         shLO.Move(fWork.Left() + 120, 120, std::max(0.0, w - 120), std::max(0.0, h - 120));
-        const auto px = [](double twips) {
-            return QString::number(platform::roundHalfEven(twips / platform::kTwipsPerPixel), 'f', 0);
-        };
-        setCaption(QStringLiteral(" Brindlewick TileSetter  ") + px(pLO.Width()) + QStringLiteral(" X ") +
-                   px(pLO.Height()));
+        setCaption(sizeCaption());
     });
+}
+
+QString FrmTile::sizeCaption() const
+{
+    const auto px = [](double twips) {
+        return QString::number(platform::roundHalfEven(twips / platform::kTwipsPerPixel), 'f', 0);
+    };
+    return QStringLiteral(" Brindlewick TileSetter  ") + px(pLO.Width()) + QStringLiteral(" X ") + px(pLO.Height());
+}
+
+void FrmTile::presetCanvas(const tools::CanvasPreset& preset)
+{
+    workAreaFollows_ = true;
+    applyPreset(preset, pLO, shLO);
 }
 
 void FrmTile::TakeImage(const QImage& picture, const QString& source, TileSource from)
@@ -260,6 +312,7 @@ void FrmTile::TakeImage(const QImage& picture, const QString& source, TileSource
         return;
     }
     platform::Trap([&] {
+        workAreaFollows_ = true;
         pLO.setPicture(picture);
         pLO.commit();
         if (tileFields().CtrlHeld) {
@@ -312,6 +365,7 @@ void FrmTile::TakeBackground(const QImage& picture)
     platform::Trap([&] {
         if (picture.isNull())
             platform::raise(platform::err::InvalidPicture);
+        workAreaFollows_ = true;
         pLO.setPicture(picture);
         pLO.commit();
         pStash.setPicture(pLO.Picture());
@@ -339,10 +393,17 @@ void FrmTile::vTile_Change()
     lTile.setToolTipText(QString::fromLatin1(info.toolTip));
 }
 
+void FrmTile::rememberCaption()
+{
+    if (Caption() != kProcessing)
+        captionBeforeRun_ = Caption();
+}
+
 void FrmTile::cTile_Click()
 {
     if (lT1.Caption().isEmpty())
         return;
+    rememberCaption();
     tileFields().TileBusy = true;
     lHelp.setForeColor(platform::kYellow);
     lHelp.setCaption(kProcessing);
@@ -353,6 +414,7 @@ void FrmTile::cTile_Click()
 void FrmTile::tGo_Timer()
 {
     tGo.setEnabled(false); // one run for each start
+    rememberCaption();
     lHelp.setForeColor(platform::kYellow);
     lHelp.setCaption(kProcessing);
     setCaption(kProcessing);
@@ -385,7 +447,7 @@ void FrmTile::endRun(int outcome)
     const TileRunEnd end = endOfRun(o);
     lHelp.setForeColor(platform::kBlack);
     lHelp.setCaption(end.hint);
-    setCaption(end.caption);
+    setCaption(end.caption.value_or(captionBeforeRun_));
     if (o != TileOutcome::Refused) {
         mOrig.setVisible(true);
         mNew.setVisible(true);
@@ -431,7 +493,10 @@ void FrmTile::pLO_MouseUp(int button, int, float, float)
     if (button == 2) {
         // Nothing to undo before the first press or run.
         if (!pUn.Picture().isNull())
-            platform::Trap([&] { pLO.setPicture(pUn.Picture()); });
+            platform::Trap([&] {
+                workAreaFollows_ = true;
+                pLO.setPicture(pUn.Picture());
+            });
         return;
     }
     if (button != 1 || !selecting_)
