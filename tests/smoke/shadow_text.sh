@@ -1,5 +1,6 @@
 #!/bin/sh
-# Shadow Text in the real program under Xvfb: a drag in the panel's preview
+# Shadow Text in the real program under Xvfb: the preview shows its sample
+# on entering the mode, a drag in it
 # box moves the sample's shadow off the sample, and a click on the canvas
 # stamps the text with its shadow at that same offset.
 # Usage: shadow_text.sh <brindlewick> <region_probe>
