@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     if (!g_samples[0].empty() && !g_samples[1].empty()) {
         const double bareMs = field(0, &Sample::ms), progMs = field(1, &Sample::ms);
         const double bareMb = field(0, &Sample::mb), progMb = field(1, &Sample::mb);
-        std::printf("Start-up medians: bare window %.1f ms, %.1f MB; Brindlewick %.1f ms, %.1f MB; "
+        std::printf("Start-up medians (offscreen, clock from the start of main): bare window %.1f ms, %.1f MB; Brindlewick %.1f ms, %.1f MB; "
                     "over the bare window %.1f ms, %.1f MB\n",
                     bareMs, bareMb, progMs, progMb, progMs - bareMs, progMb - bareMb);
     }

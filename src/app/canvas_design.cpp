@@ -204,7 +204,9 @@ void FrmCanvas::designPanel()
         const char* caption;
     };
     const Twin twins[] = {
-        {lMode, lModeB, 15, 0, 1365, 495, 0, 0, 1365, 495, 0xFFC0C0, platform::kSysButtonText, "Mode : "},
+        // The mode's name across the whole panel: "Canvas Gradients" needs
+        // it for one line, and a second line would touch the read-outs below.
+        {lMode, lModeB, 15, 0, 1425, 495, 0, 0, 1425, 495, 0xFFC0C0, platform::kSysButtonText, "Mode : "},
         {lStats, lStatsB, 60, 705, 1335, 375, 45, 690, 1335, 375, 0x80FF80, platform::kSysButtonText, ""},
         {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, 0xC0C0C0, 0x404040, ""},
         {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, 0x808080, 0x00FFFF, "X : 000"},
@@ -674,6 +676,7 @@ void FrmCanvas::wireHandlers()
     lstShad.MouseUp = [this](int b, int s, float x, float y) { lstShad_MouseUp(b, s, x, y); };
     vShad.Change = [this] { vShad_Change(); };
     vShad.Scroll = [this] { vShad_Scroll(); };
+    Text2.Change = [this] { Text2_Change(); };
     File1.MouseDown = [this](int b, int s, float x, float y) { File1_MouseDown(b, s, x, y); };
     cPatt.Click = [this] { cPatt_Click(); };
     cPic.Click = [this] { cPic_Click(); };

@@ -203,8 +203,20 @@ void FrmCanvas::placePanelFoot()
     // Never above the value bars, however low the window. The instant help
     // stops in whole lines above it.
     fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
-    lHelp.setTextBottom(fFoot.Top());
-    lHelpb.setTextBottom(fFoot.Top() - (lHelp.Top() - lHelpb.Top()));
+    fitHelpText();
+}
+
+void FrmCanvas::fitHelpText()
+{
+    // Whole lines down to the foot, or to the top of a text panel that lies
+    // over the help: a panel over the help's first line hides it all, as no
+    // line can be read past the panel.
+    double bottom = fFoot.Top();
+    for (const Frame* panel : {&fText, &fShad})
+        if (panel->Visible() && panel->Top() + panel->Height() > lHelp.Top())
+            bottom = std::min(bottom, panel->Top());
+    lHelp.setTextBottom(bottom);
+    lHelpb.setTextBottom(bottom - (lHelp.Top() - lHelpb.Top()));
 }
 
 void FrmCanvas::FitWindowToCanvas()

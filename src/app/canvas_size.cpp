@@ -28,10 +28,20 @@ void FrmCanvas::applyCanvasPreset(double windowW, double windowH, double canvasW
         PicPaint.setHeight(canvasH);
         vHigh.setVisible(false);
         vWidth.setVisible(false);
+        FilePath.clear();
+        // The layouts that the new width and height ran still kept a fixed
+        // canvas (a saved file's): one wider than the new viewport locked it,
+        // so that every later layout did nothing, and one lower fitted the
+        // window to it, undoing the preset's height. Now that the canvas
+        // follows the window, the lock goes and the window takes the
+        // preset's size again, so that the last layout is whole: the strip
+        // and the panel's foot inside the window, the new size in the title.
+        unlockCanvas();
+        setWidth(windowW);
+        setHeight(windowH);
         const QSize screen = platform::services().screenPixels();
         setLeft((screen.width() * platform::kTwipsPerPixel - Width()) / 2);
         setTop((screen.height() * platform::kTwipsPerPixel - Height()) / 2);
-        FilePath.clear();
         Form_Resize();
     });
 }

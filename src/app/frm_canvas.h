@@ -746,6 +746,7 @@ public:
     void lstShad_MouseUp(int button, int shift, float x, float y);
     void vShad_Change();
     void vShad_Scroll();
+    void Text2_Change();
     // The 3D text on the second surface with the panel's current settings.
     void RenderGradientText();
     // ---- the 3D-text panel
@@ -827,6 +828,9 @@ private:
     void unlockCanvas();
     // The panel's foot at the bottom of the panel, after each change of its height.
     void placePanelFoot();
+    // The instant help in whole lines above the foot and above a text panel
+    // shown over it.
+    void fitHelpText();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();
     void resetPenWidth();

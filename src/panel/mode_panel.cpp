@@ -98,7 +98,13 @@ void FrmCanvas::SetupModePanel()
         for (int i = 1; i <= 9; ++i)
             Shadow(i).setBorderColor(kOutlineNotInUse);
         runModeSettings();
+        // The shadow text's preview shows from the start, not as an empty
+        // box until the first drag on it.
+        if (fShad.Visible())
+            DrawShadowPreview();
     });
+    // Whatever the settings got to: the text panels may have come or gone.
+    fitHelpText();
 }
 
 namespace {
@@ -135,4 +141,5 @@ void FrmCanvas::LayoutHelpPanel()
         lHelp.setHeight(lHelpb.Height());
     }
     lHelp.setTop(HelpPanelTop + 15);
+    fitHelpText();
 }

@@ -179,9 +179,13 @@ void Control::attach(QWidget* w)
 {
     widget_ = w;
     w->setParent(parent_->clientWidget());
-    w->setMouseTracking(true);
-    for (QWidget* child : w->findChildren<QWidget*>())
-        child->setMouseTracking(true);
+    // The classic controls have no context menu of Qt's own ("Scroll here",
+    // "Copy", ...): a right click goes to the control's mouse handlers only,
+    // and no further, to the container, either.
+    for (QWidget* part : QList<QWidget*>{w} + w->findChildren<QWidget*>()) {
+        part->setMouseTracking(true);
+        part->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
     auto* relay = new EventRelay(*this);
     relay->watch(w);
     relay_ = relay;

@@ -10,7 +10,11 @@
 #include <QPainter>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -232,7 +236,39 @@ protected:
             chosen->setSelected(true);
     }
 
+    // An entry cut at the right edge shows whole in the tooltip; elsewhere
+    // the list's own tooltip shows.
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return QListWidget::viewportEvent(e);
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = tipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+
 private:
+    QString tipAt(QPoint pos) const
+    {
+        if (QListWidgetItem* entry = itemAt(pos)) {
+            const QRect shown = visualItemRect(entry);
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            option.rect = shown;
+            option.text = entry->text();
+            option.features |= QStyleOptionViewItem::HasDisplay;
+            const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+            const int needs = fontMetrics().horizontalAdvance(entry->text());
+            if (needs > std::min(room.right(), viewport()->width() - 1) - room.left() + 1)
+                return entry->text();
+        }
+        return toolTip();
+    }
+
     ListBox& list_;
 };
 } // namespace

@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTime>
 #include <QWidget>
 #include <chrono>
@@ -37,8 +41,7 @@ public:
         // Without a display nobody could press OK.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             return;
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
+        makeMessageBox(text, title, QApplication::activeWindow())->exec();
     }
 
     bool askYesNo(const QString& text, const QString& title) override
@@ -59,7 +62,7 @@ public:
         return {1024, 768};
     }
 
-    QStringList screenFonts() override { return QFontDatabase::families(); }
+    QStringList screenFonts() override { return plainFamilies(QFontDatabase::families()); }
 
     void clipboardClear() override { QGuiApplication::clipboard()->clear(); }
     QImage clipboardImage() override { return QGuiApplication::clipboard()->image(); }
@@ -104,6 +107,36 @@ private:
 Services* g_current = nullptr;
 
 } // namespace
+
+QStringList plainFamilies(const QStringList& qtFamilies)
+{
+    static const QRegularExpression foundry(QStringLiteral(R"(\s*\[[^\[\]]*\]$)"));
+    QStringList plain;
+    for (QString family : qtFamilies) {
+        family.remove(foundry);
+        if (!family.isEmpty() && !plain.contains(family, Qt::CaseInsensitive))
+            plain << family;
+    }
+    return plain;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    // The window system draws the title, in a face Qt cannot ask for; Qt's
+    // own title-bar face, in bold as most window systems draw titles, stands
+    // in for it. Beside the title go the window system's icon and buttons:
+    // room for four of the title's height each.
+    QFont titleFace = QApplication::font("QMdiSubWindowTitleBar");
+    titleFace.setBold(true);
+    const QFontMetrics face(titleFace);
+    const int wide = face.horizontalAdvance(title) + 4 * (face.height() + 8) + 24;
+    // The box sizes itself from its layout's minimum: a strut widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box;
+}
 
 Services& qtServices()
 {

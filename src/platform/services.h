@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -25,6 +29,7 @@ public:
     virtual QString startFolder() = 0;
 
     virtual QSize screenPixels() = 0;
+    // The font families by their plain names, each once (see plainFamilies).
     virtual QStringList screenFonts() = 0;
 
     virtual void clipboardClear() = 0;
@@ -53,6 +58,16 @@ void setServices(Services* s);
 
 // The real implementation on Qt.
 Services& qtServices();
+
+// Font families as a person knows them: Qt names a family that several
+// foundries make once per foundry ("C059 [urw]", "C059 [UKWN]"); here each
+// family comes once, by its plain name, in the order first met.
+QStringList plainFamilies(const QStringList& qtFamilies);
+
+// The message box of messageBox(): an OK button only, and at least as wide
+// as its title needs beside a window system's buttons, so that the title
+// shows whole.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, QWidget* parent);
 
 // Ends the program at once: no further handler runs, nothing is saved.
 [[noreturn]] void EndProgram();

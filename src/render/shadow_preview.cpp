@@ -30,6 +30,10 @@ void FrmCanvas::DrawShadowPreview()
     p.Print(kSample);
 }
 
+// The sample does not show the text, but a box still empty when the text is
+// typed reads as broken: each change of the text draws the preview too.
+void FrmCanvas::Text2_Change() { DrawShadowPreview(); }
+
 void FrmCanvas::pShadTest_MouseMove(int button, int, float x, float y)
 {
     lHelp.setCaption(QStringLiteral("Set Shadow Offset by holding left mouse button and moving over picture box"));

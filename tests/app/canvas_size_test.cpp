@@ -87,3 +87,56 @@ TEST_F(CanvasTest, TheOverviewShowsTheCanvasAtAThirdInAWindowThatFollowsIt)
     lo.userClosing();
     EXPECT_FALSE(frmLOSlot().loaded()) << "closing unloads it";
 }
+
+// A preset lays the whole window out for its size whatever the canvas was
+// before: a fixed or locked canvas must not leave the strip and the panel's
+// foot where the old window had them, nor the old size in the title.
+TEST_F(CanvasTest, APresetLaysTheWholeWindowOutFromEveryCanvasState)
+{
+    struct Start {
+        const char* name;
+        std::function<void(FrmCanvas&)> make;
+    };
+    const Start starts[] = {
+        {"following the window", [](FrmCanvas&) {}},
+        {"its size fixed by a saved file", [](FrmCanvas&) { FilePath = QStringLiteral("picture.bmp"); }},
+        {"locked at the screen's size", [](FrmCanvas& c) { c.mFull.choose(); }},
+        {"a custom size", [](FrmCanvas& c) {
+             c.hCustm.setValue(12600);
+             c.vCustm.setValue(7200);
+             c.cCustm.press();
+         }},
+    };
+    struct Preset {
+        platform::MenuItem FrmCanvas::*item;
+        double windowW, windowH;
+        int canvasW, canvasH;
+    };
+    const Preset presets[] = {{&FrmCanvas::m64x48, 11360, 8985, 640, 480},
+                              {&FrmCanvas::m768, 13280, 8985, 768, 480},
+                              {&FrmCanvas::m8x6, 13760, 10785, 800, 600}};
+    for (const Start& start : starts)
+        for (const Preset& p : presets) {
+            SCOPED_TRACE(std::string(start.name) + ", then " + std::to_string(p.canvasW) + " x " + std::to_string(p.canvasH));
+            platform::unloadAllForms();
+            ResetState();
+            FrmCanvas& c = f();
+            start.make(c);
+            (c.*p.item).choose();
+            EXPECT_EQ(c.Width(), p.windowW);
+            EXPECT_EQ(c.Height(), p.windowH);
+            EXPECT_FALSE(c.CanvasLocked);
+            EXPECT_EQ(c.PicPaint.Width(), p.canvasW * 15);
+            EXPECT_EQ(c.PicPaint.Height(), p.canvasH * 15);
+            EXPECT_EQ(c.Caption(), QStringLiteral(" Brindlewick Pro - Untitled.bmp - %1 x %2").arg(p.canvasW).arg(p.canvasH));
+            // The strip under the viewport and inside the window, the panel
+            // down to it and its foot (with "Hide Pointer On MouseDown") at
+            // the bottom of the panel.
+            EXPECT_EQ(c.fMax.Height(), p.canvasH * 15);
+            EXPECT_EQ(c.fColors.Top(), c.fMax.Height() + 240);
+            EXPECT_LE(c.fColors.Top() + c.fColors.Height(), c.ScaleHeight());
+            EXPECT_EQ(c.fVal.Height(), c.fColors.Top());
+            EXPECT_EQ(c.fFoot.Top() + c.fFoot.Height(), c.fVal.Height());
+            EXPECT_EQ(c.pPix.Height(), c.PicPaint.Height());
+        }
+}

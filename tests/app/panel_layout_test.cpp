@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QRegion>
 #include <QStyle>
+#include <cmath>
 
 namespace {
 
@@ -307,5 +308,70 @@ TEST_F(CanvasTest, TheTextPanelsShowTheirTextWholeAndFontNamesWithoutASideScroll
         QCoreApplication::processEvents();
         EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << list->Name().toStdString();
         EXPECT_FALSE(view->horizontalScrollBar()->isVisibleTo(view)) << list->Name().toStdString();
+    }
+}
+
+// The text panels lie over the instant help: no line of it may show under
+// a panel's bottom edge, least of all one cut in half. Without a panel the
+// same help runs down there, which shows that the check sees text.
+TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    QString help;
+    while (help.size() < 1200)
+        help += QStringLiteral("Hold CTRL key while moving pointer over control boxes (Right-click font list) - ");
+    struct Case {
+        const char* mode;
+        platform::MenuItem FrmCanvas::*item;
+        platform::Frame FrmCanvas::*panel;
+    };
+    const Case cases[] = {{"Text Brush", &FrmCanvas::mTxBrush, &FrmCanvas::fText},
+                          {"3D Text", &FrmCanvas::mText, &FrmCanvas::fText},
+                          {"Shadow Text", &FrmCanvas::mShadTx, &FrmCanvas::fShad},
+                          {"Pencil, no panel", &FrmCanvas::mPencil, nullptr}};
+    // From the lowest bottom of the two panels to the foot.
+    const int below = static_cast<int>(std::ceil(std::max(c.fText.Top(), c.fShad.Top()) + c.fText.Height()) / 15) + 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        (c.*k.item).choose();
+        if (k.panel)
+            ASSERT_TRUE((c.*k.panel).Visible());
+        c.lHelp.setCaption(help);
+        const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int foot = static_cast<int>(c.fFoot.Top() / 15);
+        ASSERT_LT(below + 20, foot) << "room for lines between the panel and the foot";
+        int lit = 0;
+        for (int y = below; y < foot; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                lit += (row[x] & 0xFFFFFF) != 0x404040u;
+        }
+        if (k.panel)
+            EXPECT_EQ(lit, 0);
+        else
+            EXPECT_GT(lit, 0);
+    }
+}
+
+// The mode's name stays on one line in every mode: a second line would
+// touch the coordinate read-outs right under it.
+TEST_F(CanvasTest, EveryModesNameFitsOnOneLine)
+{
+    ASSERT_TRUE(platform::controlFaceInstalled()) << "the control face comes with the fonts-liberation package";
+    FrmCanvas& c = f();
+    c.Show();
+    for (platform::MenuItem* item : modeItems(c)) {
+        item->choose();
+        if (!c.Visible())
+            frmBlue().userClosing();
+        for (platform::Label* l : {&c.lMode, &c.lModeB}) {
+            QWidget* w = l->widget();
+            // As the label draws: word-wrapped, one pixel in from each side.
+            const QRect r = w->fontMetrics().boundingRect(w->rect().adjusted(1, 0, -1, 0), Qt::AlignTop | Qt::TextWordWrap,
+                                                          l->Caption());
+            EXPECT_LE(r.height(), w->fontMetrics().lineSpacing())
+                << item->Caption().toStdString() << ": \"" << l->Caption().toStdString() << "\" in " << l->Name().toStdString();
+        }
     }
 }

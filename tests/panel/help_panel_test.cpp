@@ -3,12 +3,15 @@
 #include "panel/help_text.h"
 #include "platform/style_constants.h"
 #include "support/canvas_fixture.h"
+#include "support/context_menus.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 using namespace ModGarvoth;
 using platform::Colour;
@@ -56,7 +59,7 @@ TEST_F(CanvasTest, TheTwinLabelsLieAtTheirPlacesInTheirColours)
         Colour colour;
     };
     const Place places[] = {
-        {c.lMode, 15, 0, 1365, 495, 0xFFC0C0},   {c.lModeB, 0, 0, 1365, 495, platform::kSysButtonText},
+        {c.lMode, 15, 0, 1425, 495, 0xFFC0C0},   {c.lModeB, 0, 0, 1425, 495, platform::kSysButtonText},
         {c.lStats, 60, 705, 1335, 375, 0x80FF80}, {c.lStatsB, 45, 690, 1335, 375, platform::kSysButtonText},
         {c.lX, 15, 480, 615, 225, 0x808080},      {c.lXb, 0, 465, 615, 225, 0x00FFFF},
         {c.lY, 735, 465, 615, 255, 0x808080},     {c.lYb, 720, 450, 615, 255, 0x00FF00},
@@ -297,5 +300,43 @@ TEST_F(CanvasTest, ARightClickOnThePanelsOwnControlsOpensNoMenu)
         QTest::mouseClick(k.widget, Qt::LeftButton, Qt::NoModifier, k.at);
         EXPECT_EQ(fake.popups.size(), k.opens ? 1u : 0u) << "a left click opens nothing";
         QTest::qWait(1); // no double-click from the next case's press
+    }
+}
+
+// A right click on a value bar does nothing: neither Qt's "Scroll here" menu
+// nor the Toolz menu of the panel under it. No control of the window, in the
+// panels that bring their own controls, offers a menu of Qt's.
+TEST_F(CanvasTest, NoControlOfTheWindowOpensAMenuOfQtsOwn)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    ASSERT_TRUE(c.vVal1.Visible());
+    bool menu = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menu = true;
+            popup->close();
+        }
+    });
+    QTest::mouseClick(c.vVal1.widget(), Qt::RightButton, Qt::NoModifier, c.vVal1.widget()->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu);
+    EXPECT_TRUE(fake.popups.empty());
+
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Panel panels[] = {
+        {"Freehand Spiralz", [] {}},
+        {"3D Text", [&] { c.mText.choose(); }},
+        {"Text Brush", [&] { c.mTxBrush.choose(); }},
+        {"Shadow Text", [&] { c.mShadTx.choose(); }},
+        {"Collage Mode with its explorer", [&] { c.mPwp.choose(); }},
+        {"help frame", [&] { c.mHelp_Click(); }},
+    };
+    for (const Panel& p : panels) {
+        p.open();
+        EXPECT_EQ(contextMenusUnder(c.window()), QStringList()) << p.name;
     }
 }

@@ -1,4 +1,10 @@
 #include "platform/buttons.h"
+#include "platform/file_lists.h"
+#include "platform/frame.h"
+#include "platform/lists.h"
+#include "platform/scrollbar.h"
+#include "support/context_menus.h"
+#include "support/qt_printers.h"
 #include "platform/colour.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -10,6 +16,7 @@
 #include <QCheckBox>
 #include <QTest>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,4 +171,39 @@ TEST_F(ControlsTest, TheRestOfAGestureBelongsToTheControlThatTookThePress)
     QTest::mouseRelease(under.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
     EXPECT_EQ(heard, (QStringList{QStringLiteral("under move 0"), QStringLiteral("under down 1"),
                                   QStringLiteral("under move 1"), QStringLiteral("under up 1")}));
+}
+
+// The classic controls have no context menu: a right click on a scroll bar
+// does not offer "Scroll here", nor one on a text box "Copy" and "Paste".
+TEST_F(ControlsTest, NoControlShowsAContextMenuOfQtsOwn)
+{
+    platform::Frame panel(form, QStringLiteral("panel"));
+    panel.Move(0, 0, 6000, 6000);
+    platform::ScrollBar vertical(panel, QStringLiteral("vertical"), platform::ScrollBar::Vertical);
+    platform::ScrollBar horizontal(panel, QStringLiteral("horizontal"), platform::ScrollBar::Horizontal);
+    platform::TextBox single(panel, QStringLiteral("single"), platform::TextBox::SingleLine);
+    platform::TextBox multi(panel, QStringLiteral("multi"));
+    platform::ListBox list(panel, QStringLiteral("list"));
+    platform::ComboBox combo(panel, QStringLiteral("combo"));
+    platform::DriveListBox drives(panel, QStringLiteral("drives"));
+    platform::DirListBox folders(panel, QStringLiteral("folders"));
+    platform::FileListBox files(panel, QStringLiteral("files"));
+    platform::CheckBox check(panel, QStringLiteral("check"));
+    platform::OptionButton option(panel, QStringLiteral("option"));
+    platform::CommandButton button(panel, QStringLiteral("button"));
+    platform::PictureBox picture(panel, QStringLiteral("picture"));
+    platform::Label label(panel, QStringLiteral("label"));
+    multi.setScrollBars(3);
+    multi.setText(QStringLiteral("some text\r\nto copy"));
+    single.setText(QStringLiteral("text"));
+    vertical.setMax(100);
+    horizontal.setMax(100);
+    list.AddItem(QStringLiteral("entry"));
+    platform::Control* all[] = {&vertical, &horizontal, &single, &multi, &list, &combo, &drives,
+                                &folders,  &files,      &check,  &option, &button, &picture, &label};
+    for (int i = 0; i < int(std::size(all)); ++i)
+        all[i]->Move(0, i * 400, 1500, 375);
+    form.Show();
+
+    EXPECT_EQ(contextMenusUnder(form.window()), QStringList());
 }

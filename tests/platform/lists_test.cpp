@@ -5,8 +5,13 @@
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/lists.h"
+#include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -241,4 +246,31 @@ TEST_F(HiddenPanelTest, PastingAClipboardThatOffersNoFormatChangesNoTextBox)
             EXPECT_EQ(box->Text(), c.expected);
         }
     }
+}
+
+// A list box has no side scroll bar: an entry cut at its right edge shows
+// whole in the tooltip, and elsewhere the list's own tooltip shows.
+TEST_F(ShownListTest, AnEntryCutAtTheRightEdgeShowsWholeInTheTooltip)
+{
+    const QString longName = QStringLiteral("A Font Family With A Rather Long Name");
+    list.AddItem(longName);
+    list.setToolTipText(QStringLiteral("Current Font : zero"));
+    QCoreApplication::processEvents();
+    ASSERT_GT(view().fontMetrics().horizontalAdvance(longName), view().viewport()->width()) << "the name is cut";
+    EXPECT_FALSE(view().horizontalScrollBar()->isVisible());
+    auto tipAt = [&](QPoint at) {
+        // Gone at once: hideText() lets a tip fade.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel"))
+                w->hide();
+        QHelpEvent e(QEvent::ToolTip, at, view().viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view().viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(rowCentre(4)), longName);
+    EXPECT_EQ(tipAt(rowCentre(1)), QStringLiteral("Current Font : zero")) << "a name that fits";
+    EXPECT_EQ(tipAt(QPoint(5, view().viewport()->height() - 2)), QStringLiteral("Current Font : zero")) << "below the entries";
+    list.setToolTipText(QString());
+    EXPECT_EQ(tipAt(rowCentre(1)), QString());
+    QToolTip::hideText();
 }

@@ -276,3 +276,23 @@ TEST_F(ShadowPreviewTest, APressOnNoNameOrWithAnotherButtonChangesNothing)
         EXPECT_EQ(c.pShadTest.Image(), before);
     }
 }
+
+// An empty black box reads as broken: the preview shows as soon as the mode
+// is chosen, with the offset and colours of that moment, and again after the
+// text is typed.
+TEST_F(ShadowPreviewTest, ThePreviewShowsOnEnteringTheModeAndAfterTyping)
+{
+    choose(c.mPencil);
+    c.ShadowOffsetX = 300;
+    c.ShadowOffsetY = 150;
+    c.pShadTest.Cls();
+    CurForeColor = kGreen;
+    CurBackColor = kRed;
+    choose(c.mShadTx);
+    expectPreview(300, 150);
+
+    c.pShadTest.Cls();
+    ASSERT_EQ(ScratchBox::count(c.pShadTest, kGreen), 0);
+    c.Text2.setText(QStringLiteral("Brindlewick!"));
+    expectPreview(300, 150);
+}

@@ -1,9 +1,10 @@
 #!/bin/sh
 # A run of random but plausible input on the real program under Xvfb: clicks
 # and drags on every window, menus, keys, resizes, the tool windows opened and
-# closed, message boxes and dialogs answered. It fails on a crash, a sanitizer
-# report, a hang or a window left unreachable, and prints the seed and the
-# last events. SEED (default 1) and EVENTS (default 150, about a minute) choose the run;
+# closed, message boxes and dialogs answered, canvas presets. It fails on a
+# crash, a sanitizer report, a hang, a window left unreachable or a preset
+# whose layout is not whole (the preset's size missing from the title or the
+# window's width), and prints the seed and the last events. SEED (default 1) and EVENTS (default 150, about a minute) choose the run;
 # MONKEY_LOG the log of every event (default ./monkey.log).
 # Usage: monkey.sh <brindlewick> <wm_probe>
 set -eu

@@ -240,11 +240,58 @@ event() {
         main_geometry || return 0
         say "Escape on the main window"
         x windowfocus "$main" key Escape
+    elif [ $e -lt 96 ]; then
+        canvas_preset
     else
         rand 8
         say "wait 0.$((r + 1)) s"
         sleep "0.$((r + 1))"
     fi
+}
+
+# canvas_preset: a preset of "Canvas > Size" on the main window while it is
+# the only window shown, then a check of the whole layout: the preset's
+# size in the title and the window's width. A layout cut short leaves the
+# old size in the title (and the colour strip below the window).
+canvas_preset() {
+    main_geometry || return 0
+    [ "$(shown)" = "$main" ] || { say "no canvas preset: more than the main window shown"; return 0; }
+    rand 3
+    case $r in
+    0) size="800 x 600" width=917 ;;
+    1) size="768 x 480" width=885 ;;
+    2) size="640 x 480" width=757 ;;
+    esac
+    d=""; i=0; while [ $i -lt "$r" ]; do d="$d Down"; i=$((i + 1)); done
+    say "Canvas > Size > $size"
+    x windowfocus "$main" mousemove $((X + 104)) $((Y + 8)) click 1
+    # Earlier keys may have left the menu bar in its keyboard mode, where a
+    # click opens nothing: then there is no preset to check.
+    menus 2 || { say "the Canvas menu did not open"; return 0; }
+    x key Down Right
+    menus 3 || { say "the Size menu did not open"; return 0; }
+    # shellcheck disable=SC2086
+    x key $d Return
+    want=" Brindlewick Pro - Untitled.bmp - $size"
+    for _ in $(seq 1 15); do
+        [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$want" ] && break
+        sleep 0.2
+    done
+    check_exit
+    shown | grep -qx "$main" || return 0
+    title=$(xdotool getwindowname "$main" 2>/dev/null || true)
+    [ "$title" = "$want" ] || fail "after Canvas > Size > $size the title is [$title]"
+    eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null || echo "WIDTH=0")"
+    [ "$WIDTH" -eq "$width" ] || fail "after Canvas > Size > $size the window is $WIDTH pixels wide, not $width"
+}
+
+# menus <n>: waits up to two seconds until the program shows n windows.
+menus() {
+    for _ in $(seq 1 10); do
+        [ "$(shown | wc -l)" -ge "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 main_geometry() {

@@ -21,9 +21,13 @@ lit() {
 }
 
 pick 5
-blank=$(shown 0 0 81 65)
-echo "preview before a drag: $blank pixels lit"
-[ "$blank" -eq 0 ] || { echo "the preview shows something before a drag"; failed=1; }
+# Before a drag the sample shows at once, its shadow under it: nothing lit
+# below the sample's line.
+first=$(shown 18 16 63 18)
+under=$(shown 0 36 81 29)
+echo "preview before a drag: $first pixels of the sample, $under below it"
+[ "$first" -gt 0 ] || { echo "the preview is empty on entering the mode"; failed=1; }
+[ "$under" -eq 0 ] || { echo "something below the sample before a drag"; failed=1; }
 
 # A left drag from the box's corner to 30, 25 pixels in: an offset of 450,
 # 375 twips. The sample stands at a quarter of the box (20, 16), its grey
