@@ -78,7 +78,7 @@ void FrmCanvas::PasteFromClipboard()
 {
     Trap([&] {
         // With no picture on the clipboard there is nothing to paste.
-        const QImage picture = platform::services().clipboardImage();
+        const QImage picture = platform::ClipboardPicture();
         if (picture.isNull())
             return;
         pTemp.Cls();
