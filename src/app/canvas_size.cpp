@@ -158,7 +158,7 @@ void FrmCanvas::mLo_Click()
         // The overview shows what is painted on the second surface too.
         if (pPix.Visible()) {
             pPix.commit();
-            PicPaint.setPicture(pPix.Picture());
+            PicPaint.setPicture(pPix);
         }
         lo.Show();
     });
