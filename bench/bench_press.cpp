@@ -3,7 +3,8 @@
 // snapshot and draws a dot, a move then draws a line.
 // - Cold: a fresh process (this program run again with --child) whose
 //   first press is timed, and then the slowest of the next 10 presses and
-//   moves. The canvas holds a picture of its size, as an opened file gives.
+//   moves. The canvas holds a picture of its size, as an opened file gives,
+//   or is blank, as Screen Size leaves it (made only when first drawn on).
 // - Warm: presses and moves over and over in this process.
 // - The yardstick, in the same run: one copy of the canvas's bytes into
 //   memory already in use.
@@ -69,12 +70,13 @@ double move(FrmCanvas& c, int i)
 
 // In a fresh process: the first press, then the slowest of 10 presses and
 // of 10 moves after it.
-int runChild(int w, int h, int argc, char** argv)
+int runChild(int w, int h, bool blank, int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setServices(&g_fake);
-    FrmCanvas& c = pictureCanvas(w, h);
+    FrmCanvas& c = blank ? bench::canvasInMode(&FrmCanvas::mPencil, w, h) : pictureCanvas(w, h);
+    QCoreApplication::processEvents();
     const double first = press(c, 0);
     double slowestPress = 0, slowestMove = 0;
     for (int i = 1; i <= 10; ++i) {
@@ -91,9 +93,11 @@ std::string g_self;
 void ColdFirstPress(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
+    const bool blank = state.range(2) == 1;
     double slowestPress = 0, slowestMove = 0;
     for (auto _ : state) {
-        const std::string cmd = g_self + " --child " + std::to_string(w) + " " + std::to_string(h) + " 2>/dev/null";
+        const std::string cmd = g_self + " --child " + std::to_string(w) + " " + std::to_string(h) +
+                                (blank ? " blank" : "") + " 2>/dev/null";
         FILE* p = popen(cmd.c_str(), "r");
         double first = 0, sp = 0, sm = 0;
         if (!p || std::fscanf(p, "%lf %lf %lf", &first, &sp, &sm) != 3) {
@@ -109,9 +113,11 @@ void ColdFirstPress(benchmark::State& state)
     }
     state.counters["slowest_press_ms"] = slowestPress;
     state.counters["slowest_move_ms"] = slowestMove;
-    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + ", fresh process, first press");
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + (blank ? " blank" : " picture") +
+                   ", fresh process, first press");
 }
-BENCHMARK(ColdFirstPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
+BENCHMARK(ColdFirstPress)->Args({800, 584, 0})->Args({4000, 3000, 0})->Args({8000, 6000, 0})
+    ->Args({4000, 3000, 1})->Args({8000, 6000, 1})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void WarmPress(benchmark::State& state)
@@ -168,7 +174,8 @@ BENCHMARK(CopyOfTheCanvasIntoUsedMemory)->Args({800, 584})->Args({4000, 3000})->
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::string(argv[1]) == "--child")
-        return runChild(std::atoi(argv[2]), std::atoi(argv[3]), argc, argv);
+        return runChild(std::atoi(argv[2]), std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "blank", argc,
+                        argv);
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
