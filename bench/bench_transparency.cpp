@@ -1,8 +1,8 @@
 // The transparency editor's costs, window on show so painting is counted.
 // An eraser move with the largest round eraser on a 1920 x 1080 picture
 // repaints only the footprint, at zoom 1 and at zoom 3 alike. Zoom X 3 of the
-// picture and back are set beside one plain copy of the magnified bytes: each
-// is one pass over them.
+// picture and back are set beside one plain copy of the magnified bytes, into
+// fresh memory and into memory already in use: each is one pass over them.
 #include "bench_main.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,21 @@ void PlainCopyOfZoomedBytes(benchmark::State& state)
     state.SetLabel("QImage::copy, 5760 x 3240");
 }
 BENCHMARK(PlainCopyOfZoomedBytes)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the zoom: one copy of the magnified bytes into memory
+// already in use.
+void CopyOfZoomedBytesIntoUsedMemory(benchmark::State& state)
+{
+    const size_t bytes = size_t(kW) * 3 * kH * 3 * 4;
+    std::vector<char> from(bytes, 1), to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("memcpy, 5760 x 3240");
+}
+BENCHMARK(CopyOfZoomedBytesIntoUsedMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,8 +18,8 @@ void FrmCanvas::mnuUndo_Click()
 {
     Trap([&] {
         StopPaintActivity();
-        PicPaint.setPicture(PicUndo.Image());
-        pPix.setPicture(PicUndo.Picture());
+        PicPaint.setPictureFromImage(PicUndo);
+        pPix.setPicture(PicUndo);
     });
 }
 
@@ -30,7 +30,7 @@ void FrmCanvas::mClear_Click()
         // be undone; the undo level then keeps the drawing.
         SaveUndo();
         PicPaint.setPicture(QImage());
-        pPix.setPicture(PicPaint.Image());
+        pPix.setPictureFromImage(PicPaint);
     });
 }
 
@@ -39,8 +39,8 @@ void FrmCanvas::DeleteClear()
     Trap([&] {
         SaveUndo();
         PicPaint.setPicture(QImage());
-        pPix.setPicture(PicPaint.Image());
-        pPX.setPicture(PicPaint.Image());
+        pPix.setPictureFromImage(PicPaint);
+        pPX.setPictureFromImage(PicPaint);
         FilePath.clear();
         UpdateWindowTitle();
     });
@@ -67,7 +67,7 @@ void FrmCanvas::mCopy_Click()
         platform::services().clipboardClear();
         if (pPix.Visible()) {
             pPix.commit();
-            PicPaint.setPicture(pPix.Picture());
+            PicPaint.setPicture(pPix);
         }
         PicPaint.commit();
         platform::services().clipboardSetImage(PicPaint.Picture());
@@ -78,7 +78,7 @@ void FrmCanvas::PasteFromClipboard()
 {
     Trap([&] {
         // With no picture on the clipboard there is nothing to paste.
-        const QImage picture = platform::services().clipboardImage();
+        const QImage picture = platform::ClipboardPicture();
         if (picture.isNull())
             return;
         pTemp.Cls();
@@ -112,10 +112,10 @@ void FrmCanvas::mSendStash_Click()
         StopPaintActivity();
         if (pPix.Visible()) {
             pPix.commit();
-            PicPaint.setPicture(pPix.Picture());
+            PicPaint.setPicture(pPix);
         }
         PicPaint.commit();
-        pStash.setPicture(PicPaint.Picture());
+        pStash.setPicture(PicPaint);
         mGet.setEnabled(true);
     });
 }
@@ -125,11 +125,11 @@ void FrmCanvas::mGet_Click()
     Trap([&] {
         StopPaintActivity();
         SaveUndo();
-        PicPaint.setPicture(pStash.Picture());
+        PicPaint.setPicture(pStash);
         // A shown second surface covers the canvas: it takes the picture
         // too, or the fetched picture would stay hidden and be lost.
         if (pPix.Visible())
-            pPix.setPicture(pStash.Picture());
+            pPix.setPicture(pStash);
     });
 }
 
@@ -149,7 +149,7 @@ void FrmCanvas::PicPaint_OLEDragDrop(const QStringList& files)
         SaveUndo();
         PicPaint.setPicture(picture);
         FilePath = files.first();
-        pPix.setPicture(PicPaint.Image());
+        pPix.setPictureFromImage(PicPaint);
         UpdateWindowTitle();
         Form_Resize();
     });

@@ -168,7 +168,7 @@ void FrmCanvas::SyncCanvasBuffers()
         // of every picture it is given.
         pPix.setWidth(PicPaint.Width());
         pPix.setHeight(PicPaint.Height());
-        PicPaint.setPicture(pPix.Image());
+        PicPaint.setPictureFromImage(pPix);
     }
     PicPaint.commit();
     pPix.setPicture(PicPaint);

@@ -3,6 +3,7 @@
 #include "app/frm_lo.h"
 #include "app/modgarvoth.h"
 #include "platform/errors.h"
+#include "platform/picturefile.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
@@ -90,7 +91,9 @@ void FrmCanvas::mFull_Click() { SetScreenSizeCanvas(); }
 void FrmCanvas::SetScreenSizeCanvas()
 {
     Trap([&] {
-        const QSize screen = platform::services().screenPixels();
+        // A screen past the picture size limit (a wall of monitors) gives the
+        // largest canvas within it.
+        const QSize screen = platform::WithinPictureLimit(platform::services().screenPixels());
         PicPaint.setWidth(screen.width() * platform::kTwipsPerPixel);
         PicPaint.setHeight(screen.height() * platform::kTwipsPerPixel);
         SyncCanvasBuffers();
@@ -165,7 +168,7 @@ void FrmCanvas::mLo_Click()
         // The overview shows what is painted on the second surface too.
         if (pPix.Visible()) {
             pPix.commit();
-            PicPaint.setPicture(pPix.Picture());
+            PicPaint.setPicture(pPix);
         }
         lo.Show();
     });

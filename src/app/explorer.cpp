@@ -97,7 +97,7 @@ void FrmCanvas::lPic_Change()
         SaveUndo();
         PicPaint.setPicture(imPre.Picture());
         PicPaint.commit();
-        pPix.setPicture(PicPaint.Image());
+        pPix.setPictureFromImage(PicPaint);
         fX.setVisible(false);
         PicPaint.setMousePointer(CanvasPointer);
         FilePath = lPic.Caption();

@@ -112,7 +112,7 @@ void FrmFull::pPix_KeyDown(int keyCode, int /*shift*/)
         pPix.commit();
     }
     if (keyCode == key::Back)
-        pPix.setPicture(PicUndo.Picture());
+        pPix.setPicture(PicUndo);
     if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 6)
         BaseColorIndex = static_cast<std::uint8_t>(keyCode - key::Numpad0);
     if (keyCode >= '1' && keyCode <= '7')
@@ -283,7 +283,7 @@ void FrmFull::pPix_MouseDown(int button, int /*shift*/, float x, float y)
             return;
         if (c.ckDcolz.Value() == 1)
             tDclrz.setEnabled(true);
-        PicUndo.setPicture(pPix.Image());
+        PicUndo.setPictureFromImage(pPix);
         LastX = x;
         LastY = y;
         colourStep();
@@ -325,7 +325,7 @@ void FrmFull::pPix_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
         pPix.setMousePointer(platform::vbDefault);
         tGrad.setEnabled(false);
         if (button == 2) {
-            pPix.setPicture(PicUndo.Picture());
+            pPix.setPicture(PicUndo);
             pPix.Refresh();
         }
     });

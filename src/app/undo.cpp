@@ -28,11 +28,11 @@ void FrmCanvas::SaveUndo()
 void FrmCanvas::RestoreUndo()
 {
     if (!CtrlHeld) {
-        PicPaint.setPicture(PicUndo.Image());
-        pPix.setPicture(PicUndo.Picture());
+        PicPaint.setPictureFromImage(PicUndo);
+        pPix.setPicture(PicUndo);
     } else {
         pUn2.commit();
-        PicPaint.setPicture(pUn2.Image());
-        pPix.setPicture(pUn2.Picture());
+        PicPaint.setPictureFromImage(pUn2);
+        pPix.setPicture(pUn2);
     }
 }

@@ -195,7 +195,7 @@ void FrmCanvas::lColor_DblClick()
         lBg.setBackColor(lColor.BackColor());
         PicPaint.setBackColor(lColor.BackColor());
         PicPaint.Refresh();
-        pPix.setPicture(PicPaint.Image());
+        pPix.setPictureFromImage(PicPaint);
     });
 }
 

@@ -94,7 +94,7 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
             PickColour(PicPaint, x, y);
             return;
         } else if (button == 2) {
-            PicPaint.setPicture(PicUndo.Image());
+            PicPaint.setPictureFromImage(PicUndo);
             DrawShape.setVisible(false);
             DrawShape.setBorderColor(kFrameGrey);
             tTemp.setEnabled(false);

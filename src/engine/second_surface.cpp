@@ -52,7 +52,7 @@ void FrmCanvas::pPix_MouseDown(int button, int /*shift*/, float x, float y)
         HideGuides();
         lStats.setCaption(QString());
         // One level of undo on the surface itself: a right click puts this back.
-        PicUndo.setPicture(pPix.Image());
+        PicUndo.setPictureFromImage(pPix);
         if (auto press = engine::surfaceArmsOf(PaintMode).press)
             press(*this, x, y);
     });
@@ -100,7 +100,7 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
             PickColour(pPix, x, y);
             return;
         } else if (button == 2) {
-            pPix.setPicture(PicUndo.Picture());
+            pPix.setPicture(PicUndo);
             tPix.setEnabled(false);
             tGrad.setEnabled(false);
             HideGuides();

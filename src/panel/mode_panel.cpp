@@ -32,7 +32,7 @@ void FrmCanvas::SetupModePanel()
         pPix.setMousePointer(CanvasPointer);
         HideFloats();
         if (pPix.Visible()) {
-            PicPaint.setPicture(pPix.Image());
+            PicPaint.setPictureFromImage(pPix);
             pPix.setVisible(false);
         }
         vInt.setValue(20);

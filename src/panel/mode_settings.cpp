@@ -389,7 +389,7 @@ void paintWithPix(F& f)
 void floodFill(F& f)
 {
     f.mnuOpen.setEnabled(false);
-    f.pPix.setPicture(f.PicPaint.Image());
+    f.pPix.setPictureFromImage(f.PicPaint);
     f.lStats.setCaption(kProceed);
     f.pPix.setVisible(true);
     f.fPencil.setVisible(false);
@@ -484,7 +484,7 @@ void text3D(F& f)
     f.vFont.setMin(120);
     f.lstFont.setListIndex(0);
     f.mnuPaste.setEnabled(false);
-    f.pPix.setPicture(f.PicPaint.Image());
+    f.pPix.setPictureFromImage(f.PicPaint);
     f.pPix.setVisible(true);
     f.PicPaint.setVisible(false);
     if (!f.lstFont.Text().isEmpty())

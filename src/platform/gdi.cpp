@@ -111,11 +111,17 @@ QRect StretchSmooth(QImage& dst, const QImage& src, const QRect& target)
     return shown;
 }
 
-Colour GetPixel(const PictureBox& box, int x, int y) { return GetPixel(box.Image(), x, y); }
+Colour GetPixel(const PictureBox& box, int x, int y)
+{
+    // One pixel read where it is kept, without making the whole picture.
+    if (x < 0 || y < 0 || x >= box.pixelWidth() || y >= box.pixelHeight())
+        return -1;
+    return fromPixel(box.devicePixel(x, y));
+}
 
 void SetPixel(PictureBox& box, int x, int y, Colour c)
 {
-    if (SetPixel(box.imageForWriting(), x, y, c))
+    if (SetPixel(box.imageForWriting(QRect(x, y, 1, 1)), x, y, c))
         box.imageChanged(QRect(x, y, 1, 1));
 }
 
@@ -126,7 +132,8 @@ void FloodFillSurface(PictureBox& box, int x, int y, Colour fill)
 
 void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part)
 {
-    dst.imageChanged(TransparentCopy(dst.imageForWriting(), dx, dy, src, key, part));
+    const QSize size = part.isValid() ? part.boundedTo(src.size()) : src.size();
+    dst.imageChanged(TransparentCopy(dst.imageForWriting(QRect(QPoint(dx, dy), size)), dx, dy, src, key, part));
 }
 
 void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)
@@ -134,13 +141,14 @@ void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)
     // Read the source before the target is made writable: they may be the
     // same pixels.
     const QImage from = src;
-    dst.imageChanged(StretchNearest(dst.imageForWriting(), from, size, part));
+    // Every pixel of the target is written: a blank one is not filled first.
+    dst.imageChanged(StretchNearest(dst.imageForOverwriting(QRect(QPoint(0, 0), size)), from, size, part));
 }
 
 void StretchSmooth(PictureBox& dst, const QImage& src, const QRect& target)
 {
     const QImage from = src;
-    dst.imageChanged(StretchSmooth(dst.imageForWriting(), from, target));
+    dst.imageChanged(StretchSmooth(dst.imageForWriting(target), from, target));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/image_pool.h"
 
+#include "platform/picturefile.h"
+
 #include <QtNumeric>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +15,13 @@ struct Buffer {
     qsizetype bytes;
 };
 
-// Released buffers, newest last, up to kKeepBytes in all. Each press
-// releases one buffer (the oldest undo level) and takes one, so one of the
-// canvas's size is what counts; a cap by count would hold four canvases of
-// any size (192 MB at 4000 x 3000) that nothing may ever take again.
-constexpr qsizetype kKeepBytes = qsizetype(64) << 20;
+// Released buffers, newest last, up to kKeepBytes in all: the largest
+// picture the program takes in, so that a view or canvas of any size made
+// again (the transparency editor's zoom, a canvas after an undo) finds its
+// last buffer still in use instead of fresh pages, which cost far more than
+// the copy. A cap by count would hold many pictures that nothing may ever
+// take again.
+constexpr qsizetype kKeepBytes = qsizetype(kMaxPicturePixels) * 4;
 
 struct Pool {
     std::deque<Buffer> buffers;
@@ -64,6 +68,7 @@ uchar* acquire(qsizetype bytes)
 } // namespace
 
 qsizetype keptBufferBytes() { return pool().bytes; }
+qsizetype keptBufferLimit() { return kKeepBytes; }
 
 QImage recycledImage(int width, int height)
 {

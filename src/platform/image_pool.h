@@ -13,7 +13,9 @@ QImage recycledCopy(const QImage& src);
 // A new Format_RGB32 picture (contents undefined), in a recycled buffer when
 // one fits; null when the memory cannot be had.
 QImage recycledImage(int width, int height);
-// The bytes of the released buffers kept for reuse (at most 64 MB).
+// The bytes of the released buffers kept for reuse, and the most kept: one
+// picture of the largest size the program takes in.
 qsizetype keptBufferBytes();
+qsizetype keptBufferLimit();
 
 } // namespace platform

@@ -50,7 +50,8 @@ protected:
             if (!shown.isEmpty())
                 p.drawImage(shown, plain->base, shown.translated(-b, -b));
         } else if (!target.isEmpty()) {
-            p.drawImage(target, box_.image_, target.translated(-b, -b));
+            const QImage& shown = box_.imageState_ ? PixelState::shown(box_.imageState_) : box_.image_;
+            p.drawImage(target, shown, target.translated(-b, -b));
         }
         // A box without an image yet (zero size) shows its back colour.
         if (!b)
@@ -273,13 +274,28 @@ void PictureBox::makeImage() const
 const QImage& PictureBox::Picture() const
 {
     makePicture();
-    return picture_;
+    return pictureState_ ? pictureState_->image() : picture_;
 }
 
 const QImage& PictureBox::Image() const
 {
     makeImage();
-    return image_;
+    return imageState_ ? imageState_->image() : image_;
+}
+
+QRgb PictureBox::devicePixel(int x, int y) const
+{
+    if (imageState_)
+        return imageState_->pixel(x, y);
+    return reinterpret_cast<const QRgb*>(Image().constScanLine(y))[x];
+}
+
+void PictureBox::imageFromState()
+{
+    if (!imageState_)
+        return;
+    image_ = imageState_->image();
+    imageState_.reset();
 }
 
 void PictureBox::rebuildImage()
@@ -287,8 +303,16 @@ void PictureBox::rebuildImage()
     const QSize size = clientPixels();
     image_ = QImage();
     plainImage_.reset();
+    imageState_.reset();
     if (size.isEmpty())
         return;
+    if (pictureState_) {
+        if (pictureState_->size() == size)
+            imageState_ = pictureState_; // shared until the first drawing
+        else
+            plainImage_ = plainOver(size, pictureState_->image());
+        return;
+    }
     if (plainPicture_) {
         if (plainPicture_->size == size) {
             plainImage_ = plainPicture_; // shared until the first drawing
@@ -323,6 +347,12 @@ void PictureBox::resizeImage()
         plainImage_ = Plain{size, plainImage_->fill, plainImage_->base, plainImage_->shown.boundedTo(size)};
         return;
     }
+    if (imageState_ && imageState_ == pictureState_) {
+        plainImage_ = plainOver(size, pictureState_->image());
+        imageState_.reset();
+        return;
+    }
+    imageFromState();
     makeImage();
     if (image_.isNull() || (!picture_.isNull() && image_.cacheKey() == picture_.cacheKey())) {
         plainImage_ = plainOver(size, image_);
@@ -360,6 +390,7 @@ void PictureBox::setPicture(const QImage& pic)
         ++generation_;
     picture_ = asRgb32(pic);
     plainPicture_.reset();
+    pictureState_.reset();
     pictureChanged();
 }
 
@@ -367,21 +398,62 @@ void PictureBox::setPicture(const PictureBox& from)
 {
     if (&from == this)
         return pictureChanged();
+    if (from.pictureState_) {
+        ++generation_;
+        pictureState_ = from.pictureState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
     if (!from.plainPicture_)
         return setPicture(from.picture_);
     ++generation_;
     plainPicture_ = from.plainPicture_;
     picture_ = QImage();
+    pictureState_.reset();
+    pictureChanged();
+}
+
+void PictureBox::setPictureFromImage(const PictureBox& from)
+{
+    if (&from == this)
+        return commit();
+    if (from.imageState_) {
+        ++generation_;
+        pictureState_ = from.imageState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
+    if (!from.plainImage_)
+        return setPicture(from.image_);
+    ++generation_;
+    plainPicture_ = from.plainImage_;
+    picture_ = QImage();
+    pictureState_.reset();
     pictureChanged();
 }
 
 void PictureBox::commit()
 {
+    // A drawn image is shared as a state, so that the boxes given this
+    // picture (the undo levels) keep only what the next drawing changes.
+    if (!imageState_ && !plainImage_ && !image_.isNull())
+        adoptImage();
+    if (imageState_) {
+        // The picture shares the image's state: the next drawing keeps for
+        // it only what it changes.
+        pictureState_ = imageState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
     if (!plainImage_)
         return setPicture(image_);
     // Still the back colour and the old picture: the picture stays plain too.
     plainPicture_ = plainImage_;
     picture_ = QImage();
+    pictureState_.reset();
     pictureChanged();
 }
 
@@ -409,41 +481,53 @@ void PictureBox::Cls()
     repaint(view_->rect());
 }
 
-QImage& PictureBox::writable()
+void PictureBox::adoptImage()
 {
-    // The image may share its pixels with the committed picture and the
-    // undo levels; it gets its own before the first drawing. A plain image
-    // that nothing has made yet is made as the box's own.
+    // The image becomes a state of pixels; a committed picture that is the
+    // same pixels becomes the same state. Pixels held anywhere else (a
+    // picture handed out) are copied once, as that holder keeps them.
+    const bool pictureShares = !picture_.isNull() && picture_.cacheKey() == image_.cacheKey();
+    if (pictureShares)
+        picture_ = QImage();
+    if (image_.isDetached()) {
+        imageState_ = PixelState::adopt(std::move(image_));
+        if (pictureShares)
+            pictureState_ = imageState_;
+    } else {
+        if (pictureShares)
+            picture_ = image_;
+        imageState_ = PixelState::adopt(recycledCopy(image_));
+    }
+    image_ = QImage();
+}
+
+QImage& PictureBox::writable(std::optional<QRect> changing)
+{
+    // A plain image that nothing has made yet is made as the box's own.
     if (plainImage_) {
         image_ = plainImage_->made->isNull() ? plainImage_->make() : *plainImage_->made;
         plainImage_.reset();
     }
-    if (!image_.isNull() && !image_.isDetached())
-        image_ = recycledCopy(image_);
-    return image_;
+    if (!imageState_) {
+        if (image_.isNull())
+            return image_;
+        adoptImage();
+    }
+    const QRect all(QPoint(0, 0), imageState_->size());
+    return PixelState::write(imageState_, changing ? *changing : all);
 }
 
 QImage& PictureBox::writableOver(const QRect& overwritten)
 {
-    if (plainImage_ || image_.isNull() || image_.isDetached())
-        return writable();
-    QImage own = recycledImage(image_.width(), image_.height());
-    if (own.isNull())
-        return writable();
-    const QRect r = overwritten & image_.rect();
-    const int w = image_.width();
-    for (int y = 0; y < image_.height(); ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        auto* d = reinterpret_cast<QRgb*>(own.scanLine(y));
-        if (y < r.top() || y > r.bottom()) {
-            std::copy_n(s, w, d);
-        } else {
-            std::copy_n(s, r.left(), d);
-            std::copy(s + r.right() + 1, s + w, d + r.right() + 1);
+    // A plain image wholly overwritten is not filled first.
+    if (plainImage_ && overwritten.contains(QRect(QPoint(0, 0), plainImage_->size)) && plainImage_->made->isNull()) {
+        QImage own = recycledImage(plainImage_->size.width(), plainImage_->size.height());
+        if (!own.isNull()) {
+            plainImage_.reset();
+            image_ = own;
         }
     }
-    image_ = own;
-    return image_;
+    return writable(overwritten);
 }
 
 void PictureBox::imageChanged(const QRect& r) { repaint(r.translated(borderPx(), borderPx())); }
@@ -675,14 +759,14 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         else
             raster::addThinLine(cov, a, b, false, drawStyle_);
         cov.normalize();
-        changed = raster::paint(writable(), cov, penOf(col), drawMode_);
+        changed = raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_);
     } else {
         const QRect r = raster::rectBetween(a, b);
         if (box == Box::B && fillStyle_ != vbFSTransparent) {
             raster::Coverage fill(clientRect());
             raster::addRect(fill, r);
             fill.normalize();
-            changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
+            changed = raster::paint(writable(fill.bounds()), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
         raster::Coverage cov(clientRect());
         if (box == Box::BF)
@@ -696,7 +780,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             }
         }
         cov.normalize();
-        changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
+        changed |= raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_);
     }
     imageChanged(changed);
 }
@@ -731,7 +815,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
             raster::Coverage fill(clientRect());
             raster::addEllipse(fill, cf, rx, ry);
             fill.normalize();
-            changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
+            changed = raster::paint(writable(fill.bounds()), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
         if (drawStyle_ != vbInvisible) {
             raster::Coverage cov(clientRect());
@@ -740,7 +824,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
             else
                 raster::addEllipseOutline(cov, cf, rx, ry, drawWidth_);
             cov.normalize();
-            changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
+            changed |= raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_);
         }
         imageChanged(changed);
         return;
@@ -775,7 +859,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         raster::Coverage fill(clientRect());
         raster::addPolygon(fill, pie);
         fill.normalize();
-        changed = raster::paint(writable(), fill, penOf(fillColor_), drawMode_, fillStyle_);
+        changed = raster::paint(writable(fill.bounds()), fill, penOf(fillColor_), drawMode_, fillStyle_);
     }
     if (drawStyle_ != vbInvisible) {
         raster::Coverage ring(clientRect());
@@ -801,7 +885,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         if (radiusE)
             seg(centre, pixel(onPen(a1)));
         cov.normalize();
-        changed |= raster::paint(writable(), cov, penOf(col), drawMode_);
+        changed |= raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_);
     }
     imageChanged(changed);
 }
@@ -819,7 +903,7 @@ void PictureBox::PSet(double x, double y, std::optional<Colour> c)
         raster::addCapsule(cov, p, p, drawWidth_);
     else
         cov.add(p.y(), p.x(), p.x());
-    imageChanged(raster::paint(writable(), cov, penOf(col), drawMode_));
+    imageChanged(raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_));
 }
 
 Colour PictureBox::Point(double x, double y) const
@@ -827,7 +911,7 @@ Colour PictureBox::Point(double x, double y) const
     const QPoint p = devicePoint(x, y);
     if (!clientRect().contains(p))
         return -1;
-    return fromPixel(reinterpret_cast<const QRgb*>(Image().constScanLine(p.y()))[p.x()]);
+    return fromPixel(devicePixel(p.x(), p.y()));
 }
 
 QFont PictureBox::makeFont() const
@@ -866,7 +950,7 @@ void PictureBox::Print(const QString& text)
             if (!fontTransparent_) {
                 raster::Coverage bg(clientRect());
                 raster::addRect(bg, QRect(x0, y, w, h));
-                changed |= raster::paint(writable(), bg, penOf(backColor_), drawMode_);
+                changed |= raster::paint(writable(bg.bounds()), bg, penOf(backColor_), drawMode_);
             }
             QImage mask(w + fm.maxWidth(), h, QImage::Format_Grayscale8);
             mask.fill(0);
@@ -880,7 +964,7 @@ void PictureBox::Print(const QString& text)
             raster::Coverage cov(clientRect());
             raster::addMask(cov, mask, QPoint(x0, y));
             cov.normalize();
-            changed |= raster::paint(writable(), cov, penOf(foreColor_), drawMode_);
+            changed |= raster::paint(writable(cov.bounds()), cov, penOf(foreColor_), drawMode_);
         }
         y += h;
     }
@@ -953,7 +1037,7 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
     const QRgb pat = penOf(fillColor_);
     // A plain copy covers the clip whole: an image shared with the undo
     // levels gets its own copy of the rest only.
-    QImage& img = opcode == vbSrcCopy ? writableOver(clip) : writable();
+    QImage& img = opcode == vbSrcCopy ? writableOver(clip) : writable(clip);
     // Both rows start at the clip's left edge, which lies inside each of them.
     const int w = clip.width(), partLeft = origin.x() + clip.left() - destRect.left();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {

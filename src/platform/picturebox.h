@@ -5,6 +5,7 @@
 // Child controls are placed in the box's current scale.
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/pixel_state.h"
 #include "platform/style_constants.h"
 
 #include <QFont>
@@ -43,8 +44,12 @@ public:
     // The image is reset to the back colour with the picture at its top-left;
     // an AutoSize box first takes the picture's size.
     void setPicture(const QImage& pic);
-    // Picture = from.Picture, without making a picture that is still plain.
+    // Picture = from.Picture, without making a picture that is still plain,
+    // and sharing the state the other box keeps, so that drawing on either
+    // afterwards copies only what it changes.
     void setPicture(const PictureBox& from);
+    // Picture = from.Image, in the same way.
+    void setPictureFromImage(const PictureBox& from);
     const QImage& Image() const;
     // Whether the image is still only its picture on the back colour, as Cls
     // leaves it, not yet read or drawn on.
@@ -63,8 +68,15 @@ public:
     // it waits checks it to stop when its target was cleared under it.
     std::uint64_t Generation() const { return generation_; }
 
-    // Direct pixel access for the kit's pixel helpers; report what changed.
-    QImage& imageForWriting() { return writable(); }
+    // Direct pixel access for the kit's pixel helpers, everything in
+    // `changing` (device pixels; all of the image when not given) about to
+    // be changed; report what changed.
+    QImage& imageForWriting(std::optional<QRect> changing = std::nullopt) { return writable(changing); }
+    // The same, every pixel of `overwritten` about to be written: a blank
+    // image is not filled there first.
+    QImage& imageForOverwriting(const QRect& overwritten) { return writableOver(overwritten); }
+    // One pixel of the image, device pixels inside it.
+    QRgb devicePixel(int x, int y) const;
     void imageChanged(const QRect& deviceRect);
 
     // --- colours, pen, fill, text
@@ -160,9 +172,12 @@ protected:
 private:
     friend class PictureView;
     int borderPx() const { return border_ ? 2 : 0; }
-    QImage& writable();
+    // The image to draw on, everything in `changing` (the whole image when
+    // not given) about to be changed: only that part is kept for the boxes
+    // that share the image's state.
+    QImage& writable(std::optional<QRect> changing);
     // The image to draw on where all of `overwritten` is about to be
-    // replaced: a shared image is copied without that part.
+    // replaced: a blank image is not filled there first.
     QImage& writableOver(const QRect& overwritten);
     double emptyUnitsPerTwip() const;
     QSize clientPixels() const;
@@ -192,10 +207,20 @@ private:
     };
     // This box's back colour with the top-left of base on it.
     Plain plainOver(QSize size, const QImage& base) const;
-    QSize imageSize() const { return plainImage_ ? plainImage_->size : image_.size(); }
-    bool hasImage() const { return plainImage_ || !image_.isNull(); }
-    QSize pictureSize() const { return plainPicture_ ? plainPicture_->size : picture_.size(); }
-    bool hasPicture() const { return plainPicture_ || !picture_.isNull(); }
+    QSize imageSize() const
+    {
+        return plainImage_ ? plainImage_->size : imageState_ ? imageState_->size() : image_.size();
+    }
+    bool hasImage() const { return plainImage_ || imageState_ || !image_.isNull(); }
+    QSize pictureSize() const
+    {
+        return plainPicture_ ? plainPicture_->size : pictureState_ ? pictureState_->size() : picture_.size();
+    }
+    bool hasPicture() const { return plainPicture_ || pictureState_ || !picture_.isNull(); }
+    // The image as a plain picture, its state given up.
+    void imageFromState();
+    // The image, a plain picture, becomes a state of pixels.
+    void adoptImage();
     void makeImage() const;
     void makePicture() const;
     // After a new picture: the AutoSize size and the image.
@@ -211,6 +236,10 @@ private:
     mutable std::optional<Plain> plainPicture_;
     mutable QImage image_;
     mutable std::optional<Plain> plainImage_;
+    // A picture or image shared as a state of pixels that a box draws on
+    // (see PixelState); then the QImage and the Plain above are empty.
+    PixelStateRef pictureState_;
+    PixelStateRef imageState_;
     std::uint64_t generation_ = 0;
     bool autoSize_ = false;
     bool border_ = false;

@@ -2,12 +2,14 @@
 
 #include "platform/errors.h"
 #include "platform/image_pool.h"
+#include "platform/services.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -43,48 +45,117 @@ std::optional<qint64> times(qint64 a, qint64 b)
     return product;
 }
 
-// The image reader's allocation limit in bytes; it applies to every picture.
-qint64 allocationLimitBytes()
-{
-    const qint64 megabytes = QImageReader::allocationLimit();
-    return megabytes > 0 ? megabytes * 1024 * 1024 : std::numeric_limits<qint64>::max();
-}
+quint32 le16(const uchar* p) { return p[0] | (p[1] << 8); }
 
-// The common kinds of BMP (uncompressed, 24 or 32 bits) read straight from
-// the file, a band of rows at a time. Nothing when the file is not of these
-// kinds (the image reader gets it); a null picture when it is, but cannot be
-// read whole.
-std::optional<QImage> readPlainBmp(QFile& file)
+// One channel of a 16-bit pixel: where its bits lie and how many there are.
+struct Channel {
+    int shift = 0, bits = 0;
+    explicit Channel(quint32 mask = 0)
+    {
+        if (!mask)
+            return;
+        while (!(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        while (mask & 1) {
+            mask >>= 1;
+            ++bits;
+        }
+    }
+    // The channel widened to 0..255, rounded to the nearest: its largest
+    // value is full intensity (31 of 5 bits is 255, not 248).
+    std::array<uchar, 65536> table() const
+    {
+        std::array<uchar, 65536> t{};
+        if (!bits)
+            return t;
+        const quint32 max = (1u << std::min(bits, 16)) - 1;
+        for (quint32 v = 0; v < 65536; ++v) {
+            const quint32 c = (v >> shift) & max;
+            t[v] = uchar((c * 255 + max / 2) / max);
+        }
+        return t;
+    }
+};
+
+// What a BMP's header says, as far as the readers here need it.
+struct BmpHeader {
+    quint32 offset = 0, dibSize = 0, compression = 0;
+    qint64 width = 0, rawHeight = 0, height = 0;
+    int bpp = 0;
+    quint32 masks[3] = {};
+    qint64 headerEnd = 0; // where the header and the masks after it end
+};
+
+// The header, when the file starts as a BMP with a header of 40 bytes or
+// more; nothing for every other file (the image reader gets it).
+std::optional<BmpHeader> readBmpHeader(QFile& file)
 {
-    const QByteArray h = file.read(54);
+    if (!file.seek(0))
+        return std::nullopt;
+    const QByteArray h = file.read(14 + 56);
     if (h.size() < 54 || !h.startsWith("BM"))
         return std::nullopt;
     const auto* p = reinterpret_cast<const uchar*>(h.constData());
-    const quint32 offset = le32(p + 10);
-    const quint32 dibSize = le32(p + 14);
-    const qint64 width = static_cast<qint32>(le32(p + 18));
-    const qint64 rawHeight = static_cast<qint32>(le32(p + 22));
-    const int bpp = p[28] | (p[29] << 8);
-    const quint32 compression = le32(p + 30);
-    // Pixels that start inside the header are read where the image reader
-    // reads them, after it.
-    if (dibSize < 40 || compression != 0 || (bpp != 24 && bpp != 32) || width <= 0 || rawHeight == 0 ||
-        offset < 14 + qint64(dibSize))
+    BmpHeader b;
+    b.offset = le32(p + 10);
+    b.dibSize = le32(p + 14);
+    if (b.dibSize < 40)
         return std::nullopt;
-    const qint64 height = std::abs(rawHeight);
-    // The same limit as the image reader's: a huge header is not a huge allocation.
-    const auto pixels = times(width, height);
-    const auto bytes = pixels ? times(*pixels, 4) : std::nullopt;
-    if (!bytes || *bytes > allocationLimitBytes() || height > INT_MAX)
+    b.width = static_cast<qint32>(le32(p + 18));
+    b.rawHeight = static_cast<qint32>(le32(p + 22));
+    b.height = std::abs(b.rawHeight);
+    b.bpp = int(le16(p + 28));
+    b.compression = le32(p + 30);
+    b.headerEnd = 14 + qint64(b.dibSize);
+    if (b.compression == 3) {
+        // Colour masks lie in a header of 52 bytes or more, or follow a 40-byte one.
+        QByteArray m = h.mid(54, 12);
+        if (b.dibSize == 40) {
+            b.headerEnd += 12;
+        }
+        if (m.size() == 12)
+            for (int i = 0; i < 3; ++i)
+                b.masks[i] = le32(reinterpret_cast<const uchar*>(m.constData()) + 4 * i);
+    }
+    return b;
+}
+
+// The common kinds of BMP read straight from the file, a band of rows at a
+// time: uncompressed 24 and 32 bits, and 16 bits (5-5-5 plain, or through
+// colour masks) with every channel widened to the full range. Nothing when
+// the file is not of these kinds (the image reader gets it); a null
+// picture when it is, but cannot be read whole.
+std::optional<QImage> readPlainBmp(QFile& file, const BmpHeader& b)
+{
+    const bool sixteen = b.bpp == 16 && (b.compression == 0 || b.compression == 3);
+    const bool direct = (b.bpp == 24 || b.bpp == 32) && b.compression == 0;
+    // Pixels that start inside the header are read where the image reader
+    // reads them, after it; 16-bit pixels are read there too.
+    if ((!sixteen && !direct) || b.width <= 0 || b.rawHeight == 0 || (direct && b.offset < b.headerEnd))
+        return std::nullopt;
+    const qint64 width = b.width, height = b.height;
+    if (!PictureSizeAllowed(width, height))
         return QImage();
-    const qint64 rowBytes = (bpp * width + 31) / 32 * 4;
+    quint32 masks[3] = {0x7C00, 0x03E0, 0x001F}; // 5-5-5 when there are none
+    if (sixteen && b.compression == 3)
+        std::copy(std::begin(b.masks), std::end(b.masks), masks);
+    const qint64 offset = std::max<qint64>(b.offset, b.headerEnd);
+    const qint64 rowBytes = (b.bpp * width + 31) / 32 * 4;
     const auto dataBytes = times(rowBytes, height);
-    if (!dataBytes || qint64(offset) + *dataBytes > file.size() || !file.seek(offset))
+    if (!dataBytes || offset + *dataBytes > file.size() || !file.seek(offset))
         return QImage(); // cut short
     QImage img = recycledImage(int(width), int(height));
     if (img.isNull())
         return QImage();
-    const int step = bpp / 8;
+    std::array<uchar, 65536> red{}, green{}, blue{};
+    if (sixteen) {
+        red = Channel(masks[0]).table();
+        green = Channel(masks[1]).table();
+        blue = Channel(masks[2]).table();
+    }
+    const int step = b.bpp / 8;
     const qint64 band = std::max<qint64>(1, (1 << 20) / rowBytes);
     std::vector<uchar> buffer(static_cast<size_t>(band * rowBytes));
     for (qint64 first = 0; first < height; first += band) {
@@ -94,14 +165,71 @@ std::optional<QImage> readPlainBmp(QFile& file)
         for (qint64 r = 0; r < rows; ++r) {
             // Rows run from the bottom up unless the height is negative.
             const qint64 fileRow = first + r;
-            const qint64 y = rawHeight > 0 ? height - 1 - fileRow : fileRow;
+            const qint64 y = b.rawHeight > 0 ? height - 1 - fileRow : fileRow;
             const uchar* src = buffer.data() + r * rowBytes;
             auto* dst = reinterpret_cast<QRgb*>(img.scanLine(int(y)));
-            for (qint64 x = 0; x < width; ++x, src += step)
-                dst[x] = 0xFF000000u | (quint32(src[2]) << 16) | (quint32(src[1]) << 8) | src[0];
+            if (sixteen) {
+                for (qint64 x = 0; x < width; ++x, src += 2) {
+                    const quint32 v = le16(src);
+                    dst[x] = 0xFF000000u | (quint32(red[v]) << 16) | (quint32(green[v]) << 8) | blue[v];
+                }
+            } else {
+                for (qint64 x = 0; x < width; ++x, src += step)
+                    dst[x] = 0xFF000000u | (quint32(src[2]) << 16) | (quint32(src[1]) << 8) | src[0];
+            }
         }
     }
     return img;
+}
+
+// Whether the run-length codes of an RLE8 or RLE4 picture stay inside it:
+// no run or literal past the end of its row, no pixel below the last row,
+// and a stream that ends before the file does. The image reader clips such
+// codes silently and hands back a half-decoded picture.
+bool runLengthCodesFit(QFile& file, const BmpHeader& b)
+{
+    const bool four = b.compression == 2;
+    const qint64 width = b.width, height = b.height;
+    if (!file.seek(std::max<qint64>(b.offset, b.headerEnd)))
+        return false;
+    const QByteArray data = file.read(file.size() - file.pos());
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 n = data.size();
+    qint64 i = 0, x = 0, y = 0;
+    while (i + 1 < n) {
+        const int count = p[i], code = p[i + 1];
+        i += 2;
+        if (count) {
+            if (y >= height || x + count > width)
+                return false;
+            x += count;
+            continue;
+        }
+        if (code == 0) { // end of the row
+            x = 0;
+            if (++y > height)
+                return false;
+        } else if (code == 1) { // end of the picture
+            return true;
+        } else if (code == 2) { // a jump right and down
+            if (i + 1 >= n)
+                return false;
+            x += p[i];
+            y += p[i + 1];
+            i += 2;
+            if (x > width || y > height || (y == height && x > 0))
+                return false;
+        } else { // literal pixels, padded to whole 16-bit words
+            if (y >= height || x + code > width)
+                return false;
+            const qint64 bytes = four ? (code + 1) / 2 : code;
+            i += (bytes + 1) / 2 * 2;
+            if (i > n)
+                return false;
+            x += code;
+        }
+    }
+    return false; // the file ended before the end of the picture
 }
 
 // The file's bytes as the image reader asks for them, noting whether it ever
@@ -163,9 +291,7 @@ QImage blankFor(QImageReader& reader)
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
-    const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
-    const auto bytes = times((size.width() * depth + 31) / 32 * 4, size.height());
-    if (!bytes || *bytes > allocationLimitBytes())
+    if (!PictureSizeAllowed(size))
         return {};
     QImage img(size, format);
     if (!img.isNull())
@@ -180,6 +306,11 @@ QImage readWithReader(QFile& file)
 {
     if (!file.seek(0))
         return {};
+    // The reader's own limit (128 MB by default) would refuse pictures that
+    // this program's limit lets in; it stays a net above that limit.
+    constexpr int kReaderLimitMb = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 64;
+    if (QImageReader::allocationLimit() != kReaderLimitMb)
+        QImageReader::setAllocationLimit(kReaderLimitMb);
     const QByteArray format = QImageReader::imageFormat(&file);
     const bool bmp = format == "bmp", jpeg = format == "jpeg" || format == "jpg";
     // BMP and JPEG are read through the watch: the BMP reader asks for each
@@ -191,8 +322,11 @@ QImage readWithReader(QFile& file)
     if (bmp || jpeg)
         watched.emplace(file);
     QImageReader reader(watched ? static_cast<QIODevice*>(&*watched) : &file, format);
+    // The size from the header decides before any pixel is decoded.
+    if (const QSize claimed = reader.size(); claimed.isValid() && !PictureSizeAllowed(claimed))
+        return {};
     QImage img = bmp ? blankFor(reader) : QImage();
-    if (!reader.read(&img))
+    if (!reader.read(&img) || !PictureSizeAllowed(img.size()))
         return {};
     if (watched && (bmp ? watched->shortRead() : watched->readAtEnd()))
         return {};
@@ -245,6 +379,29 @@ bool writePlainBmp(QIODevice& out, const QImage& picture)
 }
 } // namespace
 
+bool PictureSizeAllowed(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
+QSize WithinPictureLimit(const QSize& wanted)
+{
+    const qint64 w = std::clamp<qint64>(wanted.width(), 0, kMaxPictureSide);
+    qint64 h = std::clamp<qint64>(wanted.height(), 0, kMaxPictureSide);
+    if (w > 0 && w * h > kMaxPicturePixels)
+        h = kMaxPicturePixels / w;
+    return {int(w), int(h)};
+}
+
+QImage ClipboardPicture()
+{
+    QImage picture = services().clipboardImage();
+    if (!picture.isNull() && !PictureSizeAllowed(picture.size()))
+        return {};
+    return picture;
+}
+
 QImage LoadPicture(const QString& path)
 {
     // Only local regular files: not a folder, a pipe or a device.
@@ -257,8 +414,16 @@ QImage LoadPicture(const QString& path)
     try {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
-            std::optional<QImage> plain = readPlainBmp(file);
-            img = plain ? std::move(*plain) : readWithReader(file);
+            const std::optional<BmpHeader> bmp = readBmpHeader(file);
+            std::optional<QImage> plain = bmp ? readPlainBmp(file, *bmp) : std::nullopt;
+            if (plain)
+                img = std::move(*plain);
+            else if (bmp && (bmp->compression == 1 || bmp->compression == 2) &&
+                     (bmp->rawHeight < 0 || !PictureSizeAllowed(bmp->width, bmp->height) ||
+                      !runLengthCodesFit(file, *bmp)))
+                img = QImage(); // run-length pictures are stored bottom-up only
+            else
+                img = readWithReader(file);
         }
     } catch (const std::bad_alloc&) {
         img = QImage();

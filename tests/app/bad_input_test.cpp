@@ -235,7 +235,7 @@ std::vector<EntryPoint> entryPoints()
         {"frmBlue panel", kFiles, Says::Caption, withBlue, panelLoad([]() -> platform::ExplorerPanel& { return frmBlue().explorer; }),
          "frmBlue caption", blueCaption},
         {"frmBlue paste", kPaste, Says::Caption, withBlue,
-         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlue().mPaste_Click(); },
+         [](BadInputTest&, const BadInput&, const std::function<void()>& spoil) { spoil(); frmBlue().mPaste_Click(); },
          "frmBlue caption", blueCaption},
         {"frmBlue stash", kStash, Says::Caption, withBlue,
          [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlue().mStash_Click(); },
@@ -243,7 +243,7 @@ std::vector<EntryPoint> entryPoints()
         {"frmTile panel", kFiles, Says::HintLine, withTile, panelLoad([]() -> platform::ExplorerPanel& { return frmTile().explorer; }),
          "lHelp", tileHint},
         {"frmTile paste", kPaste, Says::HintLine, withTile,
-         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmTile().mPaste_Click(); },
+         [](BadInputTest&, const BadInput&, const std::function<void()>& spoil) { spoil(); frmTile().mPaste_Click(); },
          "lHelp", tileHint},
         {"frmTile stash", kStash, Says::HintLine, withTile,
          [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmTile().mLdStash_Click(); },
@@ -257,10 +257,10 @@ std::vector<EntryPoint> entryPoints()
          },
          "lHelp", blendHint},
         {"frmBlend paste", kPaste, Says::HintLine, withBlend,
-         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmBlend().mPaste_Click(); },
+         [](BadInputTest&, const BadInput&, const std::function<void()>& spoil) { spoil(); frmBlend().mPaste_Click(); },
          "lHelp", blendHint},
         {"frmStretch paste", kPaste, Says::Caption, withStretch,
-         [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmStretch().mClip_Click(); },
+         [](BadInputTest&, const BadInput&, const std::function<void()>& spoil) { spoil(); frmStretch().mClip_Click(); },
          "frmStretch caption", stretchCaption},
         {"frmStretch stash", kStash, Says::Caption, withStretch,
          [](BadInputTest&, const BadInput&, const std::function<void()>&) { frmStretch().mStash_Click(); },
@@ -299,6 +299,14 @@ std::vector<BadInput> badInputs()
         file("bmp-named.jpg", bytes(bmp.whole), true),
         file("text.bmp", bytes(QByteArray("this is not a picture\n"))),
         file("huge.bmp", bytes(pf::hugeHeaders().front().second)),
+        // Just outside the size limit, and just inside it.
+        file("outside.bmp", bytes(pf::Bmp{.width = 8193, .height = 8192, .pixels = QByteArray(64, '\0')}.bytes())),
+        file("inside.bmp",
+             bytes(pf::Bmp{.width = 32767, .height = 1, .pixels = QByteArray(3 * 32768, '\x40')}.bytes()), true),
+        // Run-length codes that run past their row.
+        file("damaged.bmp", bytes(pf::Bmp{.bitsPerPixel = 8, .compression = 1, .palette = pf::palette(256),
+                                          .pixels = QByteArray("\x09\x01\0\0\0\1", 6)}
+                                      .bytes())),
         file("folder.bmp",
              [](const QString& p) {
                  QFile::remove(p);
@@ -314,6 +322,11 @@ std::vector<BadInput> badInputs()
         {"a web address", Kind::Drop, QStringLiteral("https://example.com/picture.bmp"), {},
          QStringLiteral("picture.bmp")},
         {"an empty clipboard", Kind::Clipboard, {}, {}, QStringLiteral("clipboard")},
+        {"a clipboard picture past the size limit", Kind::Clipboard, {},
+         [](const QString&) {
+             static_cast<FakeServices&>(platform::services()).clipboard = filled(32768, 1, qRgb(1, 2, 3));
+         },
+         QStringLiteral("clipboard")},
         {"an empty stash", Kind::Stash, {}, {}, QStringLiteral("stash")},
     };
 }

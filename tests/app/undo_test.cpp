@@ -1,3 +1,4 @@
+#include "platform/pixel_state.h"
 #include "support/canvas_fixture.h"
 
 using namespace ModGarvoth;
@@ -60,4 +61,101 @@ TEST_F(CanvasTest, TextPanelsSwitchOffTheSecondGroupOfKeys)
     c.Form_KeyDown('Z', 0);
     ASSERT_EQ(fake.popups.size(), 1u);
     EXPECT_EQ(fake.popups[0], QStringLiteral("mToolz"));
+}
+
+namespace {
+QImage stripes(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = qRgb((x / 7) & 0xFF, (y / 5) & 0xFF, (x ^ y) & 0xFF);
+    return img;
+}
+
+// What the user sees of the canvas: the second surface when it is shown.
+QImage seen(FrmCanvas& c) { return (c.pPix.Visible() ? c.pPix.Image() : c.PicPaint.Image()).copy(); }
+
+// A canvas of w x h pixels holding a picture, in the mode of `item`.
+FrmCanvas& largeCanvasIn(platform::MenuItem& item, int w, int h)
+{
+    FrmCanvas& c = frmCanvas();
+    item.choose();
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.PicPaint.setWidth(w * 15.0);
+    c.PicPaint.setHeight(h * 15.0);
+    c.Form_Resize();
+    c.PicPaint.setPicture(stripes(w, h));
+    c.PicPaint.commit();
+    c.pPix.setPictureFromImage(c.PicPaint);
+    return c;
+}
+
+void stroke(FrmCanvas& c, int x0, int y0, int x1, int y1)
+{
+    const bool surface = c.pPix.Visible();
+    auto down = surface ? &FrmCanvas::pPix_MouseDown : &FrmCanvas::PicPaint_MouseDown;
+    auto move = surface ? &FrmCanvas::pPix_MouseMove : &FrmCanvas::PicPaint_MouseMove;
+    auto up = surface ? &FrmCanvas::pPix_MouseUp : &FrmCanvas::PicPaint_MouseUp;
+    // The second surface counts in pixels, the canvas in twips.
+    const float k = surface ? 1.0f : 15.0f;
+    (c.*down)(1, 0, x0 * k, y0 * k);
+    (c.*move)(1, 0, (x0 + x1) / 2 * k, (y0 + y1) / 2 * k);
+    (c.*move)(1, 0, x1 * k, y1 * k);
+    (c.*up)(1, 0, x1 * k, y1 * k);
+}
+} // namespace
+
+// After two strokes of any paint mode on a large canvas, the first undo
+// level is the canvas before the second stroke and the second level the
+// canvas before the first, pixel for pixel; both undos give them back, and
+// a stroke after an undo keeps the levels exact.
+TEST_F(CanvasTest, BothUndoLevelsAreExactAfterStrokesOfEveryModeOnALargeCanvas)
+{
+    std::vector<platform::MenuItem*> items = modeItems(f());
+    int trapped = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        platform::unloadAllForms();
+        ResetState();
+        platform::MenuItem& item = *modeItems(frmCanvas())[i];
+        SCOPED_TRACE(item.Caption().toStdString());
+        const int before = platform::trappedErrorCount();
+        FrmCanvas& c = largeCanvasIn(item, 1500, 1100);
+        if (!c.Visible() && !c.pPix.Visible() && !c.PicPaint.Visible())
+            continue;
+        const QImage s0 = seen(c);
+        stroke(c, 100, 100, 700, 500);
+        const QImage s1 = seen(c);
+        stroke(c, 900, 800, 200, 300);
+        EXPECT_TRUE(c.PicUndo.Image() == s1) << "level 1";
+        EXPECT_TRUE(c.pUn2.Image() == s0) << "level 2";
+        // Backspace and Ctrl+Backspace (the text panels take the keys themselves).
+        c.RestoreUndo();
+        EXPECT_TRUE(c.PicPaint.Image() == s1);
+        c.CtrlHeld = true;
+        c.RestoreUndo();
+        EXPECT_TRUE(c.PicPaint.Image() == s0);
+        c.CtrlHeld = false;
+        const QImage s3 = seen(c);
+        stroke(c, 50, 1000, 1400, 60);
+        EXPECT_TRUE(c.PicUndo.Image() == s3) << "level 1 after the undo";
+        EXPECT_TRUE(c.pUn2.Image() == s1) << "level 2 after the undo";
+        trapped += platform::trappedErrorCount() - before;
+    }
+    expectTrappedErrors(trapped); // some modes stop at an empty clipboard or float
+}
+
+// A pencil press and move on a 4000 x 3000 canvas keep the few tiles they
+// change for the undo level, not a copy of the canvas.
+TEST_F(CanvasTest, APressKeepsOnlyWhatItsStrokeChanges)
+{
+    FrmCanvas& c = largeCanvasIn(f().mPencil, 4000, 3000);
+    stroke(c, 10, 10, 20, 15); // the first snapshot of the picture
+    const qint64 before = platform::PixelState::keptTileBytes();
+    stroke(c, 2000, 1500, 2100, 1530);
+    const qint64 kept = platform::PixelState::keptTileBytes() - before;
+    const qint64 tile = qint64(platform::PixelState::kTile) * platform::PixelState::kTile * 4;
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(kept, 6 * tile) << "a line 100 pixels long lies in a few tiles";
+    EXPECT_TRUE(c.PicUndo.Image().copy(1990, 1490, 130, 50) == stripes(4000, 3000).copy(1990, 1490, 130, 50));
 }

@@ -1,32 +1,36 @@
 #include "platform/image_pool.h"
+#include "platform/picturefile.h"
 
 #include <gtest/gtest.h>
 #include <climits>
 
 using platform::keptBufferBytes;
+using platform::keptBufferLimit;
 using platform::recycledImage;
 
 TEST(ImagePool, KeepsReleasedBuffersUpToItsBytesNotUpToACount)
 {
-    constexpr qsizetype kCap = qsizetype(64) << 20;
-    // 20 MB each: four of them would be 80 MB.
+    // One picture of the largest size is kept whole.
+    EXPECT_EQ(keptBufferLimit(), platform::kMaxPicturePixels * 4);
+    // Each a little over a quarter of the limit: four of them would pass it.
+    const int w = 4096, h = int(keptBufferLimit() / 4 / (4 * w)) + 16;
+    const qsizetype each = qsizetype(w) * h * 4;
     {
-        QImage a = recycledImage(2500, 2000), b = recycledImage(2500, 2000), c = recycledImage(2500, 2000),
-               d = recycledImage(2500, 2000);
+        QImage a = recycledImage(w, h), b = recycledImage(w, h), c = recycledImage(w, h), d = recycledImage(w, h);
         ASSERT_FALSE(a.isNull() || b.isNull() || c.isNull() || d.isNull());
     }
-    EXPECT_LE(keptBufferBytes(), kCap);
-    EXPECT_EQ(keptBufferBytes(), 3 * qsizetype(20'000'000));
+    EXPECT_LE(keptBufferBytes(), keptBufferLimit());
+    EXPECT_EQ(keptBufferBytes(), 3 * each);
 
-    // One canvas of 4000 x 3000 (48 MB) is kept, and taken again.
+    // A canvas of 8000 x 6000 (192 MB) is kept, and taken again.
     const uchar* first = nullptr;
     {
-        QImage big = recycledImage(4000, 3000);
+        QImage big = recycledImage(8000, 6000);
         ASSERT_FALSE(big.isNull());
         first = big.constBits();
     }
-    EXPECT_LE(keptBufferBytes(), kCap);
-    QImage again = recycledImage(4000, 3000);
+    EXPECT_LE(keptBufferBytes(), keptBufferLimit());
+    QImage again = recycledImage(8000, 6000);
     EXPECT_EQ(again.constBits(), first) << "the released buffer is reused";
 }
 

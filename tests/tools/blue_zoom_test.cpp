@@ -340,3 +340,30 @@ TEST_F(BlueZoomTest, ScrollRangesBeyondSixteenBitsAreExact)
     normal();
     EXPECT_EQ(w().pBlu.Image(), picture);
 }
+
+// The view is made anew into the buffer the last view left, unfilled: every
+// pixel is the new picture's, none the last view's or its edits, at either
+// factor and after an edit on the view kept in the picture.
+TEST_F(BlueZoomTest, EveryViewIsExactlyItsPictureEnlargedWhateverTheLastOneLeft)
+{
+    QImage first(40, 30, QImage::Format_RGB32), second(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            first.setPixel(x, y, qRgb(x * 6, y * 8, 200));
+            second.setPixel(x, y, qRgb(255 - x, y * 3, (x * y) & 0xFF));
+        }
+    load(first);
+    zoom(3);
+    EXPECT_TRUE(w().pZoom.Image() == enlarged(first, 3));
+    paintOnView(3, 3, 3, 3, kRed); // the block of pixel (1, 1)
+    normal();
+    EXPECT_TRUE(w().pBlu.Image() == withPixel(first, 1, 1, kRed));
+
+    load(second);
+    zoom(3);
+    EXPECT_TRUE(w().pZoom.Image() == enlarged(second, 3)) << "nothing of the last view is left";
+    zoom(2);
+    EXPECT_TRUE(w().pZoom.Image() == enlarged(second, 2));
+    zoom(3);
+    EXPECT_TRUE(w().pZoom.Image() == enlarged(second, 3));
+}

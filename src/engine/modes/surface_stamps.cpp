@@ -110,7 +110,7 @@ void text3DPress(FrmCanvas& f, float /*x*/, float /*y*/)
     platform::services().clipboardSetImage(f.PicPaint.Picture());
     // Committed on the surface too, so the next rendering keeps it.
     f.pPix.commit();
-    f.PicPaint.setPicture(f.pPix.Image());
+    f.PicPaint.setPictureFromImage(f.pPix);
 }
 
 void text3DHover(FrmCanvas& f, float x, float y)

@@ -74,6 +74,9 @@ void FrmBlue::ApplyZoomEdits()
 void FrmBlue::ShowZoomView()
 {
     pBlu.commit();
+    // The view is made anew over the whole of it: its last picture and
+    // image go, so their buffer is free to take again, unfilled.
+    pZoom.setPicture(QImage());
     pZoom.setHeight(ZoomFactor * pBlu.Height());
     pZoom.setWidth(ZoomFactor * pBlu.Width());
     pZoom.setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "platform/picturefile.h"
 #include "platform/services.h"
 #include "platform/units.h"
 #include "tools/main_window.h"
@@ -220,7 +221,7 @@ void KitWindow::copyToClipboard(platform::PictureBox& box, bool clearFirst)
 
 bool KitWindow::pasteInto(platform::PictureBox& box)
 {
-    const QImage picture = platform::services().clipboardImage();
+    const QImage picture = platform::ClipboardPicture();
     if (picture.isNull()) {
         tellFailure(QStringLiteral("The clipboard holds no picture"));
         return false;

@@ -2,6 +2,7 @@
 // and the main canvas, New, the original picture, Save and the result sent
 // to the main window.
 #include "platform/errors.h"
+#include "platform/picturefile.h"
 #include "platform/services.h"
 #include "tools/file_purpose.h"
 #include "tools/main_window.h"
@@ -15,7 +16,7 @@ void FrmTile::mLdBg_Click()
 
 void FrmTile::mPaste_Click()
 {
-    TakeImage(platform::services().clipboardImage(), QString(), TileSource::Clipboard);
+    TakeImage(platform::ClipboardPicture(), QString(), TileSource::Clipboard);
 }
 
 void FrmTile::mGarvoth_Click()

@@ -1,0 +1,192 @@
+// What a press costs on canvases of 800 x 584, 4000 x 3000 and 8000 x 6000,
+// window on show (offscreen), repaint included: the press takes the undo
+// snapshot and draws a dot, a move then draws a line.
+// - Cold: a fresh process (this program run again with --child) whose
+//   first press is timed, and then the slowest of the next 10 presses and
+//   moves. The canvas holds a picture of its size, as an opened file gives,
+//   or is blank, as Screen Size leaves it (made only when first drawn on).
+// - Warm: presses and moves over and over in this process.
+// - The yardstick, in the same run: one copy of the canvas's bytes into
+//   memory already in use.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "bench_pictures.h"
+#include "canvas_bench.h"
+#include "platform/forms.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+FakeServices g_fake;
+
+// A canvas of w x h pixels holding a picture, in Freehand Pencil, on show.
+FrmCanvas& pictureCanvas(int w, int h)
+{
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mPencil, w, h);
+    c.PicPaint.setPicture(bench::picture(w, h));
+    QCoreApplication::processEvents();
+    return c;
+}
+
+// One press and release, a short way from the last, with its repaint.
+double press(FrmCanvas& c, int i)
+{
+    const float x = 15.0f * (20 + (i * 37) % 400), y = 15.0f * (20 + (i * 53) % 400);
+    const auto t = Clock::now();
+    c.PicPaint_MouseDown(1, 0, x, y);
+    QCoreApplication::processEvents();
+    const double ms = msSince(t);
+    c.PicPaint_MouseUp(1, 0, x, y);
+    return ms;
+}
+
+// A press held, then one move, with its repaint; the move's time.
+double move(FrmCanvas& c, int i)
+{
+    const float x = 15.0f * (20 + (i * 41) % 400), y = 15.0f * (20 + (i * 29) % 400);
+    c.PicPaint_MouseDown(1, 0, x, y);
+    QCoreApplication::processEvents();
+    const auto t = Clock::now();
+    c.PicPaint_MouseMove(1, 0, x + 15 * 30, y + 15 * 10);
+    QCoreApplication::processEvents();
+    const double ms = msSince(t);
+    c.PicPaint_MouseUp(1, 0, x, y);
+    return ms;
+}
+
+// In a fresh process: the first press, then the slowest of 10 presses and
+// of 10 moves after it.
+int runChild(int w, int h, bool blank, int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setServices(&g_fake);
+    FrmCanvas& c = blank ? bench::canvasInMode(&FrmCanvas::mPencil, w, h) : pictureCanvas(w, h);
+    QCoreApplication::processEvents();
+    const double first = press(c, 0);
+    double slowestPress = 0, slowestMove = 0;
+    for (int i = 1; i <= 10; ++i) {
+        slowestPress = std::max(slowestPress, press(c, i));
+        slowestMove = std::max(slowestMove, move(c, i));
+    }
+    std::printf("%.3f %.3f %.3f\n", first, slowestPress, slowestMove);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+std::string g_self;
+
+void ColdFirstPress(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const bool blank = state.range(2) == 1;
+    double slowestPress = 0, slowestMove = 0;
+    for (auto _ : state) {
+        const std::string cmd = g_self + " --child " + std::to_string(w) + " " + std::to_string(h) +
+                                (blank ? " blank" : "") + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        double first = 0, sp = 0, sm = 0;
+        if (!p || std::fscanf(p, "%lf %lf %lf", &first, &sp, &sm) != 3) {
+            state.SkipWithError("the child gave no figures");
+            if (p)
+                pclose(p);
+            return;
+        }
+        pclose(p);
+        state.SetIterationTime(first / 1000.0);
+        slowestPress = std::max(slowestPress, sp);
+        slowestMove = std::max(slowestMove, sm);
+    }
+    state.counters["slowest_press_ms"] = slowestPress;
+    state.counters["slowest_move_ms"] = slowestMove;
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + (blank ? " blank" : " picture") +
+                   ", fresh process, first press");
+}
+BENCHMARK(ColdFirstPress)->Args({800, 584, 0})->Args({4000, 3000, 0})->Args({8000, 6000, 0})
+    ->Args({4000, 3000, 1})->Args({8000, 6000, 1})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void WarmPress(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    FrmCanvas& c = pictureCanvas(w, h);
+    int i = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const double ms = press(c, ++i);
+        slowest = std::max(slowest, ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h));
+}
+BENCHMARK(WarmPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void WarmMove(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    FrmCanvas& c = pictureCanvas(w, h);
+    int i = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const double ms = move(c, ++i);
+        slowest = std::max(slowest, ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + ", the first move after a press");
+}
+BENCHMARK(WarmMove)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The yardstick: one copy of the canvas's bytes into memory already in use.
+void CopyOfTheCanvasIntoUsedMemory(benchmark::State& state)
+{
+    const size_t bytes = size_t(state.range(0)) * size_t(state.range(1)) * 4;
+    std::vector<char> from(bytes, 1), to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " x " + std::to_string(state.range(1)));
+}
+BENCHMARK(CopyOfTheCanvasIntoUsedMemory)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::string(argv[1]) == "--child")
+        return runChild(std::atoi(argv[2]), std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "blank", argc,
+                        argv);
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return 1;
+    g_self.assign(self, static_cast<size_t>(n));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setServices(&g_fake);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    platform::unloadAllForms();
+    return 0;
+}

@@ -1,0 +1,209 @@
+#include "platform/pixel_state.h"
+
+#include "platform/image_pool.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+qint64 g_keptTileBytes = 0;
+
+// The rows of `r` between the picture and a tile's own pixels, one way or both.
+void copyOut(const QImage& from, const QRect& r, QRgb* to)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.left(), r.width(),
+                    to + (y - r.top()) * r.width());
+}
+
+void swapRows(QImage& pixels, const QRect& r, QRgb* tile)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::swap_ranges(reinterpret_cast<QRgb*>(pixels.scanLine(y)) + r.left(),
+                         reinterpret_cast<QRgb*>(pixels.scanLine(y)) + r.left() + r.width(),
+                         tile + (y - r.top()) * r.width());
+}
+
+// The part `part` of a tile whose pixels cover `r`, put into `to` at its place.
+void copyIn(const QRgb* tile, const QRect& r, const QRect& part, QImage& to, const QPoint& origin)
+{
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::copy_n(tile + (y - r.top()) * r.width() + (part.left() - r.left()), part.width(),
+                    reinterpret_cast<QRgb*>(to.scanLine(y - origin.y())) + (part.left() - origin.x()));
+}
+} // namespace
+
+PixelStateRef PixelState::adopt(QImage pixels)
+{
+    auto store = std::make_shared<Store>();
+    store->across = (pixels.width() + kTile - 1) / kTile;
+    store->down = (pixels.height() + kTile - 1) / kTile;
+    store->pixels = std::move(pixels);
+    PixelStateRef s(new PixelState(store));
+    store->root = s.get();
+    return s;
+}
+
+PixelState::~PixelState()
+{
+    if (parent_)
+        --parent_->children_;
+    if (store_->root == this)
+        store_->root = nullptr;
+}
+
+QSize PixelState::size() const { return store_->pixels.size(); }
+
+qint64 PixelState::keptTileBytes() { return g_keptTileBytes; }
+
+QRect PixelState::tileRect(int index) const
+{
+    const int tx = index % store_->across, ty = index / store_->across;
+    return QRect(tx * kTile, ty * kTile, kTile, kTile) & store_->pixels.rect();
+}
+
+void PixelState::setParent(PixelStateRef parent)
+{
+    if (parent_)
+        --parent_->children_;
+    parent_ = std::move(parent);
+    if (parent_)
+        ++parent_->children_;
+}
+
+QImage& PixelState::ownPixels()
+{
+    // A picture handed out as the root's pixels keeps what it was given.
+    QImage& pixels = store_->pixels;
+    if (!pixels.isDetached())
+        pixels = recycledCopy(pixels);
+    return pixels;
+}
+
+void PixelState::makeRoot()
+{
+    if (store_->root == this)
+        return;
+    // The states from this one up to the root's child, each held while the
+    // links change under it.
+    std::vector<PixelStateRef> up;
+    for (PixelState* n = this; n != store_->root; n = n->parent_.get())
+        up.push_back(n->shared_from_this());
+    QImage& pixels = ownPixels();
+    for (auto i = up.size(); i-- > 0;) {
+        const PixelStateRef& x = up[i];
+        const PixelStateRef y = x->parent_; // the root until now
+        // x's tiles go into the pixels, and what they covered becomes y's.
+        for (auto& [index, tile] : x->tiles_)
+            swapRows(pixels, tileRect(index), tile.data());
+        y->tiles_ = std::move(x->tiles_);
+        x->tiles_.clear();
+        y->keepsFor_.reset();
+        x->made_ = QImage(); // the pixels are its state now
+        x->setParent(nullptr);
+        y->setParent(x);
+        x->keepsFor_ = y;
+        store_->root = x.get();
+    }
+}
+
+void PixelState::keepTile(int index)
+{
+    const PixelStateRef k = keepsFor_.lock();
+    if (!k || k->tiles_.count(index))
+        return;
+    const QRect r = tileRect(index);
+    std::vector<QRgb> tile(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
+    copyOut(store_->pixels, r, tile.data());
+    g_keptTileBytes += qint64(tile.size() * sizeof(QRgb));
+    k->tiles_.emplace(index, std::move(tile));
+}
+
+QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
+{
+    state->makeRoot();
+    // Kept by anything but the caller and its own child: the state stays
+    // as it is, and a new root takes the drawing.
+    if (state.use_count() - state->children_ > 1 || state->children_ > 1) {
+        PixelStateRef fresh(new PixelState(state->store_));
+        state->setParent(fresh);
+        fresh->keepsFor_ = state;
+        state->store_->root = fresh.get();
+        state = fresh;
+    }
+    PixelState& root = *state;
+    root.made_ = QImage();
+    QImage& pixels = root.ownPixels();
+    const QRect r = rect & pixels.rect();
+    if (!r.isEmpty() && !root.keepsFor_.expired()) {
+        const Store& s = *root.store_;
+        for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
+            for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx)
+                root.keepTile(ty * s.across + tx);
+    }
+    return pixels;
+}
+
+const QImage& PixelState::shown(const PixelStateRef& state)
+{
+    state->makeRoot();
+    return state->store_->pixels;
+}
+
+const QImage& PixelState::image() const
+{
+    if (store_->root == this)
+        return store_->pixels;
+    if (made_.isNull()) {
+        QImage made = recycledCopy(store_->pixels);
+        std::vector<const PixelState*> up;
+        for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
+            up.push_back(n);
+        for (auto i = up.size(); i-- > 0;)
+            for (const auto& [index, tile] : up[i]->tiles_) {
+                const QRect r = tileRect(index);
+                copyIn(tile.data(), r, r, made, QPoint(0, 0));
+            }
+        made_ = made;
+    }
+    return made_;
+}
+
+QRgb PixelState::pixel(int x, int y) const
+{
+    if (!made_.isNull())
+        return reinterpret_cast<const QRgb*>(made_.constScanLine(y))[x];
+    const int index = (y / kTile) * store_->across + x / kTile;
+    for (const PixelState* n = this; n != store_->root; n = n->parent_.get()) {
+        const auto it = n->tiles_.find(index);
+        if (it != n->tiles_.end()) {
+            const QRect r = tileRect(index);
+            return it->second[static_cast<size_t>((y - r.top()) * r.width() + (x - r.left()))];
+        }
+    }
+    return reinterpret_cast<const QRgb*>(store_->pixels.constScanLine(y))[x];
+}
+
+QImage PixelState::copy(const QRect& rect) const
+{
+    if (store_->root == this || !made_.isNull())
+        return image().copy(rect);
+    const QRect r = rect & store_->pixels.rect();
+    QImage out = store_->pixels.copy(rect);
+    if (r.isEmpty())
+        return out;
+    std::vector<const PixelState*> up;
+    for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
+        up.push_back(n);
+    for (auto i = up.size(); i-- > 0;)
+        for (const auto& [index, tile] : up[i]->tiles_) {
+            const QRect t = tileRect(index);
+            const QRect part = t & r;
+            if (!part.isEmpty())
+                copyIn(tile.data(), t, part, out, rect.topLeft());
+        }
+    return out;
+}
+
+} // namespace platform

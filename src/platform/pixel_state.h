@@ -1,0 +1,78 @@
+#pragma once
+// The states of one picture that a box draws on in place while other boxes
+// (the undo levels, the committed picture) keep earlier states of it. One
+// state, the root, holds the pixels; every other state holds only the tiles
+// in which it differs from the state next to it towards the root. Drawing
+// through a state that others keep first keeps the tiles it is about to
+// change, so a press on a large canvas copies what the stroke covers, not
+// the canvas. Drawing through a state that is not the root first turns the
+// chain round (each tile on the way swapped once), so drawing after an undo
+// costs what differs, too.
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class PixelState;
+using PixelStateRef = std::shared_ptr<PixelState>;
+
+class PixelState : public std::enable_shared_from_this<PixelState> {
+public:
+    static constexpr int kTile = 64; // pixels a side
+
+    // A first state over pixels that nothing else holds.
+    static PixelStateRef adopt(QImage pixels);
+
+    QSize size() const;
+    // The state as a whole picture: the root's pixels themselves, any other
+    // state made from them once and kept.
+    const QImage& image() const;
+    // One pixel of the state, without making the picture.
+    QRgb pixel(int x, int y) const;
+    // A part of the state as a picture of its own, without making the rest.
+    QImage copy(const QRect& rect) const;
+
+    // The pixels to draw on through `state`, all of `rect` about to be
+    // changed. `state` becomes the root; when anything else keeps it, a new
+    // state takes its place in `state`, and the tiles of `rect` are kept for
+    // the old one before they change.
+    static QImage& write(PixelStateRef& state, const QRect& rect);
+    // The pixels of `state` to show, the chain turned round to it; valid
+    // until the next write through any state of its picture.
+    static const QImage& shown(const PixelStateRef& state);
+
+    // Bytes copied into kept tiles since the program started.
+    static qint64 keptTileBytes();
+
+    ~PixelState();
+    PixelState(const PixelState&) = delete;
+    PixelState& operator=(const PixelState&) = delete;
+
+private:
+    struct Store {
+        QImage pixels; // the root's
+        PixelState* root = nullptr;
+        int across = 0, down = 0;
+    };
+    explicit PixelState(std::shared_ptr<Store> store) : store_(std::move(store)) {}
+    QRect tileRect(int index) const;
+    void setParent(PixelStateRef parent);
+    void makeRoot();
+    void keepTile(int index);
+    QImage& ownPixels();
+
+    std::shared_ptr<Store> store_;
+    PixelStateRef parent_;
+    int children_ = 0;
+    // The tiles in which this state differs from its parent, as they are here.
+    std::unordered_map<int, std::vector<QRgb>> tiles_;
+    // The root's only child, for which the root keeps what it overwrites.
+    std::weak_ptr<PixelState> keepsFor_;
+    mutable QImage made_;
+};
+
+} // namespace platform
