@@ -482,6 +482,8 @@ public:
     void NarrowPenStep();
     // The width keys: Left and Down start narrowing, Up and Right widening.
     void StartWidthStep(int keyCode);
+    // AutoDraw: tDraw draws on towards the arrow key held.
+    void StartAutoDraw(int keyCode);
     void vMax_Change();
     void vMax_Scroll();
     void vMin_Change();
@@ -579,8 +581,10 @@ public:
     void PicPaint_MouseUp(int button, int shift, float x, float y);
     // What every release on the canvas ends with, unless its mode's arm ended it.
     void ReleaseTail(float x, float y);
-    // The current mode's tick on the canvas: what the paint timers repeat.
+    // The current mode's tick on the canvas: what tSphere repeats; and one
+    // mode's tick, whatever the current mode: what the spray timers repeat.
     void ModeTick();
+    void ModeTick(std::uint8_t mode);
     // The Ctrl colour pick of a right click on a paint surface: the colour
     // under the pointer becomes the fore colour. Outside the picture there is
     // no colour, and nothing is picked.

@@ -6,14 +6,15 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 #include <QImage>
 
 namespace engine {
 
 namespace {
+
 bool miniMode(const FrmCanvas& f) { return f.ckVal.Value() == 1; }
-} // namespace
 
 void geoSpiralzPress(FrmCanvas& f, float x, float y)
 {
@@ -63,5 +64,12 @@ bool geoSpiralzRelease(FrmCanvas& f, float /*x*/, float /*y*/)
     f.DrawMiniSpiral(angle);
     return false;
 }
+
+} // namespace
+
+const ModeSheet geoSpiralzSheet{
+    .canvas = {.press = geoSpiralzPress, .drag = geoSpiralzDrag, .release = geoSpiralzRelease, .key = kit::widthKey},
+    .spireDrop = SpireDrop::AtFrame,
+};
 
 } // namespace engine

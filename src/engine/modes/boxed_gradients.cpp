@@ -62,6 +62,8 @@ bool FrmCanvas::DrawGradientOfStyle(int style, bool mini)
 
 namespace engine {
 
+namespace {
+
 void resultBoxPress(FrmCanvas& f, float x, float y) { f.RubberBoxPress(x, y); }
 
 void resultBoxDrag(FrmCanvas& f, float x, float y)
@@ -101,5 +103,18 @@ bool miniGradientsRelease(FrmCanvas& f, float, float)
     f.FrameFloat(true);
     return false;
 }
+
+} // namespace
+
+const ModeSheet paintWithPixSheet{
+    .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = collageRelease},
+};
+
+const ModeSheet miniGradientsSheet{
+    .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = miniGradientsRelease},
+    .spireDrop = SpireDrop::AtFrame,
+};
+
+const ModeSheet canvasGradientsSheet{};
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 using namespace ModGarvoth;
 
@@ -91,7 +92,6 @@ const EquationRow* rowOf(int equation)
         return nullptr;
     return &kRows[equation - 1];
 }
-} // namespace
 
 void crazyLinezPress(FrmCanvas& f, float x, float y)
 {
@@ -129,5 +129,11 @@ void crazyLinezDrag(FrmCanvas& f, float x, float y)
         break;
     }
 }
+
+} // namespace
+
+const ModeSheet crazyLinezSheet{
+    .canvas = {.press = crazyLinezPress, .drag = crazyLinezDrag, .key = kit::widthKey},
+};
 
 } // namespace engine

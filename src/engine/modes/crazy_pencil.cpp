@@ -4,6 +4,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/services.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@ using namespace ModGarvoth;
 namespace engine {
 
 namespace {
+
 // The sixteen console colours, 0x00BBGGRR.
 constexpr platform::Colour kPalette[16] = {
     0x000000, // black
@@ -32,7 +34,6 @@ constexpr platform::Colour kPalette[16] = {
     0x00FFFF, // yellow
     0xFFFFFF, // white
 };
-} // namespace
 
 void crazyPencilPress(FrmCanvas& f, float x, float y)
 {
@@ -52,5 +53,11 @@ void crazyPencilPress(FrmCanvas& f, float x, float y)
 }
 
 void crazyPencilDrag(FrmCanvas& f, float x, float y) { f.PicPaint.PSet(x, y); }
+
+} // namespace
+
+const ModeSheet crazyPencilSheet{
+    .canvas = {.press = crazyPencilPress, .drag = crazyPencilDrag, .key = kit::widthKey},
+};
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 using namespace ModGarvoth;
 using platform::PictureBox;
@@ -11,6 +12,7 @@ using platform::PictureBox;
 namespace engine {
 
 namespace {
+
 // The outline's Width is the eraser size, used for both sides.
 void centreOutline(FrmCanvas& f, float x, float y)
 {
@@ -18,7 +20,6 @@ void centreOutline(FrmCanvas& f, float x, float y)
     f.shErase.setLeft(x - s / 2);
     f.shErase.setTop(y - s / 2);
 }
-} // namespace
 
 void eraserPress(FrmCanvas& f, float x, float y)
 {
@@ -47,5 +48,11 @@ bool eraserRelease(FrmCanvas& f, float, float)
     f.shErase.setVisible(false);
     return false;
 }
+
+} // namespace
+
+const ModeSheet eraserSheet{
+    .canvas = {.press = eraserPress, .drag = eraserDrag, .release = eraserRelease, .key = kit::widthKey},
+};
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 #include <cstdint>
 
@@ -14,8 +15,8 @@ using namespace ModGarvoth;
 namespace engine {
 
 namespace {
+
 float pointY(const FrmCanvas& f) { return static_cast<float>(f.PointY); }
-} // namespace
 
 // --- Draw Line: a rubber line while dragging, the lines at the release.
 
@@ -111,6 +112,20 @@ void polygonsDrag(FrmCanvas& f, float x, float y)
     LastX = x;
     LastY = y;
 }
+
+} // namespace
+
+const ModeSheet drawLineSheet{
+    .canvas = {.press = linePress, .drag = lineDrag, .release = lineRelease},
+};
+
+const ModeSheet shadowDrawSheet{
+    .canvas = {.press = shadowDrawPress, .drag = shadowDrawDrag, .key = kit::widthKey},
+};
+
+const ModeSheet polygonsPlusSheet{
+    .canvas = {.press = polygonsPress, .drag = polygonsDrag, .key = kit::widthKey},
+};
 
 } // namespace engine
 

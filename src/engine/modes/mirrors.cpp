@@ -5,6 +5,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 #include <QPointF>
 
@@ -13,6 +14,7 @@ using namespace ModGarvoth;
 namespace engine {
 
 namespace {
+
 
 // Switches the canvas to the square scale. The press point came in the scale
 // in force before; it is returned in the square scale, so the stroke starts
@@ -34,7 +36,6 @@ void mirrorCopies(FrmCanvas& f, float x1, float y1, float x2, float y2)
         DrawMirrorLine(x1, y1, x2, y2, Horiz);
 }
 
-} // namespace
 
 // --- Mirror Line: a rubber line while dragging; the line and its mirror
 // images at the release.
@@ -111,6 +112,25 @@ void mirrorDrawDrag(FrmCanvas& f, float x, float y)
         MirrorLastY = y;
     }
 }
+
+// The arrow keys step the draw width; with AutoDraw checked they draw.
+void mirrorDrawKey(FrmCanvas& f, int keyCode)
+{
+    if (f.ckVal.Value() == 0)
+        f.StartWidthStep(keyCode);
+    else if (f.ckVal.Value() == 1)
+        f.StartAutoDraw(keyCode);
+}
+
+} // namespace
+
+const ModeSheet mirrorLineSheet{
+    .canvas = {.press = mirrorLinePress, .drag = mirrorLineDrag, .release = mirrorLineRelease, .key = kit::widthKey},
+};
+
+const ModeSheet mirrorDrawSheet{
+    .canvas = {.press = mirrorDrawPress, .drag = mirrorDrawDrag, .key = mirrorDrawKey},
+};
 
 } // namespace engine
 

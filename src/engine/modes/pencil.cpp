@@ -8,6 +8,8 @@ using namespace ModGarvoth;
 
 namespace engine {
 
+namespace {
+
 void pencilPress(FrmCanvas& f, float, float)
 {
     f.PicPaint.setDrawWidth(PenWidth);
@@ -28,5 +30,22 @@ void pencilDrag(FrmCanvas& f, float, float)
     LastX = f.PointX;
     LastY = static_cast<float>(f.PointY);
 }
+
+// The arrow keys step the draw width; with AutoDraw checked they draw.
+void pencilKey(FrmCanvas& f, int keyCode)
+{
+    if (f.ckVal.Value() == 0) {
+        f.StartWidthStep(keyCode);
+    } else if (f.ckVal.Value() == 1) {
+        f.ApplyColourMode();
+        f.StartAutoDraw(keyCode);
+    }
+}
+
+} // namespace
+
+const ModeSheet freehandPencilSheet{
+    .canvas = {.press = pencilPress, .drag = pencilDrag, .key = pencilKey},
+};
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/errors.h"
 
 #include <optional>
@@ -68,6 +69,8 @@ void FrmCanvas::tSphere_Timer() { ModeTick(); }
 
 namespace engine {
 
+namespace {
+
 void spheresPress(FrmCanvas& f, float, float)
 {
     // A sphere that runs out of intensity ends the press here, before the repeat starts.
@@ -102,5 +105,17 @@ void spheresTick(FrmCanvas& f)
 }
 
 void circleFxTick(FrmCanvas& f) { f.DrawCircleFxRings(f.PointX, static_cast<float>(f.PointY)); }
+
+} // namespace
+
+const ModeSheet gradientSpheresSheet{
+    .canvas = {.press = spheresPress, .drag = ringsDrag, .release = ringsRelease, .tick = spheresTick,
+               .key = kit::widthKey},
+};
+
+const ModeSheet circleFxSheet{
+    .canvas = {.press = circleFxPress, .drag = ringsDrag, .release = ringsRelease, .tick = circleFxTick,
+               .key = kit::widthKey},
+};
 
 } // namespace engine

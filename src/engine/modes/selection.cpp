@@ -100,7 +100,6 @@ void handToTransparencyEditor(FrmCanvas& f)
     f.mBluScrn_Click();
 }
 
-} // namespace
 
 void selectPress(FrmCanvas& f, float x, float y)
 {
@@ -165,5 +164,21 @@ bool pasteRelease(FrmCanvas& f, float x, float y)
     f.FloatAtMouse(f.pTemp, x, y);
     return false;
 }
+
+} // namespace
+
+const ModeSheet selectAndClearSheet{
+    .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .spireDrop = SpireDrop::InPlace,
+};
+
+const ModeSheet selectRectangleSheet{
+    .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .spireDrop = SpireDrop::InPlace,
+};
+
+const ModeSheet pasteImageSheet{
+    .canvas = {.press = pastePress, .drag = pasteDrag, .release = pasteRelease},
+};
 
 } // namespace engine

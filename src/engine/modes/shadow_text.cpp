@@ -10,6 +10,7 @@ using namespace ModGarvoth;
 namespace engine {
 
 namespace {
+
 void printWithShadow(FrmCanvas& f, float x, float y)
 {
     f.ApplyColourMode();
@@ -27,7 +28,6 @@ void printWithShadow(FrmCanvas& f, float x, float y)
     p.setCurrentY(y);
     p.Print(f.Text2.Text());
 }
-} // namespace
 
 void shadowTextPress(FrmCanvas& f, float x, float y) { printWithShadow(f, x, y); }
 
@@ -36,5 +36,11 @@ void shadowTextDrag(FrmCanvas& f, float x, float y)
     if (f.ckShaDraw.Value() == 1)
         printWithShadow(f, x, y);
 }
+
+} // namespace
+
+const ModeSheet shadowTextSheet{
+    .canvas = {.press = shadowTextPress, .drag = shadowTextDrag},
+};
 
 } // namespace engine

@@ -115,7 +115,6 @@ void freehandBoxes(FrmCanvas& f, float x, float y)
         LastY = y;
     }
 }
-} // namespace
 
 void shapesPress(FrmCanvas& f, float x, float y)
 {
@@ -157,5 +156,18 @@ bool shapesRelease(FrmCanvas& f, float, float)
     f.DrawShape.setVisible(false);
     return false;
 }
+
+// The arrow keys step the draw width with the freehand boxes only.
+void shapesKey(FrmCanvas& f, int keyCode)
+{
+    if (setting(f) == FreehandBoxes)
+        f.StartWidthStep(keyCode);
+}
+
+} // namespace
+
+const ModeSheet drawShapesSheet{
+    .canvas = {.press = shapesPress, .drag = shapesDrag, .release = shapesRelease, .key = shapesKey},
+};
 
 } // namespace engine

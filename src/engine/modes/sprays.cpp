@@ -7,7 +7,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
-#include "platform/errors.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/services.h"
 
 #include <algorithm>
@@ -82,29 +82,18 @@ void FrmCanvas::TextBrushPrint()
     }
 }
 
-void FrmCanvas::tAir_Timer()
-{
-    platform::Trap([&] { engine::airBrushTick(*this); });
-}
-
-void FrmCanvas::tBrushTime_Timer()
-{
-    platform::Trap([&] { engine::brushesTick(*this); });
-}
-
-void FrmCanvas::tBrush_Timer()
-{
-    platform::Trap([&] { engine::bubblezTick(*this); });
-}
-
-void FrmCanvas::tGrdTx_Timer()
-{
-    platform::Trap([&] { engine::textBrushTick(*this); });
-}
+// Each timer belongs to one mode and runs that mode's tick, so it draws what
+// it was started for whatever the mode is when it fires.
+void FrmCanvas::tAir_Timer() { ModeTick(AirBrush); }
+void FrmCanvas::tBrushTime_Timer() { ModeTick(Brushes); }
+void FrmCanvas::tBrush_Timer() { ModeTick(BoxesNBubblez); }
+void FrmCanvas::tGrdTx_Timer() { ModeTick(TextBrush); }
 
 namespace engine {
 
 void setStampHook(StampHook hook) { stampHook() = std::move(hook); }
+
+namespace {
 
 // ---- AirBrush (3)
 
@@ -207,7 +196,6 @@ void bubblezTick(FrmCanvas& f)
 
 // ---- Text Brush (20)
 
-namespace {
 void textPosition(FrmCanvas& f, float x, float y)
 {
     // The text starts a little left of the pointer, its top at the pointer.
@@ -222,7 +210,6 @@ void printOrRepeat(FrmCanvas& f)
     else
         f.TextBrushPrint();
 }
-} // namespace
 
 void textBrushPress(FrmCanvas& f, float x, float y)
 {
@@ -247,5 +234,28 @@ bool textBrushRelease(FrmCanvas& f, float, float)
 }
 
 void textBrushTick(FrmCanvas& f) { f.TextBrushPrint(); }
+
+} // namespace
+
+const ModeSheet airBrushSheet{
+    .canvas = {.press = airBrushPress, .drag = airBrushDrag, .release = airBrushRelease, .tick = airBrushTick,
+               .key = kit::widthKey},
+};
+
+const ModeSheet brushesSheet{
+    .canvas = {.press = brushesPress, .drag = brushesDrag, .release = brushesRelease, .tick = brushesTick,
+               .key = kit::widthKey},
+};
+
+const ModeSheet boxesNBubblezSheet{
+    .canvas = {.press = bubblezPress, .drag = bubblezDrag, .release = bubblezRelease, .tick = bubblezTick,
+               .key = kit::widthKey},
+};
+
+const ModeSheet textBrushSheet{
+    .canvas = {.press = textBrushPress, .drag = textBrushDrag, .release = textBrushRelease, .tick = textBrushTick,
+               .key = kit::widthKey},
+    .widthStepsFont = true,
+};
 
 } // namespace engine

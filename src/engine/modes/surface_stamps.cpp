@@ -7,6 +7,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
@@ -60,19 +61,7 @@ void FrmCanvas::tPix_Timer()
 
 namespace engine {
 
-const QString* surfaceModeHelp(std::uint8_t paintMode)
-{
-    switch (paintMode) {
-    case FloodFill:
-        return &kFillHelp;
-    case PaintWithTransPix:
-        return &kStampHelp;
-    case Text3D:
-        return &kText3DHelp;
-    default:
-        return nullptr;
-    }
-}
+namespace {
 
 void floodFillPress(FrmCanvas& f, float x, float y)
 {
@@ -126,5 +115,23 @@ void text3DHover(FrmCanvas& f, float x, float y)
     f.vWid.setValue(CLng(std::clamp<double>(x, 0, f.vWid.Max())));
     f.vHgt.setValue(CLng(std::clamp<double>(y, 0, f.vHgt.Max())));
 }
+
+} // namespace
+
+const ModeSheet floodFillSheet{
+    .canvas = {.key = kit::widthKey},
+    .surface = {.press = floodFillPress},
+    .surfaceHelp = &kFillHelp,
+};
+
+const ModeSheet paintWithTransPixSheet{
+    .surface = {.press = stampPress, .drag = stampDrag},
+    .surfaceHelp = &kStampHelp,
+};
+
+const ModeSheet text3DSheet{
+    .surface = {.press = text3DPress, .hover = text3DHover},
+    .surfaceHelp = &kText3DHelp,
+};
 
 } // namespace engine

@@ -1,0 +1,84 @@
+// Freehand Spiralz and MiniSpirals, on the second surface: rings round the
+// surface's centre through the pointer, over the whole surface or inside the
+// small box pPX dragged out on it.
+#include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
+#include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
+
+#include <QPointF>
+
+using namespace ModGarvoth;
+
+namespace engine {
+
+namespace {
+
+const QString kSpiralHelp = QStringLiteral(
+    "Click top arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox toggles "
+    "Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and Color Mode below - Use "
+    "keyboard ARROW keys to change draw width on-the-fly - Right-click paint area to Undo"
+    " (Warning: staring at spirals may cause mild hypnosis) F9 key to paint/close FullScreen");
+const QString kMiniSpiralHelp = QStringLiteral(
+    "Click arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox "
+    "toggles Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and "
+    "Color Mode below - Use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
+    "to Undo");
+
+void spiralPress(FrmCanvas& f, float x, float y)
+{
+    if (f.ckDcolz.Value() == 1)
+        f.tDclrz.setEnabled(true);
+    f.PicPaint.setDrawWidth(PenWidth);
+    f.ApplyColourMode();
+    const QPointF p = f.toSpiralScale(x, y);
+    f.pPix.setDrawWidth(PenWidth);
+    // The press draws in the colour the last drag left; before any drag,
+    // in the current drawing colour.
+    if (!f.SpiralColourSet)
+        f.pPix.setForeColor(CurForeColor);
+    f.DrawSpiralRing(f.pPix, static_cast<float>(p.x()), static_cast<float>(p.y()), false);
+    LastX = static_cast<float>(p.x());
+    LastY = static_cast<float>(p.y());
+    f.PrevRingRadius = SpiralRadius;
+    f.PrevRingAngle = static_cast<float>(SpiralAngle);
+}
+
+void spiralDrag(FrmCanvas& f, float x, float y)
+{
+    const QPointF p = f.toSpiralScale(x, y);
+    f.ApplyColourMode();
+    // One colour per ring: the colour modes step it once per move.
+    f.pPix.setForeColor(CurForeColor);
+    f.SpiralColourSet = true;
+    const auto px = static_cast<float>(p.x()), py = static_cast<float>(p.y());
+    switch (f.ckVal.Value()) {
+    case 0: // Radial: each ring joins the ring of the previous move
+        f.DrawSpiralRing(f.pPix, px, py, true);
+        LastX = px;
+        LastY = py;
+        f.PrevRingRadius = SpiralRadius;
+        f.PrevRingAngle = static_cast<float>(SpiralAngle);
+        break;
+    case 1: // Orbital: every ring joins the ring of the press
+        f.DrawSpiralRing(f.pPix, px, py, true);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+const ModeSheet freehandSpiralzSheet{
+    .canvas = {.key = kit::widthKey},
+    .surface = {.press = spiralPress, .drag = spiralDrag, .key = kit::widthKey},
+    .surfaceHelp = &kSpiralHelp,
+};
+
+const ModeSheet miniSpiralsSheet{
+    .surface = {.press = miniSpiralPress, .drag = miniSpiralDrag, .release = miniSpiralRelease},
+    .surfaceHelp = &kMiniSpiralHelp,
+};
+
+} // namespace engine
