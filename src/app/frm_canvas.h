@@ -845,7 +845,6 @@ private:
     void stripMouseMove(int channel, int button, float y);
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
-    void runModeSettings();
     // The selection scaled into every cell of an n x n grid over the canvas.
     void TileSelection(int n);
     // The selection turned upside down, or left to right.

@@ -10,6 +10,9 @@
 
 #include <QImage>
 
+using namespace ModGarvoth;
+using namespace engine::kit;
+
 namespace engine {
 
 namespace {
@@ -65,10 +68,48 @@ bool geoSpiralzRelease(FrmCanvas& f, float /*x*/, float /*y*/)
     return false;
 }
 
+void geoSpiralzSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("GeoSpiralz"));
+    f.cCan.setVisible(true);
+    shown(f, {20});
+    inUse(f, {20});
+    f.ShowValue1();
+    setBar(f.vVal1, 15, 0, 0, 1);
+    f.ShowValue2();
+    setBar(f.vVal2, 32, 1, 3, 1);
+    f.ShowValue3();
+    setBar(f.vVal3, 8, 1, 3, 1);
+    f.ShowValue4();
+    setBar(f.vVal4, 2, 0, 0, 1);
+    f.lVal5.setVisible(true);
+    f.vVal5.setVisible(true);
+    shown(f, {5});
+    setBar(f.vVal5, 1200, 60, 120, 20);
+    option(f, f.ckVal, 24, 0);
+    f.ckVert.setVisible(false);
+    f.ckHoriz.setVisible(false);
+    inUse(f, {1, 2, 3, 4});
+    notInUse(f, {5});
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    keyboardWidthBars(f, false);
+    f.ckHold.setVisible(false);
+    f.ckHide.setVisible(false);
+    shown(f, {38}, false);
+    f.lStats.setCaption(kProceed);
+    colourArrows(f);
+    f.fInt.setVisible(false);
+    f.HelpLayout = 3;
+    f.LayoutHelpPanel();
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
     .canvas = {.press = geoSpiralzPress, .drag = geoSpiralzDrag, .release = geoSpiralzRelease, .key = kit::widthKey},
+    .settings = geoSpiralzSettings,
     .spireDrop = SpireDrop::AtFrame,
 };
 

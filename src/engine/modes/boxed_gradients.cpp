@@ -5,12 +5,14 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/colour.h"
 #include "render/circle_gradient.h"
 
 #include <array>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 FrmCanvas::GradientFill FrmCanvas::GradientFillOf(int style, int baseColour, bool mini)
 {
@@ -104,17 +106,104 @@ bool miniGradientsRelease(FrmCanvas& f, float, float)
     return false;
 }
 
+void collageSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Paint w/Pix"));
+    f.cCan.setVisible(true);
+    f.cCan.setEnabled(false);
+    shown(f, {20});
+    inUse(f, {20});
+    f.fPencil.setVisible(false);
+    f.fColCov.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
+void miniGradientsSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Mini Gradients"));
+    f.ShowValue1();
+    f.ShowValue2();
+    f.ShowValue3();
+    f.ShowValue4();
+    f.opVert(0).setVisible(false);
+    f.opVert(1).setVisible(false);
+    f.vVal1.setMin(0);
+    f.vVal1.setMax(2);
+    steps(f.vVal1, 1);
+    // Here the upper arrow lowers the value.
+    setBar(f.vVal2, 1, 20, 2, 1);
+    setBar(f.vVal3, 24, 1, 6, 1);
+    setBar(f.vVal4, 6, 0, BaseColorIndex, 1);
+    notInUse(f, {3});
+    inUse(f, {1});
+    notInUse(f, {2});
+    inUse(f, {4});
+    f.fPencil.setVisible(false);
+    f.fColCov.setVisible(true);
+    f.shErSize.setVisible(false);
+    f.HelpLayout = 2;
+    f.LayoutHelpPanel();
+    f.lStats.setCaption(QStringLiteral("Diamond"));
+    f.vVal1.setValue(0);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
+void canvasGradientsSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Canvas Gradients"));
+    f.cCan.setVisible(true);
+    shown(f, {20});
+    inUse(f, {20});
+    f.ShowValue1();
+    f.vVal1.setMin(0);
+    f.vVal1.setMax(3);
+    steps(f.vVal1, 1);
+    setBar(f.vVal2, 20, 2, 2, 1);
+    f.ShowValue2();
+    setBar(f.vVal3, 24, 1, 6, 1);
+    f.ShowValue3();
+    notInUse(f, {3});
+    f.opVert(0).setVisible(true);
+    f.opVert(1).setVisible(true);
+    f.opVert(0).setValue(true);
+    inUse(f, {1});
+    notInUse(f, {2});
+    colourArrows(f);
+    f.vColmode.setVisible(false);
+    f.lVar.setVisible(false);
+    f.vVar.setVisible(false);
+    shown(f, {10}, false);
+    f.lColMode.setVisible(false);
+    shown(f, {36}, false);
+    f.vColors.setVisible(true);
+    shown(f, {33});
+    f.HelpLayout = 3;
+    f.LayoutHelpPanel();
+    f.ckHide.setVisible(false);
+    shown(f, {38}, false);
+    f.fPencil.setVisible(false);
+    f.lStats.setCaption(QStringLiteral("Diamonds"));
+    f.vVal1.setValue(0);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
     .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = collageRelease},
+    .settings = collageSettings,
 };
 
 const ModeSheet miniGradientsSheet{
     .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = miniGradientsRelease},
+    .settings = miniGradientsSettings,
     .spireDrop = SpireDrop::AtFrame,
 };
 
-const ModeSheet canvasGradientsSheet{};
+const ModeSheet canvasGradientsSheet{
+    .settings = canvasGradientsSettings,
+};
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/modes/sheet_kit.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -130,10 +131,24 @@ void crazyLinezDrag(FrmCanvas& f, float x, float y)
     }
 }
 
+void crazyLinezSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Crazy Linez"));
+    f.ShowValue1();
+    setBar(f.vVal1, 50, 1, 1, 1);
+    f.vVal1.setEnabled(true);
+    f.CrazyLineEquation = static_cast<std::uint8_t>(f.vVal1.Value());
+    f.fInt.setVisible(false);
+    colourArrows(f);
+    inUse(f, {1});
+    ending(f, 0, QStringLiteral("Equation : 1"));
+}
+
 } // namespace
 
 const ModeSheet crazyLinezSheet{
     .canvas = {.press = crazyLinezPress, .drag = crazyLinezDrag, .key = kit::widthKey},
+    .settings = crazyLinezSettings,
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <cmath>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -54,10 +55,34 @@ void crazyPencilPress(FrmCanvas& f, float x, float y)
 
 void crazyPencilDrag(FrmCanvas& f, float x, float y) { f.PicPaint.PSet(x, y); }
 
+void crazyPencilSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("kRAzY peNCiL"));
+    f.vPencil.setValue(60);
+    PenWidth = 60;
+    f.lPenVal.setCaption(QStringLiteral("Draw Width : 60"));
+    option(f, f.ckVal, 24, 1);
+    option(f, f.ckVal2, 34);
+    f.vVal1.setVisible(true);
+    f.lVal1.setVisible(true);
+    // Another mode may have left the bar disabled (Simple Shapes' Box Gradient).
+    f.vVal1.setEnabled(true);
+    shown(f, {1});
+    setBar(f.vVal1, 13, 0, 13, 1);
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.lStats.setCaption(QStringLiteral("pROcEed..."));
+    platform::services().messageBox(
+        QStringLiteral("Click the paint area once or so to initialize, then hang on 'cause this thing is NUTZ!"),
+        QString(44, QLatin1Char(' ')) + QStringLiteral("WHO'S IDEA WAS THIS?!!"));
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet crazyPencilSheet{
     .canvas = {.press = crazyPencilPress, .drag = crazyPencilDrag, .key = kit::widthKey},
+    .settings = crazyPencilSettings,
 };
 
 } // namespace engine

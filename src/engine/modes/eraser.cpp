@@ -5,8 +5,10 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "platform/style_constants.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using platform::PictureBox;
 
 namespace engine {
@@ -49,10 +51,31 @@ bool eraserRelease(FrmCanvas& f, float, float)
     return false;
 }
 
+void eraserSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Eraser"));
+    f.ShowValue1();
+    setBar(f.vVal1, 1600, 20, 120, 10);
+    inUse(f, {1});
+    f.shErSize.setVisible(true);
+    f.shErSize.setWidth(f.vVal1.Value());
+    f.shErSize.setHeight(f.shErSize.Width());
+    f.shErSize.setBorderColor(CurForeColor);
+    f.shErSize.setFillStyle(platform::vbFSSolid);
+    f.shErSize.setFillColor(CurForeColor);
+    f.shErase.setBorderWidth(1);
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    colourArrows(f);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet eraserSheet{
     .canvas = {.press = eraserPress, .drag = eraserDrag, .release = eraserRelease, .key = kit::widthKey},
+    .settings = eraserSettings,
 };
 
 } // namespace engine

@@ -8,9 +8,11 @@
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -113,18 +115,71 @@ void polygonsDrag(FrmCanvas& f, float x, float y)
     LastY = y;
 }
 
+void drawLineSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Draw Line"));
+    f.lStats.setCaption(kProceed);
+    option(f, f.ckVal, 24);
+    option(f, f.ckVal2, 34);
+    f.ShowValue1();
+    f.vVal1.setMin(1200);
+    f.vVal1.setMax(40);
+    f.vVal1.setValue(60);
+    DrawOffset = 60;
+    steps(f.vVal1, 20);
+    notInUse(f, {1});
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    f.ckHold.setVisible(false);
+    keyboardWidthBars(f, false);
+    ending(f, 0, QStringLiteral("Single Mode"));
+}
+
+void shadowDrawSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Shadow Draw"));
+    f.ShowValue1();
+    // Draw Line and GeoSpiralz let the offset reach 1200; this bar stops at
+    // 960, so a larger offset is shown at the bar's end.
+    setBar(f.vVal1, 960, 40, std::clamp<int>(DrawOffset, 40, 960), 10);
+    inUse(f, {1});
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    colourArrows(f);
+    ending(f, 0, kProceed);
+}
+
+void polygonsPlusSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Polygons Plus"));
+    setBar(f.vVal1, 960, 60, 60, 10);
+    inUse(f, {1});
+    f.fInt.setVisible(false);
+    f.ShowValue1();
+    colourArrows(f);
+    f.vMin.setEnabled(true);
+    f.vMax.setEnabled(true);
+    keyboardWidthBars(f, true);
+    ending(f, 0, kProceed);
+}
+
 } // namespace
 
 const ModeSheet drawLineSheet{
     .canvas = {.press = linePress, .drag = lineDrag, .release = lineRelease},
+    .settings = drawLineSettings,
 };
 
 const ModeSheet shadowDrawSheet{
     .canvas = {.press = shadowDrawPress, .drag = shadowDrawDrag, .key = kit::widthKey},
+    .settings = shadowDrawSettings,
 };
 
 const ModeSheet polygonsPlusSheet{
     .canvas = {.press = polygonsPress, .drag = polygonsDrag, .key = kit::widthKey},
+    .settings = polygonsPlusSettings,
 };
 
 } // namespace engine

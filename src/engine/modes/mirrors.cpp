@@ -10,6 +10,7 @@
 #include <QPointF>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -122,14 +123,53 @@ void mirrorDrawKey(FrmCanvas& f, int keyCode)
         f.StartAutoDraw(keyCode);
 }
 
+void mirrorLineSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Mirror Line"));
+    option(f, f.ckVal, 24, 0);
+    shown(f, {1}, false);
+    f.ckVert.setVisible(true);
+    f.ckHoriz.setVisible(true);
+    keyboardWidthBars(f, false);
+    f.ckHold.setVisible(false);
+    shown(f, {8, 9});
+    inUse(f, {8, 9});
+    ending(f, 2, kProceed);
+}
+
+void mirrorDrawSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Mirror Draw"));
+    setBar(f.vVal1, 50, 2, 16, 1);
+    inUse(f, {1});
+    f.ckVert.setVisible(true);
+    f.ckHoriz.setVisible(true);
+    f.ckVert.setValue(1);
+    f.ckHoriz.setValue(1);
+    f.ckVal.setVisible(true);
+    f.ckVal.setValue(0);
+    f.ckVal2.setVisible(true);
+    shown(f, {24});
+    inUse(f, {24});
+    shown(f, {34});
+    inUse(f, {34});
+    shown(f, {8, 9});
+    inUse(f, {8, 9});
+    f.fInt.setVisible(true);
+    colourArrows(f);
+    ending(f, 2, kProceed);
+}
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
     .canvas = {.press = mirrorLinePress, .drag = mirrorLineDrag, .release = mirrorLineRelease, .key = kit::widthKey},
+    .settings = mirrorLineSettings,
 };
 
 const ModeSheet mirrorDrawSheet{
     .canvas = {.press = mirrorDrawPress, .drag = mirrorDrawDrag, .key = mirrorDrawKey},
+    .settings = mirrorDrawSettings,
 };
 
 } // namespace engine

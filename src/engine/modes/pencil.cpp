@@ -3,8 +3,10 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -42,10 +44,27 @@ void pencilKey(FrmCanvas& f, int keyCode)
     }
 }
 
+void pencilSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Freehand Pencil"));
+    setBar(f.vVal1, 40, 1, 4, 1);
+    option(f, f.ckVal, 24);
+    // Bar 1 shows, but acts only once AutoDraw is switched on.
+    notInUse(f, {1});
+    f.fInt.setVisible(false);
+    f.ShowValue1();
+    colourArrows(f);
+    f.vMin.setEnabled(true);
+    f.vMax.setEnabled(true);
+    keyboardWidthBars(f, true);
+    ending(f, 0, kProceed);
+}
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
     .canvas = {.press = pencilPress, .drag = pencilDrag, .key = pencilKey},
+    .settings = pencilSettings,
 };
 
 } // namespace engine

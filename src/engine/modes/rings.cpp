@@ -9,6 +9,7 @@
 #include <optional>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using platform::Colour;
 using platform::RGB;
 
@@ -106,16 +107,76 @@ void spheresTick(FrmCanvas& f)
 
 void circleFxTick(FrmCanvas& f) { f.DrawCircleFxRings(f.PointX, static_cast<float>(f.PointY)); }
 
+void spheresSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Gradient Spheres"));
+    f.ShowValue1();
+    setBar(f.vVal1, 500, 20, 50, 2);
+    f.ShowValue2();
+    setBar(f.vVal2, 25, 1, 10, 1);
+    f.ShowValue3();
+    f.vVal3.setMax(1);
+    f.vVal3.setMin(24);
+    f.vVal3.setValue(6);
+    steps(f.vVal3, 1);
+    f.ShowValue4();
+    f.vVal4.setMax(0);
+    f.vVal4.setMin(6);
+    f.vVal4.setValue(BaseColorIndex);
+    steps(f.vVal4, 1);
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34, 0);
+    inUse(f, {1, 2, 3, 4});
+    f.fInt.setVisible(true);
+    f.HelpLayout = 2;
+    f.LayoutHelpPanel();
+    f.lStats.setCaption(kProceed);
+    f.fPencil.setVisible(false);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
+void circleFxSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Circle FX"));
+    f.ShowValue1();
+    setBar(f.vVal1, 10, 1, 3, 1);
+    f.ShowValue2();
+    setBar(f.vVal2, 500, 20, 50, 2);
+    f.ShowValue3();
+    setBar(f.vVal3, 20, 1, 12, 1);
+    f.ShowValue4();
+    setBar(f.vVal4, 60, 1, 5, 1);
+    inUse(f, {1, 2, 3, 4, 5});
+    shown(f, {5});
+    f.vVal5.setVisible(true);
+    f.lVal5.setVisible(true);
+    // Outline 5 is in use already: these assignments run bar 5's handler.
+    f.vVal5.setMax(1);
+    f.vVal5.setMin(36);
+    f.vVal5.setValue(6);
+    steps(f.vVal5, 1);
+    colourArrows(f);
+    option(f, f.ckVal2, 34, 0);
+    onlyBasicColourArrows(f);
+    f.fPencil.setVisible(false);
+    f.fInt.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
     .canvas = {.press = spheresPress, .drag = ringsDrag, .release = ringsRelease, .tick = spheresTick,
                .key = kit::widthKey},
+    .settings = spheresSettings,
 };
 
 const ModeSheet circleFxSheet{
     .canvas = {.press = circleFxPress, .drag = ringsDrag, .release = ringsRelease, .tick = circleFxTick,
                .key = kit::widthKey},
+    .settings = circleFxSettings,
 };
 
 } // namespace engine

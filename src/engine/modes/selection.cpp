@@ -5,6 +5,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/colour.h"
 #include "platform/image_pool.h"
 #include "platform/units.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using Box = platform::PictureBox::Box;
 using platform::roundHalfEven;
 
@@ -165,15 +167,24 @@ bool pasteRelease(FrmCanvas& f, float x, float y)
     return false;
 }
 
+void selectSettings(FrmCanvas& f)
+{
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.PicPaint.setVisible(true);
+}
+
 } // namespace
 
 const ModeSheet selectAndClearSheet{
     .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
 };
 
 const ModeSheet selectRectangleSheet{
     .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
 };
 

@@ -3,9 +3,11 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/units.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -37,10 +39,22 @@ void shadowTextDrag(FrmCanvas& f, float x, float y)
         printWithShadow(f, x, y);
 }
 
+void shadowTextSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Shadow Text"));
+    f.HelpLayout = 4;
+    f.LayoutHelpPanel();
+    f.fShad.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    colourArrows(f);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet shadowTextSheet{
     .canvas = {.press = shadowTextPress, .drag = shadowTextDrag},
+    .settings = shadowTextSettings,
 };
 
 } // namespace engine

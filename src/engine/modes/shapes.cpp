@@ -3,6 +3,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/units.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <utility>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using Box = platform::PictureBox::Box;
 using platform::CLng;
 
@@ -164,10 +166,34 @@ void shapesKey(FrmCanvas& f, int keyCode)
         f.StartWidthStep(keyCode);
 }
 
+void shapesSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Draw Shapes"));
+    f.ShowValue1();
+    f.ShowValue2();
+    f.ShowValue3();
+    setBar(f.vVal1, 960, 40, 40, 10);
+    shown(f, {1});
+    setBar(f.vVal3, 3, 0, 0, 1);
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
+    setBar(f.vVal2, 7, 0, 1, 1);
+    inUse(f, {2, 3});
+    f.opVert(0).setVisible(false);
+    f.opVert(1).setVisible(false);
+    keyboardWidthBars(f, false);
+    f.ckHold.setVisible(false);
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    notInUse(f, {1});
+    ending(f, 2, kProceed);
+}
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
     .canvas = {.press = shapesPress, .drag = shapesDrag, .release = shapesRelease, .key = shapesKey},
+    .settings = shapesSettings,
 };
 
 } // namespace engine

@@ -2,9 +2,43 @@
 // What the mode sheets share: the small steps of their panel settings, the
 // value texts, and the arms and rows that modes of several families have in
 // common.
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
 class FrmCanvas;
+namespace platform {
+class CheckBox;
+class ScrollBar;
+} // namespace platform
 
 namespace engine::kit {
+
+// ---- panel settings
+
+// The status line's word after most mode choices.
+inline const QString kProceed = QStringLiteral("Proceed...");
+
+// Min, Max, Value, then the same small and large step, in that order.
+void setBar(platform::ScrollBar& bar, int min, int max, int value, int step);
+void steps(platform::ScrollBar& bar, int step);
+// The outlines Shadow(i) in use, not in use, shown or hidden.
+void inUse(FrmCanvas& f, std::initializer_list<int> outlines);
+void notInUse(FrmCanvas& f, std::initializer_list<int> outlines);
+void shown(FrmCanvas& f, std::initializer_list<int> outlines, bool visible = true);
+// An option box shown with its outline, in use; its value set when given.
+void option(FrmCanvas& f, platform::CheckBox& box, int outline, std::optional<int> value = {});
+// The help panel at its layout, the status line, and an empty help line.
+void ending(FrmCanvas& f, std::uint8_t helpLayout, const QString& status);
+// The colour group with the colour-option arrows.
+void colourArrows(FrmCanvas& f);
+// Only the basic-colour arrows of the colour group.
+void onlyBasicColourArrows(FrmCanvas& f);
+// The keyboard's minimum and maximum draw-width bars.
+void keyboardWidthBars(FrmCanvas& f, bool visible);
+
+// ---- arms
 
 // The key arm of the modes whose arrow keys step the draw width.
 void widthKey(FrmCanvas& f, int keyCode);

@@ -9,6 +9,7 @@
 #include <QPointF>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -68,11 +69,36 @@ void spiralDrag(FrmCanvas& f, float x, float y)
     }
 }
 
+void spiralSettings(FrmCanvas& f)
+{
+    f.ShowValue1();
+    setBar(f.vVal1, 72, 6, 12, 6);
+    inUse(f, {1});
+    f.fInt.setVisible(false);
+    shown(f, {24});
+    inUse(f, {24});
+    f.ckVal.setVisible(true);
+    f.ckVal.setValue(1);
+    shown(f, {34});
+    inUse(f, {34});
+    f.ckVal2.setVisible(true);
+    f.pPix.setVisible(true);
+    f.PicPaint.setVisible(false);
+    colourArrows(f);
+    f.vColmode.setValue(Rainbow);
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.mnuPaste.setEnabled(false);
+    f.lMode.setCaption(QStringLiteral("Freehand Spiralz"));
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet freehandSpiralzSheet{
     .canvas = {.key = kit::widthKey},
     .surface = {.press = spiralPress, .drag = spiralDrag, .key = kit::widthKey},
+    .settings = spiralSettings,
     .surfaceHelp = &kSpiralHelp,
 };
 

@@ -14,6 +14,7 @@
 #include <cmath>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace {
 // Directions are drawn over 2 pi + 1 radians, so the first radian comes up
@@ -235,26 +236,101 @@ bool textBrushRelease(FrmCanvas& f, float, float)
 
 void textBrushTick(FrmCanvas& f) { f.TextBrushPrint(); }
 
+void airBrushSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("AirBrush"));
+    f.ShowValue1();
+    setBar(f.vVal1, 160, 1, f.AirSpread, 1);
+    inUse(f, {1});
+    option(f, f.ckVal2, 34);
+    f.fInt.setVisible(true);
+    f.vInt.setValue(1);
+    f.tAir.setInterval(f.vInt.Value());
+    colourArrows(f);
+    f.vMin.setEnabled(true);
+    f.vMax.setEnabled(true);
+    ending(f, 0, kProceed);
+}
+
+void brushesSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Brushes"));
+    f.ShowValue1();
+    setBar(f.vVal1, 55, 0, 0, 1);
+    f.ShowValue2();
+    setBar(f.vVal2, 20, 1, 4, 1);
+    f.fInt.setVisible(true);
+    option(f, f.ckVal, 24, 1);
+    option(f, f.ckVal2, 34);
+    colourArrows(f);
+    inUse(f, {1, 2});
+    ending(f, 0, QStringLiteral("Horizontal"));
+}
+
+void bubblezSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Boxes N Bubblez"));
+    f.ShowValue1();
+    setBar(f.vVal1, 12, 1, 2, 1);
+    f.ShowValue2();
+    setBar(f.vVal2, 960, 120, 240, 20);
+    f.ShowValue3();
+    setBar(f.vVal3, 24, 3, 6, 1);
+    f.vVal2.setEnabled(false);
+    f.vVal3.setEnabled(false);
+    f.ckVal.setVisible(true);
+    f.ckVal.setValue(0);
+    inUse(f, {24});
+    shown(f, {24});
+    option(f, f.ckVal2, 34, 1);
+    inUse(f, {1});
+    notInUse(f, {2, 3});
+    f.HelpLayout = 1;
+    f.LayoutHelpPanel();
+    f.fInt.setVisible(true);
+    colourArrows(f);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
+void textBrushSettings(FrmCanvas& f)
+{
+    f.fText.setVisible(true);
+    f.fTcover.setVisible(true);
+    f.lstFont.setListIndex(0);
+    f.fInt.setVisible(true);
+    f.vInt.setValue(200);
+    f.fPencil.setVisible(false);
+    colourArrows(f);
+    f.lMode.setCaption(QStringLiteral("Text Brush"));
+    f.ckTx.setVisible(true);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet airBrushSheet{
     .canvas = {.press = airBrushPress, .drag = airBrushDrag, .release = airBrushRelease, .tick = airBrushTick,
                .key = kit::widthKey},
+    .settings = airBrushSettings,
 };
 
 const ModeSheet brushesSheet{
     .canvas = {.press = brushesPress, .drag = brushesDrag, .release = brushesRelease, .tick = brushesTick,
                .key = kit::widthKey},
+    .settings = brushesSettings,
 };
 
 const ModeSheet boxesNBubblezSheet{
     .canvas = {.press = bubblezPress, .drag = bubblezDrag, .release = bubblezRelease, .tick = bubblezTick,
                .key = kit::widthKey},
+    .settings = bubblezSettings,
 };
 
 const ModeSheet textBrushSheet{
     .canvas = {.press = textBrushPress, .drag = textBrushDrag, .release = textBrushRelease, .tick = textBrushTick,
                .key = kit::widthKey},
+    .settings = textBrushSettings,
     .widthStepsFont = true,
 };
 

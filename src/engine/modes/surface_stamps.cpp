@@ -14,10 +14,12 @@
 #include "platform/style_constants.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "tools/blue/frm_blue.h"
 
 #include <algorithm>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using platform::CInt;
 using platform::CLng;
 
@@ -116,21 +118,77 @@ void text3DHover(FrmCanvas& f, float x, float y)
     f.vHgt.setValue(CLng(std::clamp<double>(y, 0, f.vHgt.Max())));
 }
 
+void floodFillSettings(FrmCanvas& f)
+{
+    f.mnuOpen.setEnabled(false);
+    f.pPix.setPicture(f.PicPaint.Image());
+    f.lStats.setCaption(kProceed);
+    f.pPix.setVisible(true);
+    f.fPencil.setVisible(false);
+    f.mnuPaste.setEnabled(false);
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.lMode.setCaption(QStringLiteral("FloodFill"));
+    f.lHelp.setCaption(QString());
+}
+
+void stampSettings(FrmCanvas& f)
+{
+    f.mnuOpen.setEnabled(false);
+    f.lMode.setCaption(QStringLiteral("Paint w/TransPix"));
+    f.fPencil.setVisible(false);
+    f.fColCov.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+    option(f, f.ckVal2, 34, 0);
+    f.fInt.setVisible(true);
+    f.pPix.setVisible(true);
+    f.pT1.setPicture(QImage());
+    frmBlue().Show();
+    f.Hide();
+}
+
+void text3DSettings(FrmCanvas& f)
+{
+    f.fText.setVisible(true);
+    f.fText.setTop(720);
+    f.fTcover.setVisible(false);
+    f.vFont.setMin(120);
+    f.lstFont.setListIndex(0);
+    f.mnuPaste.setEnabled(false);
+    f.pPix.setPicture(f.PicPaint.Image());
+    f.pPix.setVisible(true);
+    f.PicPaint.setVisible(false);
+    if (!f.lstFont.Text().isEmpty())
+        f.pPix.setFontName(f.lstFont.Text());
+    f.pPix.setFontSize(f.vFont.Value());
+    f.fPencil.setVisible(false);
+    f.RenderGradientText();
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    f.lMode.setCaption(QStringLiteral("3D Text"));
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
 } // namespace
 
 const ModeSheet floodFillSheet{
     .canvas = {.key = kit::widthKey},
     .surface = {.press = floodFillPress},
+    .settings = floodFillSettings,
     .surfaceHelp = &kFillHelp,
 };
 
 const ModeSheet paintWithTransPixSheet{
     .surface = {.press = stampPress, .drag = stampDrag},
+    .settings = stampSettings,
     .surfaceHelp = &kStampHelp,
 };
 
 const ModeSheet text3DSheet{
     .surface = {.press = text3DPress, .hover = text3DHover},
+    .settings = text3DSettings,
     .surfaceHelp = &kText3DHelp,
 };
 
