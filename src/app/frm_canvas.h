@@ -837,7 +837,6 @@ private:
     void limitLabelMouseMove(bool maximum);
     void vVal2_Act(bool scrolling);
     void vVal3_Act(bool scrolling);
-    void vVal3_Shape(bool scrolling);
     void vVal4_Act(bool scrolling);
     void vVal5_Act();
     void setChannel(int channel, int value);

@@ -7,11 +7,14 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 
 #include <QImage>
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 namespace engine {
 
@@ -105,11 +108,46 @@ void geoSpiralzSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// The bars of the spiral: equation, symmetry, density, style and the
+// shadow style's offset (shown in twips, not divided by 10).
+void geoSpiralzBar1(FrmCanvas& f, int v, bool) { f.lStats.setCaption(text("Equation : ") + num(v)); }
+
+void geoSpiralzBar2(FrmCanvas& f, int v, bool)
+{
+    reportBar2(f, v, "Symmetry : ", "Symmetry : ", "Click arrows to set Symmetry   Current Symmetry : ");
+}
+
+void geoSpiralzBar3(FrmCanvas& f, int v, bool)
+{
+    reportBar3(f, v, "Density : ", "Click arrows to set Density   Current Density : ", "Density : ");
+}
+
+void geoSpiralzBar4(FrmCanvas& f, int v, bool scrolling)
+{
+    // The thumb drag waits for the change.
+    if (scrolling)
+        return;
+    f.lStats.setCaption(text("Style : ") + num(v));
+    f.lHelp.setCaption(f.lStats.Caption());
+    f.lVal4.setToolTipText(text("Style : ") + num(v));
+    // Bar 5, the offset of the shadow style, is in use only with that style.
+    f.Shadow(5).setBorderColor(f.vVal4.Value() == 1 ? kOutlineInUse : kOutlineNotInUse);
+}
+
+void geoSpiralzBar5(FrmCanvas& f, int v, bool)
+{
+    DrawOffset = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Offset : ") + num(v));
+    f.lVal5.setToolTipText(text("Offset : ") + num(v));
+    f.lHelp.setCaption(text("Click arrows to set Offset    Current Offset : ") + num(v));
+}
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
     .canvas = {.press = geoSpiralzPress, .drag = geoSpiralzDrag, .release = geoSpiralzRelease, .key = kit::widthKey},
     .settings = geoSpiralzSettings,
+    .bars = {geoSpiralzBar1, geoSpiralzBar2, geoSpiralzBar3, geoSpiralzBar4, geoSpiralzBar5},
     .spireDrop = SpireDrop::AtFrame,
 };
 

@@ -7,6 +7,7 @@
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
 #include "platform/colour.h"
+#include "platform/units.h"
 #include "render/circle_gradient.h"
 
 #include <array>
@@ -189,6 +190,46 @@ void canvasGradientsSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// The gradients' bars: style, squares intensity, circles aspect and (Mini
+// Gradients) basic colour.
+void miniGradientsBar1(FrmCanvas& f, int v, bool)
+{
+    if (v >= 0 && v <= 2) {
+        styleOutlines(f, v);
+        static const char* const kStyles[] = {"Diamonds", "Squares", "Circles"};
+        f.lStats.setCaption(text(kStyles[v]));
+    }
+}
+
+void canvasGradientsBar1(FrmCanvas& f, int v, bool)
+{
+    if (v >= 0 && v <= 3) {
+        styleOutlines(f, v);
+        static const char* const kStyles[] = {"Diamond", "Square", "Circle", "Gradient"};
+        f.lStats.setCaption(text(kStyles[v]));
+    }
+}
+
+void miniGradientsBar2(FrmCanvas& f, int v, bool)
+{
+    f.SquaresIntensity = platform::CByte(v);
+    reportBar2(f, v, "Intensity : ", "Intensity : ", "Click arrows to set Squares Intensity   Current Intensity : ");
+}
+
+void canvasGradientsBar2(FrmCanvas& f, int v, bool)
+{
+    reportBar2(f, v, "Intensity : ", "Intensity : ", "Click arrows to set Squares Intensity   Current Intensity : ");
+    f.SquaresIntensity = platform::CByte(v);
+}
+
+void gradientsBar3(FrmCanvas& f, int v, bool)
+{
+    if (f.vVal1.Value() == 2)
+        f.lStats.setCaption(text("Aspect : ") + num(v));
+    f.lHelp.setCaption(text("Click arrows to set Circles Aspect ratio   Current Aspect : ") + num(v));
+    f.lVal3.setToolTipText(text("Aspect : ") + num(v));
+}
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
@@ -199,11 +240,13 @@ const ModeSheet paintWithPixSheet{
 const ModeSheet miniGradientsSheet{
     .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = miniGradientsRelease},
     .settings = miniGradientsSettings,
+    .bars = {miniGradientsBar1, miniGradientsBar2, gradientsBar3, baseColourBar},
     .spireDrop = SpireDrop::AtFrame,
 };
 
 const ModeSheet canvasGradientsSheet{
     .settings = canvasGradientsSettings,
+    .bars = {canvasGradientsBar1, canvasGradientsBar2, gradientsBar3},
 };
 
 } // namespace engine

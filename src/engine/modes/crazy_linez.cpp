@@ -5,6 +5,7 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "platform/units.h"
 
 using namespace ModGarvoth;
 using namespace engine::kit;
@@ -144,11 +145,19 @@ void crazyLinezSettings(FrmCanvas& f)
     ending(f, 0, QStringLiteral("Equation : 1"));
 }
 
+// Bar 1: the equation.
+void crazyLinezBar1(FrmCanvas& f, int v, bool)
+{
+    f.CrazyLineEquation = platform::CByte(v);
+    f.lStats.setCaption(text("Equation : ") + num(f.CrazyLineEquation));
+}
+
 } // namespace
 
 const ModeSheet crazyLinezSheet{
     .canvas = {.press = crazyLinezPress, .drag = crazyLinezDrag, .key = kit::widthKey},
     .settings = crazyLinezSettings,
+    .bars = {crazyLinezBar1},
 };
 
 } // namespace engine

@@ -6,11 +6,26 @@
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
 #include "platform/services.h"
+#include "platform/style_constants.h"
 
 #include <cmath>
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+
+void FrmCanvas::ApplyDrawModeFromVal1()
+{
+    using namespace platform;
+    // Bar positions 0 to 13 and the raster operations they choose; 11 chooses none.
+    static constexpr int kDrawModes[] = {vbNotMergePen, vbMaskNotPen, vbNotCopyPen,  vbMaskPenNot, vbInvert,
+                                         vbXorPen,      vbNotMaskPen, vbMaskPen,     vbNotXorPen,  vbMergeNotPen,
+                                         vbCopyPen,     0,            vbMergePenNot, vbMergePen};
+    const int v = vVal1.Value();
+    if (v < 0 || v > 13 || kDrawModes[v] == 0)
+        return;
+    PicPaint.setDrawMode(kDrawModes[v]);
+    lStats.setCaption(text("DrawMode : ") + num(v + 1));
+}
 
 namespace engine {
 
@@ -78,11 +93,19 @@ void crazyPencilSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Bar 1: the canvas's draw mode, while the lower option is checked.
+void crazyPencilBar1(FrmCanvas& f, int, bool)
+{
+    if (f.ckVal2.Value() == 1)
+        f.ApplyDrawModeFromVal1();
+}
+
 } // namespace
 
 const ModeSheet crazyPencilSheet{
     .canvas = {.press = crazyPencilPress, .drag = crazyPencilDrag, .key = kit::widthKey},
     .settings = crazyPencilSettings,
+    .bars = {crazyPencilBar1},
 };
 
 } // namespace engine

@@ -71,11 +71,28 @@ void eraserSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Bar 1: the eraser's size, on its outline and on the panel's swatch.
+void eraserBar1(FrmCanvas& f, int v, bool scrolling)
+{
+    f.shErSize.setWidth(v);
+    f.shErSize.setHeight(f.shErSize.Width());
+    f.shErase.setWidth(v);
+    f.shErase.setHeight(f.shErase.Width());
+    if (scrolling) {
+        f.lStats.setCaption(text("Eraser : ") + num(v));
+    } else {
+        f.lStats.setCaption(text("Eraser size: ") + tenths(v));
+        f.lVal1.setToolTipText(text("Eraser size : ") + tenths(v));
+        f.lHelp.setCaption(text("Click arrows to set Eraser size    Curren Eraser size : ") + tenths(v));
+    }
+}
+
 } // namespace
 
 const ModeSheet eraserSheet{
     .canvas = {.press = eraserPress, .drag = eraserDrag, .release = eraserRelease, .key = kit::widthKey},
     .settings = eraserSettings,
+    .bars = {eraserBar1},
 };
 
 } // namespace engine

@@ -165,21 +165,32 @@ void polygonsPlusSettings(FrmCanvas& f)
     ending(f, 0, kProceed);
 }
 
+// Bar 1 of Polygons Plus: the offset too, in its own words.
+void polygonsBar1(FrmCanvas& f, int v, bool)
+{
+    DrawOffset = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Offset  : ") + tenths(v));
+    f.lHelp.setCaption(text("Offset  : ") + tenths(v));
+}
+
 } // namespace
 
 const ModeSheet drawLineSheet{
     .canvas = {.press = linePress, .drag = lineDrag, .release = lineRelease},
     .settings = drawLineSettings,
+    .bars = {offsetBar},
 };
 
 const ModeSheet shadowDrawSheet{
     .canvas = {.press = shadowDrawPress, .drag = shadowDrawDrag, .key = kit::widthKey},
     .settings = shadowDrawSettings,
+    .bars = {offsetBar},
 };
 
 const ModeSheet polygonsPlusSheet{
     .canvas = {.press = polygonsPress, .drag = polygonsDrag, .key = kit::widthKey},
     .settings = polygonsPlusSettings,
+    .bars = {polygonsBar1},
 };
 
 } // namespace engine

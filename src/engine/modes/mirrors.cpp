@@ -160,6 +160,15 @@ void mirrorDrawSettings(FrmCanvas& f)
     ending(f, 2, kProceed);
 }
 
+// Bar 1 of Mirror Draw: the AutoDraw speed.
+void mirrorDrawBar1(FrmCanvas& f, int v, bool)
+{
+    f.AutoDrawSpeed = static_cast<std::int16_t>(v);
+    f.lVal1.setToolTipText(text("Speed : ") + num(v));
+    f.lStats.setCaption(f.lVal1.ToolTipText());
+    f.lHelp.setCaption(f.lStats.Caption());
+}
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
@@ -170,6 +179,7 @@ const ModeSheet mirrorLineSheet{
 const ModeSheet mirrorDrawSheet{
     .canvas = {.press = mirrorDrawPress, .drag = mirrorDrawDrag, .key = mirrorDrawKey},
     .settings = mirrorDrawSettings,
+    .bars = {mirrorDrawBar1},
 };
 
 } // namespace engine

@@ -60,11 +60,22 @@ void pencilSettings(FrmCanvas& f)
     ending(f, 0, kProceed);
 }
 
+// Bar 1: the AutoDraw speed.
+void pencilBar1(FrmCanvas& f, int v, bool)
+{
+    f.AutoDrawSpeed = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Speed : ") + num(v));
+    f.lVal1.setToolTipText(text("Speed : ") + num(v));
+    f.lHelp.setCaption(text("Click arrows to set AutoDraw Speed    Current Speed : ") + num(v) +
+                       text("    Set interval with the Interval arrows located to the left of the draw width controls"));
+}
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
     .canvas = {.press = pencilPress, .drag = pencilDrag, .key = pencilKey},
     .settings = pencilSettings,
+    .bars = {pencilBar1},
 };
 
 } // namespace engine

@@ -165,18 +165,61 @@ void circleFxSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Gradient Spheres' bars: limit, step, aspect and basic colour.
+void spheresBar1(FrmCanvas& f, int v, bool) { f.lStats.setCaption(text("Limit : ") + num(v)); }
+
+void spheresBar2(FrmCanvas& f, int v, bool)
+{
+    reportBar2(f, v, "Step : ", "Step : ", "Click arrows to set Step   Current Step : ");
+}
+
+// Circle FX's bars: step, radius, intensity, depth and aspect.
+void circleFxBar1(FrmCanvas& f, int v, bool) { f.lStats.setCaption(text("Step : ") + num(v)); }
+
+void circleFxBar2(FrmCanvas& f, int v, bool)
+{
+    reportBar2(f, v, "Radius : ", "Radius : ", "Click arrows to set Radius   Current Radius : ");
+}
+
+void circleFxBar3(FrmCanvas& f, int v, bool)
+{
+    reportBar3(f, v, "Intensity : ", "Click arrows to set Color Intensity    Current Intensity : ",
+               "Color Intensity : ");
+}
+
+void circleFxBar4(FrmCanvas& f, int v, bool scrolling)
+{
+    if (scrolling) {
+        // The thumb drag reports the depth only; the rest waits for the change.
+        f.lStats.setCaption(text("Depth : ") + num(v));
+        f.lHelp.setCaption(text("Click arrows to set Depth   Current Depth : ") + num(v));
+        return;
+    }
+    f.lStats.setCaption(text("Depth : ") + num(v));
+    f.lHelp.setCaption(text("Click arrows to set Depth   Current Depth : ") + num(v));
+    f.lVal4.setToolTipText(text("Depth : ") + num(v));
+}
+
+void circleFxBar5(FrmCanvas& f, int v, bool)
+{
+    f.lStats.setCaption(text("Aspect : ") + num(v));
+    f.lVal5.setToolTipText(text("Aspect : ") + num(v));
+}
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
     .canvas = {.press = spheresPress, .drag = ringsDrag, .release = ringsRelease, .tick = spheresTick,
                .key = kit::widthKey},
     .settings = spheresSettings,
+    .bars = {spheresBar1, spheresBar2, aspectBar, baseColourBar},
 };
 
 const ModeSheet circleFxSheet{
     .canvas = {.press = circleFxPress, .drag = ringsDrag, .release = ringsRelease, .tick = circleFxTick,
                .key = kit::widthKey},
     .settings = circleFxSettings,
+    .bars = {circleFxBar1, circleFxBar2, circleFxBar3, circleFxBar4, circleFxBar5},
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
+#include "platform/style_constants.h"
 #include "platform/units.h"
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 using Box = platform::PictureBox::Box;
 using platform::CLng;
 
@@ -189,11 +193,106 @@ void shapesSettings(FrmCanvas& f)
     ending(f, 2, kProceed);
 }
 
+// Bar 1: the offset (kit::offsetBar); bar 2: the fill style.
+void shapesBar2(FrmCanvas& f, int v, bool)
+{
+    static const char* const kFills[] = {"Solid", "Open", "H-Lines", "V-Lines", "Up\\", "Down\\", "++++", "xxxx"};
+    if (v >= 0 && v <= 7)
+        f.lStats.setCaption(text(kFills[v]));
+    f.lVal2.setToolTipText(f.lStats.Caption());
+    f.lHelp.setCaption(text("Click arrows to select fill style      Current Style : ") + f.lVal2.ToolTipText());
+}
+
+// Bar 3: the shape, which rebuilds the part of the panel it uses.
+void shapesBar3(FrmCanvas& f, int, bool scrolling)
+{
+    const auto use = [](platform::Control& c, platform::Shape& outline, bool enabled, bool inUse) {
+        c.setEnabled(enabled);
+        outline.setBorderColor(inUse ? kOutlineInUse : kOutlineNotInUse);
+    };
+    const auto directionButtonsOff = [&] {
+        f.opVert(0).setVisible(false);
+        f.Shadow(9).setVisible(false);
+        f.Shadow(9).setBorderColor(platform::kSysButtonFace);
+        f.opVert(1).setVisible(false);
+        f.Shadow(8).setVisible(false);
+        f.Shadow(8).setBorderColor(platform::kSysButtonFace);
+    };
+    const auto both = [&](const char* word) {
+        f.lStats.setCaption(text(word));
+        f.lHelp.setCaption(text(word));
+    };
+    // The thumb drag takes the shadow option as set.
+    const int shadow = scrolling ? 1 : f.ckVal.Value();
+    switch (f.vVal3.Value()) {
+    case 0:
+        both("Rectangle");
+        f.fBow.setVisible(false);
+        if (shadow == 1 || shadow == 0) {
+            use(f.vVal1, f.Shadow(1), true, shadow == 1);
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+        }
+        break;
+    case 1:
+        both("Box Gradient");
+        f.fBow.setVisible(false);
+        use(f.vVal2, f.Shadow(2), false, false);
+        use(f.vVal1, f.Shadow(1), false, false);
+        use(f.ckVal, f.Shadow(24), false, false);
+        use(f.ckVal2, f.Shadow(34), false, false);
+        f.opVert(0).setVisible(true);
+        f.Shadow(9).setVisible(true);
+        f.Shadow(9).setBorderColor(kOutlineInUse);
+        f.opVert(1).setVisible(true);
+        f.Shadow(8).setVisible(true);
+        f.Shadow(8).setBorderColor(kOutlineInUse);
+        break;
+    case 2:
+        both("Circle");
+        f.fBow.setVisible(false);
+        if (shadow == 1) {
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.vVal1, f.Shadow(1), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+            f.vMin.setVisible(false);
+            f.vMax.setVisible(false);
+            f.Shadow(32).setVisible(false);
+            f.Shadow(35).setVisible(false);
+        } else if (shadow == 0) {
+            use(f.vVal1, f.Shadow(1), true, false);
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+        }
+        break;
+    case 3:
+        both("");
+        f.fBow.setVisible(true);
+        use(f.vVal2, f.Shadow(2), false, false);
+        f.vMin.setVisible(true);
+        f.vMax.setVisible(true);
+        f.Shadow(32).setVisible(true);
+        f.Shadow(35).setVisible(true);
+        use(f.ckVal, f.Shadow(24), true, true);
+        directionButtonsOff();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
     .canvas = {.press = shapesPress, .drag = shapesDrag, .release = shapesRelease, .key = shapesKey},
     .settings = shapesSettings,
+    .bars = {offsetBar, shapesBar2, shapesBar3},
 };
 
 } // namespace engine

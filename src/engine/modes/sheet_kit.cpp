@@ -1,8 +1,12 @@
 #include "engine/modes/sheet_kit.h"
 
 #include "app/frm_canvas.h"
+#include "app/modgarvoth.h"
 #include "panel/outline.h"
+#include "platform/text.h"
+#include "platform/units.h"
 
+using namespace ModGarvoth;
 using panel::kOutlineInUse;
 using panel::kOutlineNotInUse;
 
@@ -80,6 +84,55 @@ void keyboardWidthBars(FrmCanvas& f, bool visible)
     f.vMin.setVisible(visible);
     f.vMax.setVisible(visible);
     shown(f, {35, 32}, visible);
+}
+
+QString num(int v) { return QString::number(v); }
+QString tenths(int v) { return platform::doubleText(v / 10.0); }
+QString text(const char* s) { return QString::fromLatin1(s); }
+
+void styleOutlines(FrmCanvas& f, int style)
+{
+    f.Shadow(2).setBorderColor(style == 1 ? kOutlineInUse : kOutlineNotInUse);
+    f.Shadow(3).setBorderColor(style == 2 ? kOutlineInUse : kOutlineNotInUse);
+}
+
+void reportBar2(FrmCanvas& f, int v, const char* stats, const char* tip, const char* help)
+{
+    f.lStats.setCaption(text(stats) + num(v));
+    f.lVal2.setToolTipText(text(tip) + num(v));
+    f.lHelp.setCaption(text(help) + num(v));
+}
+
+void reportBar3(FrmCanvas& f, int v, const char* stats, const char* help, const char* tip)
+{
+    f.lStats.setCaption(text(stats) + num(v));
+    f.lHelp.setCaption(text(help) + num(v));
+    f.lVal3.setToolTipText(text(tip) + num(v));
+}
+
+void offsetBar(FrmCanvas& f, int v, bool)
+{
+    DrawOffset = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Offset : ") + tenths(v));
+    f.lVal1.setToolTipText(text("Offset : ") + tenths(v));
+    f.lHelp.setCaption(text("Click arrows to set Offset    Current Offset : ") + tenths(v));
+}
+
+void aspectBar(FrmCanvas& f, int v, bool)
+{
+    reportBar3(f, v, "Aspect : ", "Click arrows to set Aspect ratio   Current Aspect : ", "Aspect : ");
+}
+
+void baseColourBar(FrmCanvas& f, int v, bool scrolling)
+{
+    // The thumb drag waits for the change.
+    if (scrolling)
+        return;
+    BaseColorIndex = platform::CByte(v);
+    f.ShowBaseColorName();
+    f.lStats.setCaption(f.lColorVal.ToolTipText());
+    f.lHelp.setCaption(f.lStats.Caption());
+    f.lVal4.setToolTipText(f.lStats.Caption());
 }
 
 void widthKey(FrmCanvas& f, int keyCode) { f.StartWidthStep(keyCode); }

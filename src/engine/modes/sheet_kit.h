@@ -38,6 +38,24 @@ void onlyBasicColourArrows(FrmCanvas& f);
 // The keyboard's minimum and maximum draw-width bars.
 void keyboardWidthBars(FrmCanvas& f, bool visible);
 
+// ---- value bars
+
+QString num(int v);
+// A value shown divided by 10, in the general number format.
+QString tenths(int v);
+QString text(const char* s);
+// Modes 17 and 25: which of bars 2 and 3 the gradient style uses.
+void styleOutlines(FrmCanvas& f, int style);
+// The three texts of a change of bar 2 or bar 3, each a literal and the value.
+void reportBar2(FrmCanvas& f, int v, const char* stats, const char* tip, const char* help);
+void reportBar3(FrmCanvas& f, int v, const char* stats, const char* help, const char* tip);
+// Bar 1 of Draw Line, Draw Shapes and Shadow Draw: DrawOffset.
+void offsetBar(FrmCanvas& f, int v, bool scrolling);
+// Bar 3 of Gradient Spheres and Boxes N Bubblez: the aspect.
+void aspectBar(FrmCanvas& f, int v, bool scrolling);
+// Bar 4 of Gradient Spheres and Mini Gradients: the basic colour.
+void baseColourBar(FrmCanvas& f, int v, bool scrolling);
+
 // ---- arms
 
 // The key arm of the modes whose arrow keys step the draw width.

@@ -5,6 +5,7 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "platform/units.h"
 
 #include <QPointF>
 
@@ -93,17 +94,26 @@ void spiralSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Bar 1: the lines per pass.
+void linesPerPassBar(FrmCanvas& f, int v, bool)
+{
+    LinesPerPass = platform::CByte(v);
+    f.lStats.setCaption(text("Lines/Pass : ") + num(v));
+}
+
 } // namespace
 
 const ModeSheet freehandSpiralzSheet{
     .canvas = {.key = kit::widthKey},
     .surface = {.press = spiralPress, .drag = spiralDrag, .key = kit::widthKey},
     .settings = spiralSettings,
+    .bars = {linesPerPassBar},
     .surfaceHelp = &kSpiralHelp,
 };
 
 const ModeSheet miniSpiralsSheet{
     .surface = {.press = miniSpiralPress, .drag = miniSpiralDrag, .release = miniSpiralRelease},
+    .bars = {linesPerPassBar},
     .surfaceHelp = &kMiniSpiralHelp,
 };
 

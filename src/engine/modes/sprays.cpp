@@ -9,6 +9,7 @@
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
 #include "platform/services.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -307,24 +308,66 @@ void textBrushSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Bar 1 of AirBrush: the spread.
+void airBrushBar1(FrmCanvas& f, int v, bool)
+{
+    f.AirSpread = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Spread : ") + num(v));
+    f.lVal1.setToolTipText(text("Spead : ") + num(v));
+    f.lHelp.setCaption(text("Click arrows to set Spread    Current Spread : ") + num(v));
+}
+
+// Bars 1 and 2 of Brushes: the brush and its size.
+void brushesBar1(FrmCanvas& f, int v, bool)
+{
+    f.BrushShape = platform::CByte(v);
+    f.ShowBrushShapeName();
+}
+
+void brushesBar2(FrmCanvas& f, int v, bool)
+{
+    reportBar2(f, v, "Size : ", "Brush Size : ", "Click arrows to set Brush size   Current Size : ");
+}
+
+// Bars 1 and 2 of Boxes N Bubblez: the box size or the bubbles' spread, and
+// the bubbles' largest size.
+void bubblezBar1(FrmCanvas& f, int v, bool)
+{
+    if (f.ckVal.Value() == 0) {
+        f.lStats.setCaption(text("Box Size : ") + num(v));
+    } else if (f.ckVal.Value() == 1) {
+        f.AirSpread = static_cast<std::int16_t>(v);
+        f.lStats.setCaption(text("Spread : ") + num(v));
+    }
+}
+
+void bubblezBar2(FrmCanvas& f, int v, bool)
+{
+    if (f.ckVal.Value() == 1)
+        reportBar2(f, v, "Max Size : ", "Max Size : ", "Click arrows to set Maximum Size   Current Max : ");
+}
+
 } // namespace
 
 const ModeSheet airBrushSheet{
     .canvas = {.press = airBrushPress, .drag = airBrushDrag, .release = airBrushRelease, .tick = airBrushTick,
                .key = kit::widthKey},
     .settings = airBrushSettings,
+    .bars = {airBrushBar1},
 };
 
 const ModeSheet brushesSheet{
     .canvas = {.press = brushesPress, .drag = brushesDrag, .release = brushesRelease, .tick = brushesTick,
                .key = kit::widthKey},
     .settings = brushesSettings,
+    .bars = {brushesBar1, brushesBar2},
 };
 
 const ModeSheet boxesNBubblezSheet{
     .canvas = {.press = bubblezPress, .drag = bubblezDrag, .release = bubblezRelease, .tick = bubblezTick,
                .key = kit::widthKey},
     .settings = bubblezSettings,
+    .bars = {bubblezBar1, bubblezBar2, aspectBar},
 };
 
 const ModeSheet textBrushSheet{
