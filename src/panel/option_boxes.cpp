@@ -1,84 +1,17 @@
-// The two option checkboxes: what a change means in the current paint mode,
-// and the hints they give when the pointer passes over them.
+// The two option checkboxes: a click asks the current mode's sheet what it
+// means; and the hints they give when the pointer passes over them.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
-#include "panel/outline.h"
+#include "engine/mode_table.h"
 
 using namespace ModGarvoth;
-using panel::kOutlineInUse;
-using panel::kOutlineNotInUse;
 
 void FrmCanvas::ckVal_Click()
 {
     const int v = ckVal.Value();
-    if (v == 0 || v == 1) {
-        const bool on = v == 1;
-        auto status = [&](const char* cleared, const char* checked) {
-            lStats.setCaption(QString::fromLatin1(on ? checked : cleared));
-        };
-        switch (PaintMode) {
-        case FreehandPencil:
-            Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-            Shadow(2).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-            status("AutoDraw Disabled", "AutoDraw Enabled");
-            vMax.setEnabled(!on);
-            vMin.setEnabled(!on);
-            fInt.setVisible(on);
-            break;
-        case DrawLine:
-            if (on) {
-                Shadow(1).setBorderColor(kOutlineInUse);
-                lStats.setCaption(QStringLiteral("Shadow Mode"));
-            } else if (ckVal2.Value() == 0) {
-                Shadow(1).setBorderColor(kOutlineNotInUse);
-                lStats.setCaption(QStringLiteral("Single Mode"));
-            } else if (ckVal2.Value() == 1) {
-                Shadow(1).setBorderColor(kOutlineInUse);
-            }
-            break;
-        case DrawShapes:
-            Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-            status("Single Mode", "Shadow Mode");
-            break;
-        case MirrorLine: status("Single Mode", "Shadow Mode"); break;
-        case Brushes: status("Click", "Draw"); break;
-        case GradientSpheres: status("Mixing Disabled", "Mixing Enabled"); break;
-        case BoxesNBubblez:
-            status("Boxes", "Bubblez");
-            lHelp.setCaption(lStats.Caption());
-            Shadow(2).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-            vVal2.setEnabled(on);
-            Shadow(3).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-            vVal3.setEnabled(on);
-            break;
-        case GeoSpiralz:
-            status("Full Screen", "Mini Mode");
-            cCan.setVisible(!on);
-            Shadow(20).setVisible(!on);
-            ckHide.setVisible(on);
-            Shadow(38).setVisible(on);
-            break;
-        case FreehandSpiralz: status("Radial Mode", "Orbital Mode"); break;
-        case MirrorDraw:
-            status("AutoDraw Disabled", "AutoDraw Enabled");
-            ckVal2.setEnabled(!on);
-            if (on) {
-                ShowValue1();
-            } else {
-                vVal1.setVisible(false);
-                lVal1.setVisible(false);
-                Shadow(1).setVisible(false);
-            }
-            fInt.setVisible(on);
-            ckVert.setVisible(!on);
-            ckHoriz.setVisible(!on);
-            Shadow(8).setVisible(!on);
-            Shadow(9).setVisible(!on);
-            break;
-        default:
-            break;
-        }
-    }
+    if (v == 0 || v == 1)
+        if (auto click = engine::sheetOf(PaintMode).ckVal)
+            click(*this, v == 1);
     fVal.Refresh();
 }
 
@@ -87,42 +20,8 @@ void FrmCanvas::ckVal2_Click()
     const int v = ckVal2.Value();
     if (v != 0 && v != 1)
         return;
-    const bool on = v == 1;
-    auto firstInUse = [&] {
-        // The offset bar stays in use while either option wants it.
-        Shadow(1).setBorderColor(on || ckVal.Value() == 1 ? kOutlineInUse : kOutlineNotInUse);
-    };
-    // Each row is tested on PaintMode as it stands at that row.
-    if (PaintMode == DrawLine) {
-        lStats.setCaption(on ? QStringLiteral("3rd Line") : QStringLiteral("Two Lines"));
-        firstInUse();
-    }
-    if (PaintMode == DrawShapes) {
-        lStats.setCaption(on ? QStringLiteral("Third Enabled") : QStringLiteral("Third Disabled"));
-        firstInUse();
-    }
-    if (PaintMode == FreehandSpiralz) {
-        if (on)
-            PaintMode = MiniSpirals;
-        lStats.setCaption(on ? QStringLiteral("MiniMode") : QStringLiteral("Fullscreen"));
-    }
-    if (PaintMode == CrazyPencil)
-        Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
-    if (PaintMode == MirrorDraw)
-        lStats.setCaption(on ? QStringLiteral("Freehand") : QStringLiteral("Linez"));
-    if (PaintMode == PaintWithTransPix)
-        lHelp.setCaption(on ? QStringLiteral("Paint enabled") : QStringLiteral("Paint disabled"));
-    if (PaintMode == MiniSpirals) {
-        if (on) {
-            lStats.setCaption(QStringLiteral("MiniMode"));
-        } else {
-            PaintMode = FreehandSpiralz;
-            lStats.setCaption(QStringLiteral("Fullscreen"));
-            Dshp.setVisible(false);
-            tTemp.setEnabled(false);
-            pPX.setVisible(false);
-        }
-    }
+    if (auto click = engine::sheetOf(PaintMode).ckVal2)
+        click(*this, v == 1);
 }
 
 namespace {

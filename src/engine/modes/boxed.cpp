@@ -142,12 +142,24 @@ void geoSpiralzBar5(FrmCanvas& f, int v, bool)
     f.lHelp.setCaption(text("Click arrows to set Offset    Current Offset : ") + num(v));
 }
 
+// The upper option: the spiral in a dragged box (Mini Mode), or over the
+// whole canvas from the action button.
+void geoSpiralzCheck(FrmCanvas& f, bool on)
+{
+    status(f, on, "Full Screen", "Mini Mode");
+    f.cCan.setVisible(!on);
+    f.Shadow(20).setVisible(!on);
+    f.ckHide.setVisible(on);
+    f.Shadow(38).setVisible(on);
+}
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
     .canvas = {.press = geoSpiralzPress, .drag = geoSpiralzDrag, .release = geoSpiralzRelease, .key = kit::widthKey},
     .settings = geoSpiralzSettings,
     .bars = {geoSpiralzBar1, geoSpiralzBar2, geoSpiralzBar3, geoSpiralzBar4, geoSpiralzBar5},
+    .ckVal = geoSpiralzCheck,
     .spireDrop = SpireDrop::AtFrame,
 };
 

@@ -5,6 +5,7 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 #include "platform/services.h"
 #include "platform/style_constants.h"
 
@@ -12,6 +13,8 @@
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 void FrmCanvas::ApplyDrawModeFromVal1()
 {
@@ -100,12 +103,19 @@ void crazyPencilBar1(FrmCanvas& f, int, bool)
         f.ApplyDrawModeFromVal1();
 }
 
+// The lower option: bar 1 sets the draw mode.
+void crazyPencilCheck2(FrmCanvas& f, bool on)
+{
+    f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+}
+
 } // namespace
 
 const ModeSheet crazyPencilSheet{
     .canvas = {.press = crazyPencilPress, .drag = crazyPencilDrag, .key = kit::widthKey},
     .settings = crazyPencilSettings,
     .bars = {crazyPencilBar1},
+    .ckVal2 = crazyPencilCheck2,
 };
 
 } // namespace engine

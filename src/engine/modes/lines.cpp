@@ -7,12 +7,15 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 
 #include <algorithm>
 #include <cstdint>
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 namespace engine {
 
@@ -173,12 +176,34 @@ void polygonsBar1(FrmCanvas& f, int v, bool)
     f.lHelp.setCaption(text("Offset  : ") + tenths(v));
 }
 
+// Draw Line's options: the shadow line and the third line.
+void drawLineCheck(FrmCanvas& f, bool on)
+{
+    if (on) {
+        f.Shadow(1).setBorderColor(kOutlineInUse);
+        f.lStats.setCaption(QStringLiteral("Shadow Mode"));
+    } else if (f.ckVal2.Value() == 0) {
+        f.Shadow(1).setBorderColor(kOutlineNotInUse);
+        f.lStats.setCaption(QStringLiteral("Single Mode"));
+    } else if (f.ckVal2.Value() == 1) {
+        f.Shadow(1).setBorderColor(kOutlineInUse);
+    }
+}
+
+void drawLineCheck2(FrmCanvas& f, bool on)
+{
+    f.lStats.setCaption(on ? QStringLiteral("3rd Line") : QStringLiteral("Two Lines"));
+    offsetOutline(f, on);
+}
+
 } // namespace
 
 const ModeSheet drawLineSheet{
     .canvas = {.press = linePress, .drag = lineDrag, .release = lineRelease},
     .settings = drawLineSettings,
     .bars = {offsetBar},
+    .ckVal = drawLineCheck,
+    .ckVal2 = drawLineCheck2,
 };
 
 const ModeSheet shadowDrawSheet{

@@ -169,17 +169,48 @@ void mirrorDrawBar1(FrmCanvas& f, int v, bool)
     f.lHelp.setCaption(f.lStats.Caption());
 }
 
+// Mirror Line's upper option: the connecting lines.
+void mirrorLineCheck(FrmCanvas& f, bool on) { status(f, on, "Single Mode", "Shadow Mode"); }
+
+// Mirror Draw's options: AutoDraw with the arrow keys, and freehand strokes
+// or rays.
+void mirrorDrawCheck(FrmCanvas& f, bool on)
+{
+    status(f, on, "AutoDraw Disabled", "AutoDraw Enabled");
+    f.ckVal2.setEnabled(!on);
+    if (on) {
+        f.ShowValue1();
+    } else {
+        f.vVal1.setVisible(false);
+        f.lVal1.setVisible(false);
+        f.Shadow(1).setVisible(false);
+    }
+    f.fInt.setVisible(on);
+    f.ckVert.setVisible(!on);
+    f.ckHoriz.setVisible(!on);
+    f.Shadow(8).setVisible(!on);
+    f.Shadow(9).setVisible(!on);
+}
+
+void mirrorDrawCheck2(FrmCanvas& f, bool on)
+{
+    f.lStats.setCaption(on ? QStringLiteral("Freehand") : QStringLiteral("Linez"));
+}
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
     .canvas = {.press = mirrorLinePress, .drag = mirrorLineDrag, .release = mirrorLineRelease, .key = kit::widthKey},
     .settings = mirrorLineSettings,
+    .ckVal = mirrorLineCheck,
 };
 
 const ModeSheet mirrorDrawSheet{
     .canvas = {.press = mirrorDrawPress, .drag = mirrorDrawDrag, .key = mirrorDrawKey},
     .settings = mirrorDrawSettings,
     .bars = {mirrorDrawBar1},
+    .ckVal = mirrorDrawCheck,
+    .ckVal2 = mirrorDrawCheck2,
 };
 
 } // namespace engine

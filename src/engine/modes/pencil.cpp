@@ -4,9 +4,12 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 namespace engine {
 
@@ -70,12 +73,24 @@ void pencilBar1(FrmCanvas& f, int v, bool)
                        text("    Set interval with the Interval arrows located to the left of the draw width controls"));
 }
 
+// The upper option: AutoDraw with the arrow keys.
+void pencilCheck(FrmCanvas& f, bool on)
+{
+    f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    f.Shadow(2).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    status(f, on, "AutoDraw Disabled", "AutoDraw Enabled");
+    f.vMax.setEnabled(!on);
+    f.vMin.setEnabled(!on);
+    f.fInt.setVisible(on);
+}
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
     .canvas = {.press = pencilPress, .drag = pencilDrag, .key = pencilKey},
     .settings = pencilSettings,
     .bars = {pencilBar1},
+    .ckVal = pencilCheck,
 };
 
 } // namespace engine

@@ -206,6 +206,9 @@ void circleFxBar5(FrmCanvas& f, int v, bool)
     f.lVal5.setToolTipText(text("Aspect : ") + num(v));
 }
 
+// Gradient Spheres' upper option: the custom colour mixed in.
+void spheresCheck(FrmCanvas& f, bool on) { status(f, on, "Mixing Disabled", "Mixing Enabled"); }
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
@@ -213,6 +216,7 @@ const ModeSheet gradientSpheresSheet{
                .key = kit::widthKey},
     .settings = spheresSettings,
     .bars = {spheresBar1, spheresBar2, aspectBar, baseColourBar},
+    .ckVal = spheresCheck,
 };
 
 const ModeSheet circleFxSheet{

@@ -287,12 +287,27 @@ void shapesBar3(FrmCanvas& f, int, bool scrolling)
     }
 }
 
+// The options: the shadow shape and the third shape.
+void shapesCheck(FrmCanvas& f, bool on)
+{
+    f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    status(f, on, "Single Mode", "Shadow Mode");
+}
+
+void shapesCheck2(FrmCanvas& f, bool on)
+{
+    f.lStats.setCaption(on ? QStringLiteral("Third Enabled") : QStringLiteral("Third Disabled"));
+    offsetOutline(f, on);
+}
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
     .canvas = {.press = shapesPress, .drag = shapesDrag, .release = shapesRelease, .key = shapesKey},
     .settings = shapesSettings,
     .bars = {offsetBar, shapesBar2, shapesBar3},
+    .ckVal = shapesCheck,
+    .ckVal2 = shapesCheck2,
 };
 
 } // namespace engine

@@ -135,6 +135,16 @@ void baseColourBar(FrmCanvas& f, int v, bool scrolling)
     f.lVal4.setToolTipText(f.lStats.Caption());
 }
 
+void status(FrmCanvas& f, bool on, const char* cleared, const char* checked)
+{
+    f.lStats.setCaption(QString::fromLatin1(on ? checked : cleared));
+}
+
+void offsetOutline(FrmCanvas& f, bool on)
+{
+    f.Shadow(1).setBorderColor(on || f.ckVal.Value() == 1 ? kOutlineInUse : kOutlineNotInUse);
+}
+
 void widthKey(FrmCanvas& f, int keyCode) { f.StartWidthStep(keyCode); }
 
 } // namespace engine::kit

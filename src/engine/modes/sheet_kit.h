@@ -56,6 +56,14 @@ void aspectBar(FrmCanvas& f, int v, bool scrolling);
 // Bar 4 of Gradient Spheres and Mini Gradients: the basic colour.
 void baseColourBar(FrmCanvas& f, int v, bool scrolling);
 
+// ---- option boxes
+
+// The status line's word for an option box now checked (on) or clear.
+void status(FrmCanvas& f, bool on, const char* cleared, const char* checked);
+// Draw Line and Draw Shapes: the offset bar stays in use while either
+// option wants it.
+void offsetOutline(FrmCanvas& f, bool on);
+
 // ---- arms
 
 // The key arm of the modes whose arrow keys step the draw width.

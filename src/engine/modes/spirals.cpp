@@ -101,6 +101,33 @@ void linesPerPassBar(FrmCanvas& f, int v, bool)
     f.lStats.setCaption(text("Lines/Pass : ") + num(v));
 }
 
+// The upper option: radial or orbital rings. The lower one switches
+// between the two modes: the whole surface and the box.
+void spiralCheck(FrmCanvas& f, bool on) { status(f, on, "Radial Mode", "Orbital Mode"); }
+
+void miniSpiralsCheck2(FrmCanvas& f, bool on)
+{
+    if (on) {
+        f.lStats.setCaption(QStringLiteral("MiniMode"));
+    } else {
+        PaintMode = FreehandSpiralz;
+        f.lStats.setCaption(QStringLiteral("Fullscreen"));
+        f.Dshp.setVisible(false);
+        f.tTemp.setEnabled(false);
+        f.pPX.setVisible(false);
+    }
+}
+
+void spiralCheck2(FrmCanvas& f, bool on)
+{
+    if (on)
+        PaintMode = MiniSpirals;
+    f.lStats.setCaption(on ? QStringLiteral("MiniMode") : QStringLiteral("Fullscreen"));
+    // The box mode, now current, answers the same click.
+    if (on)
+        miniSpiralsCheck2(f, on);
+}
+
 } // namespace
 
 const ModeSheet freehandSpiralzSheet{
@@ -108,12 +135,15 @@ const ModeSheet freehandSpiralzSheet{
     .surface = {.press = spiralPress, .drag = spiralDrag, .key = kit::widthKey},
     .settings = spiralSettings,
     .bars = {linesPerPassBar},
+    .ckVal = spiralCheck,
+    .ckVal2 = spiralCheck2,
     .surfaceHelp = &kSpiralHelp,
 };
 
 const ModeSheet miniSpiralsSheet{
     .surface = {.press = miniSpiralPress, .drag = miniSpiralDrag, .release = miniSpiralRelease},
     .bars = {linesPerPassBar},
+    .ckVal2 = miniSpiralsCheck2,
     .surfaceHelp = &kMiniSpiralHelp,
 };
 

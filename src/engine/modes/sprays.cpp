@@ -8,6 +8,7 @@
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
@@ -16,6 +17,8 @@
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 namespace {
 // Directions are drawn over 2 pi + 1 radians, so the first radian comes up
@@ -347,6 +350,20 @@ void bubblezBar2(FrmCanvas& f, int v, bool)
         reportBar2(f, v, "Max Size : ", "Max Size : ", "Click arrows to set Maximum Size   Current Max : ");
 }
 
+// Brushes' upper option: a stamp per click, or drawing with stamps.
+void brushesCheck(FrmCanvas& f, bool on) { status(f, on, "Click", "Draw"); }
+
+// Boxes N Bubblez's upper option: boxes, or bubbles with their own bars.
+void bubblezCheck(FrmCanvas& f, bool on)
+{
+    status(f, on, "Boxes", "Bubblez");
+    f.lHelp.setCaption(f.lStats.Caption());
+    f.Shadow(2).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    f.vVal2.setEnabled(on);
+    f.Shadow(3).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    f.vVal3.setEnabled(on);
+}
+
 } // namespace
 
 const ModeSheet airBrushSheet{
@@ -361,6 +378,7 @@ const ModeSheet brushesSheet{
                .key = kit::widthKey},
     .settings = brushesSettings,
     .bars = {brushesBar1, brushesBar2},
+    .ckVal = brushesCheck,
 };
 
 const ModeSheet boxesNBubblezSheet{
@@ -368,6 +386,7 @@ const ModeSheet boxesNBubblezSheet{
                .key = kit::widthKey},
     .settings = bubblezSettings,
     .bars = {bubblezBar1, bubblezBar2, aspectBar},
+    .ckVal = bubblezCheck,
 };
 
 const ModeSheet textBrushSheet{

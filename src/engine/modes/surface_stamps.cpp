@@ -171,6 +171,12 @@ void text3DSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// Paint w/TransPix's lower option: stamping on while the button is held.
+void stampCheck2(FrmCanvas& f, bool on)
+{
+    f.lHelp.setCaption(on ? QStringLiteral("Paint enabled") : QStringLiteral("Paint disabled"));
+}
+
 } // namespace
 
 const ModeSheet floodFillSheet{
@@ -183,6 +189,7 @@ const ModeSheet floodFillSheet{
 const ModeSheet paintWithTransPixSheet{
     .surface = {.press = stampPress, .drag = stampDrag},
     .settings = stampSettings,
+    .ckVal2 = stampCheck2,
     .surfaceHelp = &kStampHelp,
 };
 
