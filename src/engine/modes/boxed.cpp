@@ -153,6 +153,27 @@ void geoSpiralzCheck(FrmCanvas& f, bool on)
     f.Shadow(38).setVisible(on);
 }
 
+// The action button: the full spiral over the whole canvas, unless Mini
+// Mode leaves the spirals to the dragged boxes.
+bool geoSpiralzAction(FrmCanvas& f)
+{
+    f.SaveUndo();
+    // The boxed spirals draw from the canvas, not from here.
+    if (f.ckVal.Value() == 1)
+        return true;
+    f.pSpire.setVisible(false);
+    f.DrawShape.setVisible(false);
+    f.lStats.setCaption(QString());
+    double angle = 0.01;
+    f.DrawSpiral(angle);
+    return false;
+}
+
+void geoSpiralzActionHover(FrmCanvas& f)
+{
+    f.cCan.setToolTipText(f.ckVal.Value() == 0 ? QStringLiteral("Click to draw full spiral") : QString());
+}
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
@@ -160,6 +181,8 @@ const ModeSheet geoSpiralzSheet{
     .settings = geoSpiralzSettings,
     .bars = {geoSpiralzBar1, geoSpiralzBar2, geoSpiralzBar3, geoSpiralzBar4, geoSpiralzBar5},
     .ckVal = geoSpiralzCheck,
+    .cCan = geoSpiralzAction,
+    .cCanHover = geoSpiralzActionHover,
     .spireDrop = SpireDrop::AtFrame,
 };
 

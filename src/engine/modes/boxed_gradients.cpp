@@ -1,12 +1,15 @@
 // Paint w/Pix and Mini Gradients: a box dragged on the canvas gets a finished
 // result at the release. The collage picture is stretched straight into the
 // canvas; the gradient is drawn into the floating box pSpire, which waits
-// under the blinking frame until a click drops or cancels it.
+// under the blinking frame until a click drops or cancels it. Canvas
+// Gradients draws the same gradients, or a linear blend, over the whole
+// canvas from the action button.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
 #include "engine/modes/sheet_kit.h"
 #include "platform/colour.h"
+#include "platform/errors.h"
 #include "platform/units.h"
 #include "render/circle_gradient.h"
 
@@ -14,6 +17,7 @@
 
 using namespace ModGarvoth;
 using namespace engine::kit;
+using platform::CLng;
 
 FrmCanvas::GradientFill FrmCanvas::GradientFillOf(int style, int baseColour, bool mini)
 {
@@ -230,11 +234,104 @@ void gradientsBar3(FrmCanvas& f, int v, bool)
     f.lVal3.setToolTipText(text("Aspect : ") + num(v));
 }
 
+// The action button of Paint w/Pix: the explorer, to pick a new collage
+// picture.
+bool collageAction(FrmCanvas& f)
+{
+    f.showExplorer();
+    f.PicPaint.setMousePointer(f.CanvasPointer);
+    return false;
+}
+
+constexpr const char* kSaucerJoke = "Thirty years watching the skies, and the saucer was in my picture folder all along";
+
+void collageActionHover(FrmCanvas& f)
+{
+    f.cCan.setToolTipText(QStringLiteral("Click to select new image"));
+    f.lHelp.setCaption(QString::fromLatin1(kSaucerJoke));
+}
+
+// The linear blend of Canvas Gradients: lines 10 twips apart across the
+// canvas, from the drawing colour towards the second colour. The lines lie
+// closer than a pixel, so every row (or column) is covered; each one is a
+// plain line of the pen width in the canvas's draw mode. Their repaints are
+// gathered into one update when the click returns.
+void drawLinearBlend(FrmCanvas& f)
+{
+    f.SaveUndo();
+    platform::PictureBox& canvas = f.PicPaint;
+    canvas.setDrawWidth(PenWidth);
+    LastX = 1;
+    LastY = 1;
+    // 32-bit: a canvas over 32767 twips (2184 pixels) gets its blend too.
+    f.IntPointX = CLng(canvas.Width());
+    f.IntPointY = CLng(canvas.Height());
+    const int rB = f.GetColorComponent(CurBackColor, 0);
+    const int gB = f.GetColorComponent(CurBackColor, 1);
+    const int bB = f.GetColorComponent(CurBackColor, 2);
+    const int rF = f.GetColorComponent(CurForeColor, 0);
+    const int gF = f.GetColorComponent(CurForeColor, 1);
+    const int bF = f.GetColorComponent(CurForeColor, 2);
+    const bool vertical = f.GradVertical;
+    const std::int32_t s = vertical ? CLng(LastX) : CLng(LastY);
+    const std::int32_t e = vertical ? f.IntPointX : f.IntPointY;
+    if (e == s)
+        platform::raise(platform::err::DivisionByZero);
+    const double span = e - s;
+    const double stepR = (rB - rF) / span, stepG = (gB - gF) / span, stepB = (bB - bF) / span;
+    for (std::int64_t i = s; i <= e; i += 10) {
+        const double along = static_cast<double>(i - s);
+        const platform::Colour colour =
+            platform::RGB(CLng(rF + along * stepR), CLng(gF + along * stepG), CLng(bF + along * stepB));
+        if (vertical)
+            canvas.Line(i, LastY, i, f.IntPointY, colour);
+        else
+            canvas.Line(LastX, i, f.IntPointX, i, colour);
+    }
+}
+
+void drawCanvasGradient(FrmCanvas& f)
+{
+    const int style = f.vVal1.Value();
+    if (style == 3) {
+        drawLinearBlend(f);
+        return;
+    }
+    if (style < 0 || style > 2)
+        return;
+    f.SaveUndo();
+    if (f.DrawGradientOfStyle(style, false)) {
+        // The circles leave the canvas on their own 512 scale; the canvas
+        // goes back to its size in twips, which every later press, box and
+        // fill reads, as a stroke's release puts it back.
+        f.PicPaint.setScaleLeft(0);
+        f.PicPaint.setScaleTop(0);
+        f.PicPaint.setScaleWidth(f.PicPaint.Width());
+        f.PicPaint.setScaleHeight(f.PicPaint.Height());
+    }
+}
+
+// The action button of Canvas Gradients: the gradient of the style over the
+// whole canvas.
+bool canvasGradientsAction(FrmCanvas& f)
+{
+    drawCanvasGradient(f);
+    return false;
+}
+
+void canvasGradientsActionHover(FrmCanvas& f)
+{
+    f.cCan.setToolTipText(QStringLiteral("Click to draw gradient"));
+    f.lHelp.setCaption(f.cCan.ToolTipText());
+}
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
     .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = collageRelease},
     .settings = collageSettings,
+    .cCan = collageAction,
+    .cCanHover = collageActionHover,
 };
 
 const ModeSheet miniGradientsSheet{
@@ -247,6 +344,8 @@ const ModeSheet miniGradientsSheet{
 const ModeSheet canvasGradientsSheet{
     .settings = canvasGradientsSettings,
     .bars = {canvasGradientsBar1, canvasGradientsBar2, gradientsBar3},
+    .cCan = canvasGradientsAction,
+    .cCanHover = canvasGradientsActionHover,
 };
 
 } // namespace engine
