@@ -174,6 +174,18 @@ void geoSpiralzActionHover(FrmCanvas& f)
     f.cCan.setToolTipText(f.ckVal.Value() == 0 ? QStringLiteral("Click to draw full spiral") : QString());
 }
 
+// The instant help.
+const HelpRow kGeoSpiralzHelp[] = {
+    {HelpKey::Check, 0, -1,
+     QStringLiteral("Click button to draw full spiral - Top to bottom : Equation, Symmetry, Density, Style, "
+                    "Offset - Select colors below - Checkbox toggles MiniSpiralz and Fullscreen")},
+    {HelpKey::Check, 1, -1,
+     QStringLiteral("Top to bottom : Equation, Symmetry, Density, Style, Offset - Select colors below or with "
+                    "right arrows for gradient colors - Checkbox toggles MiniSpiralz and Fullscreen - Click "
+                    "and drag to set size - Wait until it draws, then click the spiral to set it or "
+                    "right-click it to cancel")},
+};
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
@@ -184,6 +196,7 @@ const ModeSheet geoSpiralzSheet{
     .cCan = geoSpiralzAction,
     .cCanHover = geoSpiralzActionHover,
     .spireDrop = SpireDrop::AtFrame,
+    .help = kGeoSpiralzHelp,
 };
 
 } // namespace engine

@@ -325,6 +325,27 @@ void canvasGradientsActionHover(FrmCanvas& f)
     f.lHelp.setCaption(f.cCan.ToolTipText());
 }
 
+// The instant help.
+const HelpRow kCollageHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Select image with Explorer - Hold left mouse button and drag to draw picture in paint "
+                    "area - Click button to load new image - Right-click paint area to Undo")},
+};
+
+const HelpRow kMiniGradientsHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click and drag to draw gradient - Select style with top arrows - Set Squares Intensity "
+                    "with middle arrows - Set circle aspect with lower arrows - Select colors with lowermost "
+                    "arrows - Click image to set it - Right-click image to cancel")},
+};
+
+const HelpRow kCanvasGradientsHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click button to draw gradient - Select style with top arrows - Set Square intensity using "
+                    "middle arrows - Set Circle Aspect Ratio with bottom arrows - Select colors arrows below - "
+                    "Click image to set - Right-click paint area to Undo")},
+};
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
@@ -332,6 +353,7 @@ const ModeSheet paintWithPixSheet{
     .settings = collageSettings,
     .cCan = collageAction,
     .cCanHover = collageActionHover,
+    .help = kCollageHelp,
 };
 
 const ModeSheet miniGradientsSheet{
@@ -339,6 +361,7 @@ const ModeSheet miniGradientsSheet{
     .settings = miniGradientsSettings,
     .bars = {miniGradientsBar1, miniGradientsBar2, gradientsBar3, baseColourBar},
     .spireDrop = SpireDrop::AtFrame,
+    .help = kMiniGradientsHelp,
 };
 
 const ModeSheet canvasGradientsSheet{
@@ -346,6 +369,7 @@ const ModeSheet canvasGradientsSheet{
     .bars = {canvasGradientsBar1, canvasGradientsBar2, gradientsBar3},
     .cCan = canvasGradientsAction,
     .cCanHover = canvasGradientsActionHover,
+    .help = kCanvasGradientsHelp,
 };
 
 } // namespace engine

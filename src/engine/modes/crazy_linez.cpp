@@ -152,12 +152,22 @@ void crazyLinezBar1(FrmCanvas& f, int v, bool)
     f.lStats.setCaption(text("Equation : ") + num(f.CrazyLineEquation));
 }
 
+// The instant help.
+const HelpRow kCrazyLinezHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral(" Select equation with top arrows - Hold left mouse button to draw (Sweeping motions "
+                    "create different effects) - Select colors below - Set Color Mode below- Set draw width "
+                    "below OR use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
+                    "to UNDO last paint action")},
+};
+
 } // namespace
 
 const ModeSheet crazyLinezSheet{
     .canvas = {.press = crazyLinezPress, .drag = crazyLinezDrag, .key = kit::widthKey},
     .settings = crazyLinezSettings,
     .bars = {crazyLinezBar1},
+    .help = kCrazyLinezHelp,
 };
 
 } // namespace engine

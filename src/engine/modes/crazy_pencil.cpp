@@ -109,6 +109,14 @@ void crazyPencilCheck2(FrmCanvas& f, bool on)
     f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
 }
 
+// The instant help.
+const HelpRow kCrazyPencilHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("riGhT-CLiCk tO uNdO ^ MiDdlE chEkbOX N abLeZ raNdUm cOlorS ~ tOp cHEkboKs n ABlEs arRowZ "
+                    "+ aRroWz kONtrOl dRaW MoDe % usE kEeYBoArD aRrOw kEYs tO kONtrOL dRaW wIdTh [] hAVe U "
+                    "seEn mY keYS?! wHaT Wuz i saYiNg... iS tHAt a clOuD oR a...?")},
+};
+
 } // namespace
 
 const ModeSheet crazyPencilSheet{
@@ -116,6 +124,7 @@ const ModeSheet crazyPencilSheet{
     .settings = crazyPencilSettings,
     .bars = {crazyPencilBar1},
     .ckVal2 = crazyPencilCheck2,
+    .help = kCrazyPencilHelp,
 };
 
 } // namespace engine

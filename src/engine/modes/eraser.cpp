@@ -87,12 +87,21 @@ void eraserBar1(FrmCanvas& f, int v, bool scrolling)
     }
 }
 
+// The instant help.
+const HelpRow kEraserHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button to erase - Set size using arrows at top - Select colors below OR "
+                    "hold Ctrl key and right-click paint area for custom eraser color - Right-click paint area "
+                    "to UNDO last paint action")},
+};
+
 } // namespace
 
 const ModeSheet eraserSheet{
     .canvas = {.press = eraserPress, .drag = eraserDrag, .release = eraserRelease, .key = kit::widthKey},
     .settings = eraserSettings,
     .bars = {eraserBar1},
+    .help = kEraserHelp,
 };
 
 } // namespace engine

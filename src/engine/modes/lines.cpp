@@ -196,6 +196,30 @@ void drawLineCheck2(FrmCanvas& f, bool on)
     offsetOutline(f, on);
 }
 
+// The instant help.
+const HelpRow kDrawLineHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button and drag to draw line - Select colors below - Set draw width with "
+                    "large arrows - Top checkbox enables shadow line, lower checkbox enables third line - Set "
+                    "third color using RGB color boxes or by moving pointer over swatches - Arrows control "
+                    "Offset (Right-click paint area to Undo last paint action)")},
+};
+
+const HelpRow kShadowDrawHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button to draw - Set offset using top arrows - Top checkbox enables third "
+                    "color - Select first and second colors below (Set third color by using RGB color boxes or "
+                    "by moving pointer over swatches) Set Color Mode below - Lower checkbox does something... "
+                    "Ummm... I forget - Set draw width with large arrows OR use keyboard ARROW keys "
+                    "(Right-click paint area to Undo last paint action)")},
+};
+
+const HelpRow kPolygonsHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click and drag to draw SawTooth - Arrows set Offset - Select colors below - Set draw "
+                    "width with large arrows - Right-click paint area to Undo")},
+};
+
 } // namespace
 
 const ModeSheet drawLineSheet{
@@ -204,18 +228,21 @@ const ModeSheet drawLineSheet{
     .bars = {offsetBar},
     .ckVal = drawLineCheck,
     .ckVal2 = drawLineCheck2,
+    .help = kDrawLineHelp,
 };
 
 const ModeSheet shadowDrawSheet{
     .canvas = {.press = shadowDrawPress, .drag = shadowDrawDrag, .key = kit::widthKey},
     .settings = shadowDrawSettings,
     .bars = {offsetBar},
+    .help = kShadowDrawHelp,
 };
 
 const ModeSheet polygonsPlusSheet{
     .canvas = {.press = polygonsPress, .drag = polygonsDrag, .key = kit::widthKey},
     .settings = polygonsPlusSettings,
     .bars = {polygonsBar1},
+    .help = kPolygonsHelp,
 };
 
 } // namespace engine

@@ -197,12 +197,28 @@ void mirrorDrawCheck2(FrmCanvas& f, bool on)
     f.lStats.setCaption(on ? QStringLiteral("Freehand") : QStringLiteral("Linez"));
 }
 
+// The instant help.
+const HelpRow kMirrorLineHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button and drag to draw lines - Select mirror setting w/option buttons - "
+                    "Checkbox enables connecting lines - Set draw width with large arrows")},
+};
+
+const HelpRow kMirrorDrawHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral(" Set mirror options with option buttons - Lower checkbox enables/disables lines - Upper "
+                    "checkbox enables/disables AutoDraw (Set AutoDraw speed with top arrows - Set AutoDraw "
+                    "interval below) Set draw width below OR with keyboard ARROW keys when Autodraw is not "
+                    "engaged - Set Colors and Color Mode below (Right-click paint area to Undo)")},
+};
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
     .canvas = {.press = mirrorLinePress, .drag = mirrorLineDrag, .release = mirrorLineRelease, .key = kit::widthKey},
     .settings = mirrorLineSettings,
     .ckVal = mirrorLineCheck,
+    .help = kMirrorLineHelp,
 };
 
 const ModeSheet mirrorDrawSheet{
@@ -211,6 +227,7 @@ const ModeSheet mirrorDrawSheet{
     .bars = {mirrorDrawBar1},
     .ckVal = mirrorDrawCheck,
     .ckVal2 = mirrorDrawCheck2,
+    .help = kMirrorDrawHelp,
 };
 
 } // namespace engine

@@ -84,6 +84,22 @@ void pencilCheck(FrmCanvas& f, bool on)
     f.fInt.setVisible(on);
 }
 
+// The instant help.
+const HelpRow kPencilHelp[] = {
+    {HelpKey::Check, 0, -1,
+     QStringLiteral("Hold left mouse button to draw - Select colors below - Set Color Mode below (Different "
+                    "settings dramatically effect image) Set draw width below (OR on-the-fly with keyboard "
+                    "ARROW keys, when AutoDraw is not engaged) - Checkbox enables/disables AutoDraw using "
+                    "keyboard ARROW keys (Right-click paint area to Undo last paint action) Press CapsLock key "
+                    "to view/hide Coordinate Lines")},
+    {HelpKey::Check, 1, -1,
+     QStringLiteral("Click paint area to set starting point - Press keyboard ARROW keys to draw - Press "
+                    "SpaceBar before changing directions or Undo will revert to starting point - After "
+                    "changing settings, press TAB key to set focus on paint area (Mode indicator will flash) "
+                    "or you will have to click again to set start point - DO NOT CHANGE SETTINGS WHILE "
+                    "PRESSING ARROW KEYS!")},
+};
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
@@ -91,6 +107,7 @@ const ModeSheet freehandPencilSheet{
     .settings = pencilSettings,
     .bars = {pencilBar1},
     .ckVal = pencilCheck,
+    .help = kPencilHelp,
 };
 
 } // namespace engine

@@ -209,6 +209,23 @@ void circleFxBar5(FrmCanvas& f, int v, bool)
 // Gradient Spheres' upper option: the custom colour mixed in.
 void spheresCheck(FrmCanvas& f, bool on) { status(f, on, "Mixing Disabled", "Mixing Enabled"); }
 
+// The instant help.
+const HelpRow kSpheresHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Set parameters using arrows - Click paint area to draw sphere - Select colors using right "
+                    "arrows - Top checkbox enables color mixing, using lowest arrows and RGB color boxes or by "
+                    "moving pointer over swatches - Middle checkbox enables drawing with spheres - Right-click "
+                    "paint area to UNDO last paint action")},
+};
+
+const HelpRow kCircleFxHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Set parameters using arrows - Top to bottom : Step, Radius, Intensity, Depth, Aspect "
+                    "Ratio - Click paint area to draw - Select colors using Color Option arrows and RGB color "
+                    "boxes below - Upper checkbox enables drawing with circles - Set interval below - "
+                    "Right-click paint area to UNDO")},
+};
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
@@ -217,6 +234,7 @@ const ModeSheet gradientSpheresSheet{
     .settings = spheresSettings,
     .bars = {spheresBar1, spheresBar2, aspectBar, baseColourBar},
     .ckVal = spheresCheck,
+    .help = kSpheresHelp,
 };
 
 const ModeSheet circleFxSheet{
@@ -224,6 +242,7 @@ const ModeSheet circleFxSheet{
                .key = kit::widthKey},
     .settings = circleFxSettings,
     .bars = {circleFxBar1, circleFxBar2, circleFxBar3, circleFxBar4, circleFxBar5},
+    .help = kCircleFxHelp,
 };
 
 } // namespace engine

@@ -174,22 +174,49 @@ void selectSettings(FrmCanvas& f)
     f.PicPaint.setVisible(true);
 }
 
+// The instant help.
+const HelpRow kSelectAndClearHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("After setting selection, click and drag above or beside selection to move to new position "
+                    "- Click selection to set (Right-click selection to cancel) Selection will be available as "
+                    "Transparency for Paint W/Pix - Perform Invert/Mirror opertions before Tiling - After "
+                    "Tiling, right-click image to cancel")},
+};
+
+const HelpRow kSelectRectangleHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("After setting selection, click and drag above or beside selection to move to new position "
+                    "- Click selection to set (Right-click selection to cancel) Selection will be available as "
+                    "Transparency for Paint W/Pix - Perform Invert/Mirror opertions before Tiling - After "
+                    "Tiling, right-click image to cancel (If selecting for Transparency, select enough to "
+                    "prepare selection in prep window)")},
+};
+
+const HelpRow kPasteHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click and drag above or beside image to move to new position - Double-click image to set "
+                    "(Right-click image to cancel)")},
+};
+
 } // namespace
 
 const ModeSheet selectAndClearSheet{
     .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
     .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
+    .help = kSelectAndClearHelp,
 };
 
 const ModeSheet selectRectangleSheet{
     .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
     .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
+    .help = kSelectRectangleHelp,
 };
 
 const ModeSheet pasteImageSheet{
     .canvas = {.press = pastePress, .drag = pasteDrag, .release = pasteRelease},
+    .help = kPasteHelp,
 };
 
 } // namespace engine

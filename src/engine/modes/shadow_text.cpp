@@ -50,11 +50,19 @@ void shadowTextSettings(FrmCanvas& f)
     f.lHelp.setCaption(QString());
 }
 
+// The instant help.
+const HelpRow kShadowTextHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Set Shadow Text with control panel - Checkbox enables/disables drawing with text - "
+                    "Right-click paint area to Undo")},
+};
+
 } // namespace
 
 const ModeSheet shadowTextSheet{
     .canvas = {.press = shadowTextPress, .drag = shadowTextDrag},
     .settings = shadowTextSettings,
+    .help = kShadowTextHelp,
 };
 
 } // namespace engine

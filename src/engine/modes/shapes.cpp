@@ -300,6 +300,32 @@ void shapesCheck2(FrmCanvas& f, bool on)
     offsetOutline(f, on);
 }
 
+// The instant help.
+const HelpRow kShapesHelp[] = {
+    {HelpKey::Shape, 0, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of rectangle - Select colors below - Set draw "
+                    "width below - Top arrows set Offset - Middle arrows set fill style - Bottom  arrows set "
+                    "shape - Set fill color by right-clicking swatches or Color Option box - Set third color "
+                    "with RGB color boxes - Right-click paint area to UNDO last paint action - Press CapsLock "
+                    "key to view/hide Coordinate Lines")},
+    {HelpKey::Shape, 1, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of gradient - Set gradient direction with "
+                    "option buttons - Select colors below - Set draw width below - Press Swap Colors button to "
+                    "reverse colors - Right-click paint area to UNDO last paint action - Press CapsLock key to "
+                    "view/hide Coordinate Lines")},
+    {HelpKey::Shape, 2, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of circle - Select colors below - Set draw "
+                    "width below - Top arrows set Offset - Middle arrows set fill style - Bottom  arrows set "
+                    "shape - Set fill color by right-clicking swatches or Color Option box - Set third color "
+                    "with RGB color boxes or by moving pointer over swatches - Right-click paint area to UNDO "
+                    "last paint action - Press CapsLock key to view/hide Coordinate Lines")},
+    {HelpKey::Shape, 3, 0,
+     // Not about the panel at all, on purpose.
+     QStringLiteral("My houseplant and I have agreed to disagree about how much water is too much.")},
+    {HelpKey::Shape, 3, 1,
+     QStringLiteral("Today's forecast: ninety percent chance of coffee, clearing up around noon.")},
+};
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
@@ -308,6 +334,7 @@ const ModeSheet drawShapesSheet{
     .bars = {offsetBar, shapesBar2, shapesBar3},
     .ckVal = shapesCheck,
     .ckVal2 = shapesCheck2,
+    .help = kShapesHelp,
 };
 
 } // namespace engine

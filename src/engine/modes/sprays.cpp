@@ -364,6 +364,39 @@ void bubblezCheck(FrmCanvas& f, bool on)
     f.vVal3.setEnabled(on);
 }
 
+// The instant help.
+const HelpRow kAirBrushHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button to draw with airbrush - Set spread using top arrows - Select "
+                    "colors below  - Set Color Mode below - Set Interval below - Set draw width with large "
+                    "arrows OR keyboard ARROW keys (Upper checkbox engages Spread control while using ARROW "
+                    "keys to draw) Right-click paint area to UNDO last paint action")},
+};
+
+const HelpRow kBrushesHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Select brush with top arrows - Set size with lower arrows - Checkbox toggles click or "
+                    "draw - Set draw interval below - Select colors below - Set Color Mode below - Set draw "
+                    "width below OR use keyboard ARROW keys - Right-click paint area to UNDO last paint action")},
+};
+
+const HelpRow kBubblezHelp[] = {
+    {HelpKey::Check, 0, -1,
+     QStringLiteral("Set Box size with Top arrows - Select colors below - Set Color Mode below  - Set interval "
+                    "below - Checkbox enables Bubble Brush - Right-click paint area to UNDO last paint action")},
+    {HelpKey::Check, 1, -1,
+     QStringLiteral("Set Spread with top arrows - Set size with middle arrows - Set Aspect Ratio with lowest "
+                    "arrows - Select colors below - Set Color Mode below  - Set interval below - Checkbox "
+                    "enables Box Brush - Right-click paint area to UNDO last paint action")},
+};
+
+const HelpRow kTextBrushHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Set colors and Color Mode below - Set interval below - Select font from list - Enter text "
+                    "into textbox - Set font size with arrows OR use keyboard ARROW keys to change font size "
+                    "on-the-fly - Right-click paint area to Undo")},
+};
+
 } // namespace
 
 const ModeSheet airBrushSheet{
@@ -371,6 +404,7 @@ const ModeSheet airBrushSheet{
                .key = kit::widthKey},
     .settings = airBrushSettings,
     .bars = {airBrushBar1},
+    .help = kAirBrushHelp,
 };
 
 const ModeSheet brushesSheet{
@@ -379,6 +413,7 @@ const ModeSheet brushesSheet{
     .settings = brushesSettings,
     .bars = {brushesBar1, brushesBar2},
     .ckVal = brushesCheck,
+    .help = kBrushesHelp,
 };
 
 const ModeSheet boxesNBubblezSheet{
@@ -387,6 +422,7 @@ const ModeSheet boxesNBubblezSheet{
     .settings = bubblezSettings,
     .bars = {bubblezBar1, bubblezBar2, aspectBar},
     .ckVal = bubblezCheck,
+    .help = kBubblezHelp,
 };
 
 const ModeSheet textBrushSheet{
@@ -394,6 +430,7 @@ const ModeSheet textBrushSheet{
                .key = kit::widthKey},
     .settings = textBrushSettings,
     .widthStepsFont = true,
+    .help = kTextBrushHelp,
 };
 
 } // namespace engine
