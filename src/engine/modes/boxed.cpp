@@ -186,6 +186,25 @@ const HelpRow kGeoSpiralzHelp[] = {
                     "right-click it to cancel")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kGeoSpiralzBar2[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Symmetry   Current Symmetry : ", Shown::Value, nullptr, "Symmetry : ", Shown::Value},
+};
+constexpr BarHint kGeoSpiralzBar3[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Density   Current Density : ", Shown::Value, nullptr, "Density : ", Shown::Value},
+};
+constexpr BarHint kGeoSpiralzBar4[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Style   Current Style : ", Shown::Value, nullptr, "Style : ", Shown::Value},
+};
+constexpr BarHint kGeoSpiralzBar5[] = {
+    // This offset is shown in twips, not divided by 10.
+    {-1, -1, nullptr,
+     "Click arrows to set Offset    Current Offset : ", Shown::Value, nullptr, "Offset : ", Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
@@ -197,6 +216,7 @@ const ModeSheet geoSpiralzSheet{
     .cCanHover = geoSpiralzActionHover,
     .spireDrop = SpireDrop::AtFrame,
     .help = kGeoSpiralzHelp,
+    .barHints = {kEquationHints, kGeoSpiralzBar2, kGeoSpiralzBar3, kGeoSpiralzBar4, kGeoSpiralzBar5},
 };
 
 } // namespace engine

@@ -346,6 +346,22 @@ const HelpRow kCanvasGradientsHelp[] = {
                     "Click image to set - Right-click paint area to Undo")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kStyleHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to select style      Current Style : ", Shown::Style, nullptr, "", Shown::Style, true},
+};
+constexpr BarHint kIntensityHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Squares Intensity   Current Intensity : ", Shown::Value, nullptr, "Intensity : ",
+     Shown::Value},
+};
+constexpr BarHint kCirclesAspectHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Circles Aspect ratio   Current Aspect : ", Shown::Value, nullptr, "Aspect : ",
+     Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
@@ -362,6 +378,7 @@ const ModeSheet miniGradientsSheet{
     .bars = {miniGradientsBar1, miniGradientsBar2, gradientsBar3, baseColourBar},
     .spireDrop = SpireDrop::AtFrame,
     .help = kMiniGradientsHelp,
+    .barHints = {kStyleHints, kIntensityHints, kCirclesAspectHints},
 };
 
 const ModeSheet canvasGradientsSheet{
@@ -370,6 +387,7 @@ const ModeSheet canvasGradientsSheet{
     .cCan = canvasGradientsAction,
     .cCanHover = canvasGradientsActionHover,
     .help = kCanvasGradientsHelp,
+    .barHints = {kStyleHints, kIntensityHints, kCirclesAspectHints},
 };
 
 } // namespace engine

@@ -168,6 +168,7 @@ const ModeSheet crazyLinezSheet{
     .settings = crazyLinezSettings,
     .bars = {crazyLinezBar1},
     .help = kCrazyLinezHelp,
+    .barHints = {kEquationHints},
 };
 
 } // namespace engine

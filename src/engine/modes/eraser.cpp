@@ -95,6 +95,13 @@ const HelpRow kEraserHelp[] = {
                     "to UNDO last paint action")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kEraserBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Eraser size    Curren Eraser size : ", Shown::Tenths, nullptr, "Eraser size : ",
+     Shown::Tenths},
+};
+
 } // namespace
 
 const ModeSheet eraserSheet{
@@ -102,6 +109,7 @@ const ModeSheet eraserSheet{
     .settings = eraserSettings,
     .bars = {eraserBar1},
     .help = kEraserHelp,
+    .barHints = {kEraserBar1},
 };
 
 } // namespace engine

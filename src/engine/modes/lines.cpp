@@ -229,6 +229,7 @@ const ModeSheet drawLineSheet{
     .ckVal = drawLineCheck,
     .ckVal2 = drawLineCheck2,
     .help = kDrawLineHelp,
+    .barHints = {kOffsetHints},
 };
 
 const ModeSheet shadowDrawSheet{
@@ -236,6 +237,7 @@ const ModeSheet shadowDrawSheet{
     .settings = shadowDrawSettings,
     .bars = {offsetBar},
     .help = kShadowDrawHelp,
+    .barHints = {kOffsetHints},
 };
 
 const ModeSheet polygonsPlusSheet{
@@ -243,6 +245,7 @@ const ModeSheet polygonsPlusSheet{
     .settings = polygonsPlusSettings,
     .bars = {polygonsBar1},
     .help = kPolygonsHelp,
+    .barHints = {kOffsetHints},
 };
 
 } // namespace engine

@@ -212,6 +212,13 @@ const HelpRow kMirrorDrawHelp[] = {
                     "engaged - Set Colors and Color Mode below (Right-click paint area to Undo)")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kMirrorDrawBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Autodraw Speed   Current Speed  : ", Shown::Value, nullptr, "Current Speed : ",
+     Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
@@ -228,6 +235,7 @@ const ModeSheet mirrorDrawSheet{
     .ckVal = mirrorDrawCheck,
     .ckVal2 = mirrorDrawCheck2,
     .help = kMirrorDrawHelp,
+    .barHints = {kMirrorDrawBar1},
 };
 
 } // namespace engine

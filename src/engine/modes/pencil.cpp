@@ -100,6 +100,14 @@ const HelpRow kPencilHelp[] = {
                     "PRESSING ARROW KEYS!")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kPencilBar1[] = {
+    {1, -1, nullptr,
+     "Click arrows to set AutoDraw Speed    Current Speed : ", Shown::Value,
+     "    Set interval with the Interval arrows located to the left of the draw width controls",
+     "Speed : ", Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
@@ -108,6 +116,7 @@ const ModeSheet freehandPencilSheet{
     .bars = {pencilBar1},
     .ckVal = pencilCheck,
     .help = kPencilHelp,
+    .barHints = {kPencilBar1},
 };
 
 } // namespace engine

@@ -226,6 +226,43 @@ const HelpRow kCircleFxHelp[] = {
                     "Right-click paint area to UNDO")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kSpheresBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Limit (Use Limit and Step to control radius of spheres)   Current Limit : ", Shown::Value,
+     nullptr, "Limit : ", Shown::Value},
+};
+constexpr BarHint kSpheresBar2[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Step   Current Step : ", Shown::Value, nullptr, "Step : ", Shown::Value},
+};
+constexpr BarHint kSpheresBar4[] = {
+    // The tooltip is left as the bar's change wrote it.
+    {-1, -1, nullptr, "Click arrows to set Color Index"},
+};
+constexpr BarHint kCircleFxBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Step   Current Step : ", Shown::Value, nullptr, "Step : ", Shown::Value},
+};
+constexpr BarHint kCircleFxBar2[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Radius   Current Radius : ", Shown::Value, nullptr, "Radius : ", Shown::Value},
+};
+constexpr BarHint kCircleFxBar3[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Color Intensity    Current Intensity : ", Shown::Value, nullptr, "Color Intensity : ",
+     Shown::Value},
+};
+constexpr BarHint kCircleFxBar4[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Depth   Current Depth : ", Shown::Value, nullptr, "Depth : ", Shown::Value},
+};
+constexpr BarHint kCircleFxBar5[] = {
+    {-1, -1, "Aspect : ",
+     "Click arrows to set Aspect Ratio    Current Aspect Ratio : ", Shown::Value, nullptr, "Aspect Ratio : ",
+     Shown::Value, true},
+};
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
@@ -235,6 +272,7 @@ const ModeSheet gradientSpheresSheet{
     .bars = {spheresBar1, spheresBar2, aspectBar, baseColourBar},
     .ckVal = spheresCheck,
     .help = kSpheresHelp,
+    .barHints = {kSpheresBar1, kSpheresBar2, kAspectHints, kSpheresBar4},
 };
 
 const ModeSheet circleFxSheet{
@@ -243,6 +281,7 @@ const ModeSheet circleFxSheet{
     .settings = circleFxSettings,
     .bars = {circleFxBar1, circleFxBar2, circleFxBar3, circleFxBar4, circleFxBar5},
     .help = kCircleFxHelp,
+    .barHints = {kCircleFxBar1, kCircleFxBar2, kCircleFxBar3, kCircleFxBar4, kCircleFxBar5},
 };
 
 } // namespace engine

@@ -326,6 +326,25 @@ const HelpRow kShapesHelp[] = {
      QStringLiteral("Today's forecast: ninety percent chance of coffee, clearing up around noon.")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kShapesBar2[] = {
+    // The fill word goes to the status line, the tooltip and the help line.
+    {-1, -1, "",
+     "Click arrows to select fill style      Current Style : ", Shown::FillWord, nullptr, "", Shown::FillWord, true},
+};
+constexpr BarHint kShapesBar3[] = {
+    {-1, 0, nullptr,
+     "Click arrows to select Shape    Current Shape : Rectangle", Shown::Nothing, nullptr,
+     "Current Shape : Rectangle", Shown::Nothing},
+    {-1, 1, nullptr,
+     "Click arrows to select Shape    Current Shape : Box Gradient", Shown::Nothing, nullptr,
+     "Current Shape : Box Gradient", Shown::Nothing},
+    {-1, 2, nullptr,
+     "Click arrows to select Shape    Current Shape : Circle", Shown::Nothing, nullptr,
+     "Current Shape : Circle", Shown::Nothing},
+    {-1, 3, nullptr, "Click arrows to select Shape", Shown::Nothing, nullptr, "!?", Shown::Nothing},
+};
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
@@ -335,6 +354,7 @@ const ModeSheet drawShapesSheet{
     .ckVal = shapesCheck,
     .ckVal2 = shapesCheck2,
     .help = kShapesHelp,
+    .barHints = {kOffsetHints, kShapesBar2, kShapesBar3},
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 // What the mode sheets share: the small steps of their panel settings, the
 // value texts, and the arms and rows that modes of several families have in
 // common.
+#include "engine/mode_sheet.h"
+
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -55,6 +57,21 @@ void offsetBar(FrmCanvas& f, int v, bool scrolling);
 void aspectBar(FrmCanvas& f, int v, bool scrolling);
 // Bar 4 of Gradient Spheres and Mini Gradients: the basic colour.
 void baseColourBar(FrmCanvas& f, int v, bool scrolling);
+
+// The value-bar labels' hints that modes of several families share: the
+// offset, the equation, the aspect.
+inline constexpr BarHint kOffsetHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Offset    Current Offset : ", Shown::Tenths, nullptr, "Offset : ", Shown::Tenths},
+};
+inline constexpr BarHint kAspectHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Aspect ratio   Current Aspect : ", Shown::Value, nullptr, "Aspect : ", Shown::Value},
+};
+inline constexpr BarHint kEquationHints[] = {
+    {-1, -1, nullptr,
+     "Click arrows to select Equation   Current Equation : ", Shown::Value, nullptr, "Equation : ", Shown::Value},
+};
 
 // ---- option boxes
 

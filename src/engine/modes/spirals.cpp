@@ -128,6 +128,12 @@ void spiralCheck2(FrmCanvas& f, bool on)
         miniSpiralsCheck2(f, on);
 }
 
+// The value-bar labels' hints.
+constexpr BarHint kSpiralBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Lines per Pass   Current value  : ", Shown::Value, nullptr, "Lines/Pass : ", Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet freehandSpiralzSheet{
@@ -138,6 +144,7 @@ const ModeSheet freehandSpiralzSheet{
     .ckVal = spiralCheck,
     .ckVal2 = spiralCheck2,
     .surfaceHelp = &kSpiralHelp,
+    .barHints = {kSpiralBar1},
 };
 
 const ModeSheet miniSpiralsSheet{

@@ -397,6 +397,30 @@ const HelpRow kTextBrushHelp[] = {
                     "on-the-fly - Right-click paint area to Undo")},
 };
 
+// The value-bar labels' hints.
+constexpr BarHint kAirBrushBar1[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set AirBrush Spread    Current Spread : ", Shown::Value, nullptr, "Spread : ", Shown::Value},
+};
+constexpr BarHint kBrushesBar1[] = {
+    // The bar's own change names the brush in the status line.
+    {-1, -1, nullptr, "Click arrows to select Brush", Shown::Nothing, nullptr, "", Shown::Nothing},
+};
+constexpr BarHint kBrushesBar2[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Brush size   Current Size : ", Shown::Value, nullptr, "Brush Size : ", Shown::Value},
+};
+constexpr BarHint kBubblezBar1[] = {
+    {0, -1, nullptr,
+     "Click arrows to set Box Size    Current Size : ", Shown::Value, nullptr, "Box Size : ", Shown::Value},
+    {1, -1, nullptr,
+     "Click arrows to set Bubble spread    Current Spread : ", Shown::Value, nullptr, "Spread : ", Shown::Value},
+};
+constexpr BarHint kBubblezBar2[] = {
+    {-1, -1, nullptr,
+     "Click arrows to set Maximum Size   Current Max : ", Shown::Value, nullptr, "Max Size : ", Shown::Value},
+};
+
 } // namespace
 
 const ModeSheet airBrushSheet{
@@ -405,6 +429,7 @@ const ModeSheet airBrushSheet{
     .settings = airBrushSettings,
     .bars = {airBrushBar1},
     .help = kAirBrushHelp,
+    .barHints = {kAirBrushBar1},
 };
 
 const ModeSheet brushesSheet{
@@ -414,6 +439,7 @@ const ModeSheet brushesSheet{
     .bars = {brushesBar1, brushesBar2},
     .ckVal = brushesCheck,
     .help = kBrushesHelp,
+    .barHints = {kBrushesBar1, kBrushesBar2},
 };
 
 const ModeSheet boxesNBubblezSheet{
@@ -423,6 +449,7 @@ const ModeSheet boxesNBubblezSheet{
     .bars = {bubblezBar1, bubblezBar2, aspectBar},
     .ckVal = bubblezCheck,
     .help = kBubblezHelp,
+    .barHints = {kBubblezBar1, kBubblezBar2, kAspectHints},
 };
 
 const ModeSheet textBrushSheet{
