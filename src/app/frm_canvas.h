@@ -49,6 +49,9 @@
 #include <memory>
 
 class ToolLink;
+namespace engine {
+enum class HintAt : std::uint8_t;
+}
 
 class FrmCanvas : public platform::Form {
 public:
@@ -458,7 +461,9 @@ public:
     void cPatt_Click();
     void cPic_Click();
     void lPic_Change();
-    void explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke);
+    // The explorer's hints: the help line, and the tooltip of a control
+    // that has one in the current mode only.
+    void explorerHint(const char* help, platform::Control* tipped = nullptr, engine::HintAt at = {});
     // Shows the explorer panel with its file list read afresh.
     void showExplorer();
 

@@ -64,4 +64,12 @@ const ControlHint* hintOf(const ModeSheet& sheet, HintAt at)
     return nullptr;
 }
 
+const ControlHint* modeHint(HintAt at) { return hintOf(sheetOf(ModGarvoth::PaintMode), at); }
+
+QString modeTip(HintAt at)
+{
+    const ControlHint* row = modeHint(at);
+    return row && row->text ? QString::fromLatin1(row->text) : QString();
+}
+
 } // namespace engine

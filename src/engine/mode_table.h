@@ -15,6 +15,11 @@ inline const ModeArms& armsOf(std::uint8_t paintMode) { return sheetOf(paintMode
 // The arms on the second surface pPix, in the modes that paint on it.
 inline const ModeArms& surfaceArmsOf(std::uint8_t paintMode) { return sheetOf(paintMode).surface; }
 
+// The current mode's row of a control's hint, or nullptr; and the control's
+// tooltip in the current mode: the mode's text, or none.
+const ControlHint* modeHint(HintAt at);
+QString modeTip(HintAt at);
+
 // The sheets, each defined in its family's file under engine/modes/.
 extern const ModeSheet freehandPencilSheet;                                   // pencil
 extern const ModeSheet drawLineSheet, shadowDrawSheet, polygonsPlusSheet;     // lines

@@ -3,6 +3,7 @@
 // so the preview follows at once.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/units.h"
 #include "render/gradient_text.h"
@@ -59,8 +60,9 @@ void FrmCanvas::lstFont_MouseDown(int button, int, float, float)
 
 void FrmCanvas::lstFont_MouseMove(int, int, float, float)
 {
-    if (PaintMode == Text3D)
-        lHelp.setCaption(QStringLiteral("Click to set font (Right-click to toggle FONT OPTIONS)"));
+    // The list's help is the mode's own: only 3D Text has one.
+    if (const engine::ControlHint* own = engine::modeHint(engine::HintAt::lstFont); own && own->text)
+        lHelp.setCaption(QString::fromLatin1(own->text));
     lstFont.setToolTipText(QStringLiteral("Current Font : ") + pPix.FontName());
 }
 

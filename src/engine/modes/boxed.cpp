@@ -205,6 +205,20 @@ constexpr BarHint kGeoSpiralzBar5[] = {
      "Click arrows to set Offset    Current Offset : ", Shown::Value, nullptr, "Offset : ", Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kGeoSpiralzTips[] = {
+    {-1, "To isolate the shadow spiral beneath the top spiral, set Style to 0 and redraw the spiral"},
+};
+constexpr ControlHint kGeoSpiralzHints[] = {
+    {HintAt::lColMode, "Spirals like their colours dizzy"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kGeoSpiralzOptionHint{
+    "Click to enable MiniSpiralz",
+    "Click to disable MiniSpiralz",
+};
+
 } // namespace
 
 const ModeSheet geoSpiralzSheet{
@@ -217,6 +231,9 @@ const ModeSheet geoSpiralzSheet{
     .spireDrop = SpireDrop::AtFrame,
     .help = kGeoSpiralzHelp,
     .barHints = {kEquationHints, kGeoSpiralzBar2, kGeoSpiralzBar3, kGeoSpiralzBar4, kGeoSpiralzBar5},
+    .ckValHint = kGeoSpiralzOptionHint,
+    .helpTips = kGeoSpiralzTips,
+    .hints = kGeoSpiralzHints,
 };
 
 } // namespace engine

@@ -362,6 +362,17 @@ constexpr BarHint kCirclesAspectHints[] = {
      Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kCollageTips[] = {
+    {-1, "Tuesday is just Monday wearing a fake moustache"},
+};
+constexpr ControlHint kCollageHints[] = {
+    {HintAt::cPatt, "Bitmaps or JPEGs? Life is full of choices"},
+};
+constexpr HelpTip kCanvasGradientsTips[] = {
+    {-1, "Set a square first, then overlay it will a circle for a cool effect"},
+};
+
 } // namespace
 
 const ModeSheet paintWithPixSheet{
@@ -370,6 +381,8 @@ const ModeSheet paintWithPixSheet{
     .cCan = collageAction,
     .cCanHover = collageActionHover,
     .help = kCollageHelp,
+    .helpTips = kCollageTips,
+    .hints = kCollageHints,
 };
 
 const ModeSheet miniGradientsSheet{
@@ -388,6 +401,7 @@ const ModeSheet canvasGradientsSheet{
     .cCanHover = canvasGradientsActionHover,
     .help = kCanvasGradientsHelp,
     .barHints = {kStyleHints, kIntensityHints, kCirclesAspectHints},
+    .helpTips = kCanvasGradientsTips,
 };
 
 } // namespace engine

@@ -161,6 +161,14 @@ const HelpRow kCrazyLinezHelp[] = {
                     "to UNDO last paint action")},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kCrazyLinezTips[] = {
+    {-1, "Try switching colors, lowering Draw Width and begin drawing exactly where you stopped before"},
+};
+constexpr ControlHint kCrazyLinezHints[] = {
+    {HintAt::lPenVal, "Fifty ways to draw a line"},
+};
+
 } // namespace
 
 const ModeSheet crazyLinezSheet{
@@ -169,6 +177,8 @@ const ModeSheet crazyLinezSheet{
     .bars = {crazyLinezBar1},
     .help = kCrazyLinezHelp,
     .barHints = {kEquationHints},
+    .helpTips = kCrazyLinezTips,
+    .hints = kCrazyLinezHints,
 };
 
 } // namespace engine

@@ -117,6 +117,21 @@ const HelpRow kCrazyPencilHelp[] = {
                     "seEn mY keYS?! wHaT Wuz i saYiNg... iS tHAt a clOuD oR a...?")},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kCrazyPencilTips[] = {
+    {-1, "mY sAnDwIcH hAs A bEtTeR sOcIaL lIfE tHaN mE"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kCrazyPencilOptionHint{
+    "kLik 2 N aBlE/diSaBL rANduM kuLUrz",
+    "kLik 2 N aBlE/diSaBL rANduM kuLUrz",
+};
+constexpr OptionHint kCrazyPencilOption2Hint{
+    "cLiK toO inGagE/DisNgAgE aRroWz",
+    "cLiK toO inGagE/DisNgAgE aRroWz",
+};
+
 } // namespace
 
 const ModeSheet crazyPencilSheet{
@@ -125,6 +140,9 @@ const ModeSheet crazyPencilSheet{
     .bars = {crazyPencilBar1},
     .ckVal2 = crazyPencilCheck2,
     .help = kCrazyPencilHelp,
+    .ckValHint = kCrazyPencilOptionHint,
+    .ckVal2Hint = kCrazyPencilOption2Hint,
+    .helpTips = kCrazyPencilTips,
 };
 
 } // namespace engine

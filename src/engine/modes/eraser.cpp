@@ -102,6 +102,16 @@ constexpr BarHint kEraserBar1[] = {
      Shown::Tenths},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kEraserTips[] = {
+    {-1, "By pressing the ARROW keys in different Color Modes, you can create a square 3D snake with the "
+        "eraser!"},
+};
+constexpr ControlHint kEraserHints[] = {
+    {HintAt::lModeB, "My goldfish forgets everything in three seconds, and still beats me at chess"},
+    {HintAt::lBg, "Erasing is just painting with regret"},
+};
+
 } // namespace
 
 const ModeSheet eraserSheet{
@@ -110,6 +120,8 @@ const ModeSheet eraserSheet{
     .bars = {eraserBar1},
     .help = kEraserHelp,
     .barHints = {kEraserBar1},
+    .helpTips = kEraserTips,
+    .hints = kEraserHints,
 };
 
 } // namespace engine

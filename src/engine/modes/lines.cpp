@@ -220,6 +220,39 @@ const HelpRow kPolygonsHelp[] = {
                     "width with large arrows - Right-click paint area to Undo")},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kDrawLineTips[] = {
+    {-1, "You can switch Color Option on-the-fly by pressing the 1 - 7 keys on your keyboard (NumLock and "
+        "Numeric keys do the same"},
+};
+constexpr ControlHint kDrawLineHints[] = {
+    {HintAt::fPencil, "A line is a dot that went for a walk"},
+};
+constexpr HelpTip kShadowDrawTips[] = {
+    {-1, "Try different settings with the checkboxes to see the different color layering it can produce"},
+};
+constexpr ControlHint kShadowDrawHints[] = {
+    {HintAt::lColor, "This box has seen things. Colourful things."},
+    {HintAt::cSwap, "Trading places since forever"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kDrawLineOptionHint{
+    "Click to enable Shadow Mode",
+    "Click to disable Shadow Mode",
+};
+constexpr OptionHint kDrawLineOption2Hint{
+    "Click to enable third line",
+    "Click to disable third line",
+};
+constexpr OptionHint kShadowDrawOptionHint{
+    "Click to enable third color",
+    "Click to disable third color",
+};
+// Shadow Draw's lower option has a joke, not a hint.
+constexpr const char* kMoreLinesJoke = "This box makes more lines. No need to shout about it!";
+constexpr OptionHint kShadowDrawOption2Hint{kMoreLinesJoke, kMoreLinesJoke};
+
 } // namespace
 
 const ModeSheet drawLineSheet{
@@ -230,6 +263,10 @@ const ModeSheet drawLineSheet{
     .ckVal2 = drawLineCheck2,
     .help = kDrawLineHelp,
     .barHints = {kOffsetHints},
+    .ckValHint = kDrawLineOptionHint,
+    .ckVal2Hint = kDrawLineOption2Hint,
+    .helpTips = kDrawLineTips,
+    .hints = kDrawLineHints,
 };
 
 const ModeSheet shadowDrawSheet{
@@ -238,6 +275,10 @@ const ModeSheet shadowDrawSheet{
     .bars = {offsetBar},
     .help = kShadowDrawHelp,
     .barHints = {kOffsetHints},
+    .ckValHint = kShadowDrawOptionHint,
+    .ckVal2Hint = kShadowDrawOption2Hint,
+    .helpTips = kShadowDrawTips,
+    .hints = kShadowDrawHints,
 };
 
 const ModeSheet polygonsPlusSheet{

@@ -219,6 +219,40 @@ constexpr BarHint kMirrorDrawBar1[] = {
      Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kMirrorLineTips[] = {
+    {-1, "After drawing a set of lines, switch colors and draw another just a few pixels away from the first "
+        "set"},
+};
+constexpr ControlHint kMirrorLineHints[] = {
+    {HintAt::lModeB, nullptr},
+    {HintAt::lStatsB, 
+        "BOOORRRING! (But good for some things, I suppose)   Control Values Display - Displays value of last "
+        "control change (Select a forecolor, hold Ctrl key and click to set as Caption Color)"},
+    {HintAt::fVal, "The dishwasher joined a union and now wants weekends off"},
+    {HintAt::ckHoriz, "Somewhere a penguin is wearing a tuxedo to a very casual party"},
+};
+constexpr HelpTip kMirrorDrawTips[] = {
+    {-1, "To minimize jumping lines while mirror drawing, start drawing from the edge of the paint area"},
+};
+constexpr ControlHint kMirrorDrawHints[] = {
+    {HintAt::opVert, "Mirror, mirror on the canvas..."},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kMirrorLineOptionHint{
+    "Click to enable connecting lines",
+    "Click to disable connecting lines",
+};
+constexpr OptionHint kMirrorDrawOptionHint{
+    "Click to enable AutoDraw",
+    "Click to disable AutoDraw",
+};
+constexpr OptionHint kMirrorDrawOption2Hint{
+    "Click to enable Pencil",
+    "Click to enable Lines",
+};
+
 } // namespace
 
 const ModeSheet mirrorLineSheet{
@@ -226,6 +260,9 @@ const ModeSheet mirrorLineSheet{
     .settings = mirrorLineSettings,
     .ckVal = mirrorLineCheck,
     .help = kMirrorLineHelp,
+    .ckValHint = kMirrorLineOptionHint,
+    .helpTips = kMirrorLineTips,
+    .hints = kMirrorLineHints,
 };
 
 const ModeSheet mirrorDrawSheet{
@@ -236,6 +273,10 @@ const ModeSheet mirrorDrawSheet{
     .ckVal2 = mirrorDrawCheck2,
     .help = kMirrorDrawHelp,
     .barHints = {kMirrorDrawBar1},
+    .ckValHint = kMirrorDrawOptionHint,
+    .ckVal2Hint = kMirrorDrawOption2Hint,
+    .helpTips = kMirrorDrawTips,
+    .hints = kMirrorDrawHints,
 };
 
 } // namespace engine

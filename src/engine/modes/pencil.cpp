@@ -108,6 +108,23 @@ constexpr BarHint kPencilBar1[] = {
      "Speed : ", Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kPencilTips[] = {
+    {0, "Pressing Keyboard ARROW keys while in different Color Modes produces stunning 3D images"},
+    {1, "Clicking the screen while holding ARROW keys will reset the Start point and drawing begins from "
+        "that point"},
+};
+constexpr ControlHint kPencilHints[] = {
+    {HintAt::lYb, "The moon called. It wants its cheese back."},
+    {HintAt::Dir1, "Folders within folders within folders"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kPencilOptionHint{
+    "Click to enable AutoDraw",
+    "Click to disable AutoDraw",
+};
+
 } // namespace
 
 const ModeSheet freehandPencilSheet{
@@ -117,6 +134,9 @@ const ModeSheet freehandPencilSheet{
     .ckVal = pencilCheck,
     .help = kPencilHelp,
     .barHints = {kPencilBar1},
+    .ckValHint = kPencilOptionHint,
+    .helpTips = kPencilTips,
+    .hints = kPencilHints,
 };
 
 } // namespace engine

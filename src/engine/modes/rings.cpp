@@ -263,6 +263,28 @@ constexpr BarHint kCircleFxBar5[] = {
      Shown::Value, true},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kSpheresTips[] = {
+    {-1, "Set Limit to 160 and Step to 3 for a giant sphere (Limit AND Step together control overall diameter "
+        "of spheres)"},
+};
+constexpr ControlHint kSpheresHints[] = {
+    {HintAt::ckHide, "My toaster and I are no longer speaking. It knows what it did."},
+};
+constexpr HelpTip kCircleFxTips[] = {
+    {-1, "Set Color to Blue, Depth to 5, Step to 2, Intensity to 7, then click paint area to see the effect"},
+};
+constexpr ControlHint kCircleFxHints[] = {
+    {HintAt::lXb, "Penguins do have knees. They just never show them on a first date."},
+    {HintAt::lOpVals, "Soup is just a salad that went swimming"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kSpheresOptionHint{
+    "Click to enable color mixing",
+    "Click to disable color mixing",
+};
+
 } // namespace
 
 const ModeSheet gradientSpheresSheet{
@@ -273,6 +295,9 @@ const ModeSheet gradientSpheresSheet{
     .ckVal = spheresCheck,
     .help = kSpheresHelp,
     .barHints = {kSpheresBar1, kSpheresBar2, kAspectHints, kSpheresBar4},
+    .ckValHint = kSpheresOptionHint,
+    .helpTips = kSpheresTips,
+    .hints = kSpheresHints,
 };
 
 const ModeSheet circleFxSheet{
@@ -282,6 +307,8 @@ const ModeSheet circleFxSheet{
     .bars = {circleFxBar1, circleFxBar2, circleFxBar3, circleFxBar4, circleFxBar5},
     .help = kCircleFxHelp,
     .barHints = {kCircleFxBar1, kCircleFxBar2, kCircleFxBar3, kCircleFxBar4, kCircleFxBar5},
+    .helpTips = kCircleFxTips,
+    .hints = kCircleFxHints,
 };
 
 } // namespace engine

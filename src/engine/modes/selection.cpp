@@ -198,6 +198,18 @@ const HelpRow kPasteHelp[] = {
                     "(Right-click image to cancel)")},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kSelectAndClearTips[] = {
+    {-1, "The kettle sings every morning and nobody ever claps"},
+};
+constexpr HelpTip kSelectRectangleTips[] = {
+    {-1, "To make a Transparency selection, just right-click selection and the Transparency selection can be "
+        "copied from the Transparency window"},
+};
+constexpr HelpTip kPasteTips[] = {
+    {-1, "Stop before changing direction, press the SpaceBar, change colors and begin again"},
+};
+
 } // namespace
 
 const ModeSheet selectAndClearSheet{
@@ -205,6 +217,7 @@ const ModeSheet selectAndClearSheet{
     .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
     .help = kSelectAndClearHelp,
+    .helpTips = kSelectAndClearTips,
 };
 
 const ModeSheet selectRectangleSheet{
@@ -212,11 +225,13 @@ const ModeSheet selectRectangleSheet{
     .settings = selectSettings,
     .spireDrop = SpireDrop::InPlace,
     .help = kSelectRectangleHelp,
+    .helpTips = kSelectRectangleTips,
 };
 
 const ModeSheet pasteImageSheet{
     .canvas = {.press = pastePress, .drag = pasteDrag, .release = pasteRelease},
     .help = kPasteHelp,
+    .helpTips = kPasteTips,
 };
 
 } // namespace engine

@@ -345,6 +345,22 @@ constexpr BarHint kShapesBar3[] = {
     {-1, 3, nullptr, "Click arrows to select Shape", Shown::Nothing, nullptr, "!?", Shown::Nothing},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kShapesTips[] = {
+    {-1, "Press the End and Home keys after setting focus on a control to instantly set their Maximum or "
+        "Minimum value"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kShapesOptionHint{
+    "Click to enable Shadow Mode",
+    "Click to disable Shadow Mode",
+};
+constexpr OptionHint kShapesOption2Hint{
+    "Click to enable third shape",
+    "Click to disable third shape",
+};
+
 } // namespace
 
 const ModeSheet drawShapesSheet{
@@ -355,6 +371,9 @@ const ModeSheet drawShapesSheet{
     .ckVal2 = shapesCheck2,
     .help = kShapesHelp,
     .barHints = {kOffsetHints, kShapesBar2, kShapesBar3},
+    .ckValHint = kShapesOptionHint,
+    .ckVal2Hint = kShapesOption2Hint,
+    .helpTips = kShapesTips,
 };
 
 } // namespace engine

@@ -134,6 +134,34 @@ constexpr BarHint kSpiralBar1[] = {
      "Click arrows to set Lines per Pass   Current value  : ", Shown::Value, nullptr, "Lines/Pass : ", Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kSpiralTips[] = {
+    {-1, "Press ARROW keys while drawing slowly in Radial Mode to create 3D effects"},
+};
+constexpr ControlHint kSpiralHints[] = {
+    {HintAt::lYb, "Lost socks leave the dryer to start new lives by the seaside"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kSpiralOptionHint{
+    "Click to engage Orbital Mode",
+    "Click to engage Radial Mode",
+    "Radial Mode",
+    "Orbital Mode",
+};
+constexpr OptionHint kSpiralOption2Hint{
+    "Click to engage MiniMode (Click and drag in paint area to set mini paint area, then draw inside it) "
+    "Right-click sets image when finished drawing - CTRL KEY + RIGHT-CLICK to Clear (Sorry... No Undo - Hey! "
+    "Whaddaya want here? I'm just one guy!)",
+    "Click to engage MiniMode (Click and drag in paint area to set mini paint area, then draw inside it) "
+    "Right-click sets image when finished drawing - CTRL KEY + RIGHT-CLICK to Clear (Sorry... No Undo - Hey! "
+    "Whaddaya want here? I'm just one guy!)",
+};
+constexpr OptionHint kMiniSpiralOption2Hint{
+    "Click to engage FullScreen Mode",
+    "Click to engage FullScreen Mode",
+};
+
 } // namespace
 
 const ModeSheet freehandSpiralzSheet{
@@ -145,6 +173,10 @@ const ModeSheet freehandSpiralzSheet{
     .ckVal2 = spiralCheck2,
     .surfaceHelp = &kSpiralHelp,
     .barHints = {kSpiralBar1},
+    .ckValHint = kSpiralOptionHint,
+    .ckVal2Hint = kSpiralOption2Hint,
+    .helpTips = kSpiralTips,
+    .hints = kSpiralHints,
 };
 
 const ModeSheet miniSpiralsSheet{
@@ -152,6 +184,7 @@ const ModeSheet miniSpiralsSheet{
     .bars = {linesPerPassBar},
     .ckVal2 = miniSpiralsCheck2,
     .surfaceHelp = &kMiniSpiralHelp,
+    .ckVal2Hint = kMiniSpiralOption2Hint,
 };
 
 } // namespace engine

@@ -421,6 +421,57 @@ constexpr BarHint kBubblezBar2[] = {
      "Click arrows to set Maximum Size   Current Max : ", Shown::Value, nullptr, "Max Size : ", Shown::Value},
 };
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kAirBrushTips[] = {
+    {-1, "Switching colors with the 1 - 7 number keys produces a rainbow effect while in Glow or Gradient "
+        "Color Modes"},
+};
+constexpr ControlHint kAirBrushHints[] = {
+    {HintAt::lTell, "I asked the fridge for advice. It gave me the cold shoulder."},
+};
+constexpr HelpTip kBrushesTips[] = {
+    {-1, "Set Brush to 1, interval to 120, Color Mode to Glow and scribble for a great effect"},
+};
+constexpr HelpTip kBubblezTips[] = {
+    {-1, "The Random Size checkbox simply exaggerates the size variation of boxes and bubblez"},
+};
+constexpr ControlHint kBubblezHints[] = {
+    {HintAt::ckVal2, "That's no moon..."},
+    {HintAt::pColor, "Eighteen flavours, no calories"},
+};
+constexpr HelpTip kTextBrushTips[] = {
+    {-1, "Try scribbling your text in a White gradient and then painting wavey lines in random colors with "
+        "the same text"},
+};
+constexpr ControlHint kTextBrushHints[] = {
+    {HintAt::fText, 
+        "Set font size with lower arrows - Select font from list - Right checkbox enables gradient colors "
+        "(Set gradient color with top arrows) Left checkbox enables random font size"},
+    {HintAt::lColorVal, "Pick a colour, any colour"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kAirBrushOption2Hint{
+    "Click to enable Spread control while controlling draw width with ARROW keys",
+    "Click to disable Spread control while controlling draw width with ARROW keys",
+};
+constexpr OptionHint kBrushesOptionHint{
+    "Click to enable draw mode",
+    "Click to disable draw mode",
+};
+constexpr OptionHint kBrushesOption2Hint{
+    "Click to randomize size",
+    "Click to disable random size",
+};
+constexpr OptionHint kBubblezOptionHint{
+    "Click to enable Bubblez",
+    "Click to enable Boxes",
+};
+constexpr OptionHint kBubblezOption2Hint{
+    "Click to increase random size",
+    "Click to decrease random size",
+};
+
 } // namespace
 
 const ModeSheet airBrushSheet{
@@ -430,6 +481,9 @@ const ModeSheet airBrushSheet{
     .bars = {airBrushBar1},
     .help = kAirBrushHelp,
     .barHints = {kAirBrushBar1},
+    .ckVal2Hint = kAirBrushOption2Hint,
+    .helpTips = kAirBrushTips,
+    .hints = kAirBrushHints,
 };
 
 const ModeSheet brushesSheet{
@@ -440,6 +494,9 @@ const ModeSheet brushesSheet{
     .ckVal = brushesCheck,
     .help = kBrushesHelp,
     .barHints = {kBrushesBar1, kBrushesBar2},
+    .ckValHint = kBrushesOptionHint,
+    .ckVal2Hint = kBrushesOption2Hint,
+    .helpTips = kBrushesTips,
 };
 
 const ModeSheet boxesNBubblezSheet{
@@ -450,6 +507,10 @@ const ModeSheet boxesNBubblezSheet{
     .ckVal = bubblezCheck,
     .help = kBubblezHelp,
     .barHints = {kBubblezBar1, kBubblezBar2, kAspectHints},
+    .ckValHint = kBubblezOptionHint,
+    .ckVal2Hint = kBubblezOption2Hint,
+    .helpTips = kBubblezTips,
+    .hints = kBubblezHints,
 };
 
 const ModeSheet textBrushSheet{
@@ -458,6 +519,8 @@ const ModeSheet textBrushSheet{
     .settings = textBrushSettings,
     .widthStepsFont = true,
     .help = kTextBrushHelp,
+    .helpTips = kTextBrushTips,
+    .hints = kTextBrushHints,
 };
 
 } // namespace engine

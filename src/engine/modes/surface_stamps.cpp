@@ -177,6 +177,23 @@ void stampCheck2(FrmCanvas& f, bool on)
     f.lHelp.setCaption(on ? QStringLiteral("Paint enabled") : QStringLiteral("Paint disabled"));
 }
 
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kFillTips[] = {
+    {-1, "A cactus is just a cucumber with trust issues"},
+};
+constexpr ControlHint kText3DHints[] = {
+    {HintAt::fText, 
+        "Move pointer over controls for instructions - Set font size with arrows - Hold CTRL key while "
+        "moving pointer over control boxes to set Depth and X/Y axis (Right-click font list to toggle font "
+        "options)"},
+    {HintAt::lstFont, "Click to set font (Right-click to toggle FONT OPTIONS)"},
+};
+
+// The option boxes' hints.
+// Paint w/TransPix's lower option has a joke, not a hint.
+constexpr const char* kSirenJoke = "This is only a test of the emergency painting system. Repeat: only a test.";
+constexpr OptionHint kStampOption2Hint{kSirenJoke, kSirenJoke};
+
 } // namespace
 
 const ModeSheet floodFillSheet{
@@ -184,6 +201,7 @@ const ModeSheet floodFillSheet{
     .surface = {.press = floodFillPress},
     .settings = floodFillSettings,
     .surfaceHelp = &kFillHelp,
+    .helpTips = kFillTips,
 };
 
 const ModeSheet paintWithTransPixSheet{
@@ -191,12 +209,14 @@ const ModeSheet paintWithTransPixSheet{
     .settings = stampSettings,
     .ckVal2 = stampCheck2,
     .surfaceHelp = &kStampHelp,
+    .ckVal2Hint = kStampOption2Hint,
 };
 
 const ModeSheet text3DSheet{
     .surface = {.press = text3DPress, .hover = text3DHover},
     .settings = text3DSettings,
     .surfaceHelp = &kText3DHelp,
+    .hints = kText3DHints,
 };
 
 } // namespace engine
