@@ -11,20 +11,21 @@
 //   colour/colour_boxes.cpp   colour boxes, swatches, strips, basic colours
 //   colour/colour_modes.cpp   the colour modes, their bars and timers
 //   engine/canvas_mouse.cpp   the paint-area dispatcher and the mode tick
-//   engine/mode_table.cpp     which mode has which press, drag, release, tick
-//   engine/modes/*.cpp        the paint modes, one file per family
-//   engine/second_surface.cpp the second surface pPix and Freehand Spiralz
+//   engine/mode_table.cpp     the table of mode sheets, one per mode number
+//   engine/modes/*.cpp        the mode sheets, one file per family: arms, panel settings,
+//                             what the bars, options and action button mean, texts
+//   engine/second_surface.cpp the second surface pPix: the frame around its arms
 //   engine/spiral_ring.cpp    the spiral rings
 //   engine/mini_spiral.cpp    MiniSpirals: the box pPX and its frame Dshp
 //   engine/rubber_box.cpp     the dragged rectangle DrawShape, the frame over a float
 //   engine/floats.cpp         the floats pSpire and pTemp: drop, cancel, hide
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
-//   panel/*.cpp               mode items, panel reset and settings, panel handlers
+//   panel/*.cpp               mode items, panel reset, the panel controls' handlers
 //   panel/text3d_panel.cpp    the 3D-text panel: pads, text, font list and size
 //   panel/control_hints.cpp   the hints and tooltips of the panel's controls under the pointer
-//   panel/mode_help.cpp       the instant help of each paint mode
-//   panel/bar_hints.cpp       the value-bar labels' hints
+//   panel/mode_help.cpp       the instant help, from the current mode's sheet
+//   panel/bar_hints.cpp       the value-bar labels' hints, from the current mode's sheet
 //   panel/help_panel.cpp      the help labels, the right-click menu, the help frame's text
 //   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills,
 //                             the brush stamps, the box shapes, the shadow-text preview,

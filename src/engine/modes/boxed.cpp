@@ -71,6 +71,9 @@ bool geoSpiralzRelease(FrmCanvas& f, float /*x*/, float /*y*/)
     return false;
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void geoSpiralzSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("GeoSpiralz"));
@@ -173,6 +176,8 @@ void geoSpiralzActionHover(FrmCanvas& f)
 {
     f.cCan.setToolTipText(f.ckVal.Value() == 0 ? QStringLiteral("Click to draw full spiral") : QString());
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kGeoSpiralzHelp[] = {

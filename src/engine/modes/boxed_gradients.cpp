@@ -111,6 +111,9 @@ bool miniGradientsRelease(FrmCanvas& f, float, float)
     return false;
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void collageSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Paint w/Pix"));
@@ -324,6 +327,8 @@ void canvasGradientsActionHover(FrmCanvas& f)
     f.cCan.setToolTipText(QStringLiteral("Click to draw gradient"));
     f.lHelp.setCaption(f.cCan.ToolTipText());
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kCollageHelp[] = {

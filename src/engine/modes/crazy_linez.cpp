@@ -132,6 +132,9 @@ void crazyLinezDrag(FrmCanvas& f, float x, float y)
     }
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void crazyLinezSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Crazy Linez"));
@@ -151,6 +154,8 @@ void crazyLinezBar1(FrmCanvas& f, int v, bool)
     f.CrazyLineEquation = platform::CByte(v);
     f.lStats.setCaption(text("Equation : ") + num(f.CrazyLineEquation));
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kCrazyLinezHelp[] = {

@@ -73,6 +73,9 @@ void crazyPencilPress(FrmCanvas& f, float x, float y)
 
 void crazyPencilDrag(FrmCanvas& f, float x, float y) { f.PicPaint.PSet(x, y); }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void crazyPencilSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("kRAzY peNCiL"));
@@ -108,6 +111,8 @@ void crazyPencilCheck2(FrmCanvas& f, bool on)
 {
     f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kCrazyPencilHelp[] = {

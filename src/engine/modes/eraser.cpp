@@ -51,6 +51,9 @@ bool eraserRelease(FrmCanvas& f, float, float)
     return false;
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void eraserSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Eraser"));
@@ -86,6 +89,8 @@ void eraserBar1(FrmCanvas& f, int v, bool scrolling)
         f.lHelp.setCaption(text("Click arrows to set Eraser size    Curren Eraser size : ") + tenths(v));
     }
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kEraserHelp[] = {

@@ -118,6 +118,9 @@ void polygonsDrag(FrmCanvas& f, float x, float y)
     LastY = y;
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void drawLineSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Draw Line"));
@@ -195,6 +198,8 @@ void drawLineCheck2(FrmCanvas& f, bool on)
     f.lStats.setCaption(on ? QStringLiteral("3rd Line") : QStringLiteral("Two Lines"));
     offsetOutline(f, on);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kDrawLineHelp[] = {

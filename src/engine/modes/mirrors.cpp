@@ -123,6 +123,9 @@ void mirrorDrawKey(FrmCanvas& f, int keyCode)
         f.StartAutoDraw(keyCode);
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void mirrorLineSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Mirror Line"));
@@ -196,6 +199,8 @@ void mirrorDrawCheck2(FrmCanvas& f, bool on)
 {
     f.lStats.setCaption(on ? QStringLiteral("Freehand") : QStringLiteral("Linez"));
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kMirrorLineHelp[] = {

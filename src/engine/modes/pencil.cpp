@@ -47,6 +47,9 @@ void pencilKey(FrmCanvas& f, int keyCode)
     }
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void pencilSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Freehand Pencil"));
@@ -83,6 +86,8 @@ void pencilCheck(FrmCanvas& f, bool on)
     f.vMin.setEnabled(!on);
     f.fInt.setVisible(on);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kPencilHelp[] = {

@@ -107,6 +107,9 @@ void spheresTick(FrmCanvas& f)
 
 void circleFxTick(FrmCanvas& f) { f.DrawCircleFxRings(f.PointX, static_cast<float>(f.PointY)); }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void spheresSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Gradient Spheres"));
@@ -208,6 +211,8 @@ void circleFxBar5(FrmCanvas& f, int v, bool)
 
 // Gradient Spheres' upper option: the custom colour mixed in.
 void spheresCheck(FrmCanvas& f, bool on) { status(f, on, "Mixing Disabled", "Mixing Enabled"); }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kSpheresHelp[] = {

@@ -167,12 +167,17 @@ bool pasteRelease(FrmCanvas& f, float x, float y)
     return false;
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void selectSettings(FrmCanvas& f)
 {
     f.HelpLayout = 0;
     f.LayoutHelpPanel();
     f.PicPaint.setVisible(true);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kSelectAndClearHelp[] = {

@@ -39,6 +39,9 @@ void shadowTextDrag(FrmCanvas& f, float x, float y)
         printWithShadow(f, x, y);
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void shadowTextSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Shadow Text"));
@@ -49,6 +52,8 @@ void shadowTextSettings(FrmCanvas& f)
     colourArrows(f);
     f.lHelp.setCaption(QString());
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kShadowTextHelp[] = {

@@ -170,6 +170,9 @@ void shapesKey(FrmCanvas& f, int keyCode)
         f.StartWidthStep(keyCode);
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void shapesSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("Draw Shapes"));
@@ -299,6 +302,8 @@ void shapesCheck2(FrmCanvas& f, bool on)
     f.lStats.setCaption(on ? QStringLiteral("Third Enabled") : QStringLiteral("Third Disabled"));
     offsetOutline(f, on);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kShapesHelp[] = {

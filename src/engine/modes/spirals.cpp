@@ -70,6 +70,9 @@ void spiralDrag(FrmCanvas& f, float x, float y)
     }
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void spiralSettings(FrmCanvas& f)
 {
     f.ShowValue1();
@@ -127,6 +130,8 @@ void spiralCheck2(FrmCanvas& f, bool on)
     if (on)
         miniSpiralsCheck2(f, on);
 }
+
+// ---- the texts
 
 // The value-bar labels' hints.
 constexpr BarHint kSpiralBar1[] = {

@@ -240,6 +240,9 @@ bool textBrushRelease(FrmCanvas& f, float, float)
 
 void textBrushTick(FrmCanvas& f) { f.TextBrushPrint(); }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void airBrushSettings(FrmCanvas& f)
 {
     f.lMode.setCaption(QStringLiteral("AirBrush"));
@@ -363,6 +366,8 @@ void bubblezCheck(FrmCanvas& f, bool on)
     f.Shadow(3).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
     f.vVal3.setEnabled(on);
 }
+
+// ---- the texts
 
 // The instant help.
 const HelpRow kAirBrushHelp[] = {

@@ -118,6 +118,9 @@ void text3DHover(FrmCanvas& f, float x, float y)
     f.vHgt.setValue(CLng(std::clamp<double>(y, 0, f.vHgt.Max())));
 }
 
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
 void floodFillSettings(FrmCanvas& f)
 {
     f.mnuOpen.setEnabled(false);
@@ -176,6 +179,8 @@ void stampCheck2(FrmCanvas& f, bool on)
 {
     f.lHelp.setCaption(on ? QStringLiteral("Paint enabled") : QStringLiteral("Paint disabled"));
 }
+
+// ---- the texts
 
 // The help label's tooltip and the other controls' hints in the mode.
 constexpr HelpTip kFillTips[] = {
