@@ -1,6 +1,7 @@
 // Freehand Spiralz and MiniSpirals, on the second surface: rings round the
 // surface's centre through the pointer, over the whole surface or inside the
-// small box pPX dragged out on it.
+// small box pPX dragged out on it. MiniSpirals' arms live beside the box
+// they place, in engine/mini_spiral.cpp.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
