@@ -3,6 +3,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "app/tool_link.h"
+#include "engine/mode_table.h"
 #include "panel/help_text.h"
 #include "panel/outline.h"
 
@@ -680,15 +681,14 @@ void FrmCanvas::wireHandlers()
     File1.MouseDown = [this](int b, int s, float x, float y) { File1_MouseDown(b, s, x, y); };
     cPatt.Click = [this] { cPatt_Click(); };
     cPic.Click = [this] { cPic_Click(); };
-    cCancel.MouseMove = [this](int, int, float, float) { explorerHint("Click to close Explorer", nullptr, 0, nullptr); };
+    cCancel.MouseMove = [this](int, int, float, float) { explorerHint("Click to close Explorer"); };
     cPatt.MouseMove = [this](int, int, float, float) {
-        explorerHint("Click to toggle image file filter (*.bmp or *.jpg files)", &cPatt, ModGarvoth::PaintWithPix,
-                     "Bitmaps or JPEGs? Life is full of choices");
+        explorerHint("Click to toggle image file filter (*.bmp or *.jpg files)", &cPatt, engine::HintAt::cPatt);
     };
-    cPic.MouseMove = [this](int, int, float, float) { explorerHint("Click to select current image", nullptr, 0, nullptr); };
-    File1.MouseMove = [this](int, int, float, float) { explorerHint("Click to preview image file", nullptr, 0, nullptr); };
+    cPic.MouseMove = [this](int, int, float, float) { explorerHint("Click to select current image"); };
+    File1.MouseMove = [this](int, int, float, float) { explorerHint("Click to preview image file"); };
     Dir1.MouseMove = [this](int, int, float, float) {
-        explorerHint(nullptr, &Dir1, ModGarvoth::FreehandPencil, "Folders within folders within folders");
+        explorerHint(nullptr, &Dir1, engine::HintAt::Dir1);
     };
     mnuNew.Click = [this] { mnuNew_Click(); };
     mnuOpen.Click = [this] { mnuOpen_Click(); };

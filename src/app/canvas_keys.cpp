@@ -2,6 +2,7 @@
 // which sees every key before the focused control does.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/keys.h"
 #include "platform/services.h"
 
@@ -133,7 +134,7 @@ void FrmCanvas::ShowKeyboardShortcuts()
 void FrmCanvas::opVert_MouseMove(int, int, float, float)
 {
     lHelp.setCaption(QStringLiteral("Click to engage/disengage horizontal or vertical option"));
-    opVert(0).setToolTipText(PaintMode == MirrorDraw ? QStringLiteral("Mirror, mirror on the canvas...") : QString());
+    opVert(0).setToolTipText(engine::modeTip(engine::HintAt::opVert));
 }
 
 void FrmCanvas::mHelp_Click()

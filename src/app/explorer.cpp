@@ -2,6 +2,7 @@
 #include "app/frm_canvas.h"
 #include "app/frm_file.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/picturefile.h"
 #include "platform/services.h"
@@ -106,10 +107,10 @@ void FrmCanvas::lPic_Change()
     });
 }
 
-void FrmCanvas::explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke)
+void FrmCanvas::explorerHint(const char* help, platform::Control* tipped, engine::HintAt at)
 {
     if (help)
         lHelp.setCaption(QString::fromLatin1(help));
-    if (jokeOn)
-        jokeOn->setToolTipText(PaintMode == jokeMode ? QString::fromLatin1(joke) : QString());
+    if (tipped)
+        tipped->setToolTipText(engine::modeTip(at));
 }

@@ -11,20 +11,21 @@
 //   colour/colour_boxes.cpp   colour boxes, swatches, strips, basic colours
 //   colour/colour_modes.cpp   the colour modes, their bars and timers
 //   engine/canvas_mouse.cpp   the paint-area dispatcher and the mode tick
-//   engine/mode_table.cpp     which mode has which press, drag, release, tick
-//   engine/modes/*.cpp        the paint modes, one file per family
-//   engine/second_surface.cpp the second surface pPix and Freehand Spiralz
+//   engine/mode_table.cpp     the table of mode sheets, one per mode number
+//   engine/modes/*.cpp        the mode sheets, one file per family: arms, panel settings,
+//                             what the bars, options and action button mean, texts
+//   engine/second_surface.cpp the second surface pPix: the frame around its arms
 //   engine/spiral_ring.cpp    the spiral rings
 //   engine/mini_spiral.cpp    MiniSpirals: the box pPX and its frame Dshp
 //   engine/rubber_box.cpp     the dragged rectangle DrawShape, the frame over a float
 //   engine/floats.cpp         the floats pSpire and pTemp: drop, cancel, hide
 //   engine/keyboard_drawing.cpp AutoDraw and the width steps
 //   engine/selection_menu.cpp the commands on a waiting selection: tile, flip, copy, save
-//   panel/*.cpp               mode items, panel reset and settings, panel handlers
+//   panel/*.cpp               mode items, panel reset, the panel controls' handlers
 //   panel/text3d_panel.cpp    the 3D-text panel: pads, text, font list and size
 //   panel/control_hints.cpp   the hints and tooltips of the panel's controls under the pointer
-//   panel/mode_help.cpp       the instant help of each paint mode
-//   panel/bar_hints.cpp       the value-bar labels' hints
+//   panel/mode_help.cpp       the instant help, from the current mode's sheet
+//   panel/bar_hints.cpp       the value-bar labels' hints, from the current mode's sheet
 //   panel/help_panel.cpp      the help labels, the right-click menu, the help frame's text
 //   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills,
 //                             the brush stamps, the box shapes, the shadow-text preview,
@@ -49,6 +50,9 @@
 #include <memory>
 
 class ToolLink;
+namespace engine {
+enum class HintAt : std::uint8_t;
+}
 
 class FrmCanvas : public platform::Form {
 public:
@@ -458,7 +462,9 @@ public:
     void cPatt_Click();
     void cPic_Click();
     void lPic_Change();
-    void explorerHint(const char* help, platform::Control* jokeOn, std::uint8_t jokeMode, const char* joke);
+    // The explorer's hints: the help line, and the tooltip of a control
+    // that has one in the current mode only.
+    void explorerHint(const char* help, platform::Control* tipped = nullptr, engine::HintAt at = {});
     // Shows the explorer panel with its file list read afresh.
     void showExplorer();
 
@@ -482,6 +488,8 @@ public:
     void NarrowPenStep();
     // The width keys: Left and Down start narrowing, Up and Right widening.
     void StartWidthStep(int keyCode);
+    // AutoDraw: tDraw draws on towards the arrow key held.
+    void StartAutoDraw(int keyCode);
     void vMax_Change();
     void vMax_Scroll();
     void vMin_Change();
@@ -579,8 +587,10 @@ public:
     void PicPaint_MouseUp(int button, int shift, float x, float y);
     // What every release on the canvas ends with, unless its mode's arm ended it.
     void ReleaseTail(float x, float y);
-    // The current mode's tick on the canvas: what the paint timers repeat.
+    // The current mode's tick on the canvas: what tSphere repeats; and one
+    // mode's tick, whatever the current mode: what the spray timers repeat.
     void ModeTick();
+    void ModeTick(std::uint8_t mode);
     // The Ctrl colour pick of a right click on a paint surface: the colour
     // under the pointer becomes the fore colour. Outside the picture there is
     // no colour, and nothing is picked.
@@ -837,7 +847,6 @@ private:
     void limitLabelMouseMove(bool maximum);
     void vVal2_Act(bool scrolling);
     void vVal3_Act(bool scrolling);
-    void vVal3_Shape(bool scrolling);
     void vVal4_Act(bool scrolling);
     void vVal5_Act();
     void setChannel(int channel, int value);
@@ -845,7 +854,6 @@ private:
     void stripMouseMove(int channel, int button, float y);
     // How deep the layout runs inside itself (window size changes nest it).
     int layoutDepth_ = 0;
-    void runModeSettings();
     // The selection scaled into every cell of an n x n grid over the canvas.
     void TileSelection(int n);
     // The selection turned upside down, or left to right.

@@ -3,6 +3,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "colour/colour_texts.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
@@ -17,14 +18,6 @@ using platform::Trap;
 namespace {
 constexpr Colour kBasicColors[] = {0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF, 0x9B9B9B};
 constexpr const char* kBaseColorNames[] = {"White", "Red", "Green", "Blue", "Yellow", "Cyan", "Magenta"};
-
-// Joke tooltips, each in one paint mode only.
-constexpr const char* kSwatchJoke = "Eighteen flavours, no calories";
-constexpr const char* kColourOptionJoke = "This box has seen things. Colourful things.";
-constexpr const char* kCanvasColourJoke = "Erasing is just painting with regret";
-constexpr const char* kSwapJoke = "Trading places since forever";
-
-QString joke(std::uint8_t mode, const char* text) { return PaintMode == mode ? QString::fromLatin1(text) : QString(); }
 } // namespace
 
 Colour FrmCanvas::BasicColor(int index)
@@ -135,7 +128,7 @@ void FrmCanvas::pColor_MouseMove(int, int, float x, float y)
             shErSize.setFillColor(c);
         }
         lHelp.setCaption(QString::fromLatin1(colour_texts::kSwatchHelp));
-        pColor.setToolTipText(joke(BoxesNBubblez, kSwatchJoke));
+        pColor.setToolTipText(engine::modeTip(engine::HintAt::pColor));
     });
 }
 
@@ -202,7 +195,7 @@ void FrmCanvas::lColor_DblClick()
 void FrmCanvas::lColor_MouseMove(int, int, float, float)
 {
     lHelp.setCaption(QString::fromLatin1(colour_texts::kColourOptionHelp));
-    lColor.setToolTipText(joke(ShadowDraw, kColourOptionJoke));
+    lColor.setToolTipText(engine::modeTip(engine::HintAt::lColor));
 }
 
 void FrmCanvas::lForclr_MouseUp(int button, int, float, float)
@@ -214,7 +207,7 @@ void FrmCanvas::lForclr_MouseUp(int button, int, float, float)
 void FrmCanvas::lBg_MouseMove(int, int, float, float)
 {
     lHelp.setCaption(QString::fromLatin1(colour_texts::kCanvasColourHelp));
-    lBg.setToolTipText(joke(Eraser, kCanvasColourJoke));
+    lBg.setToolTipText(engine::modeTip(engine::HintAt::lBg));
 }
 
 void FrmCanvas::fColors_MouseMove(int, int, float, float)
@@ -235,7 +228,7 @@ void FrmCanvas::cSwap_MouseMove(int, int, float, float)
 {
     lHelp.setCaption(QString::fromLatin1(colour_texts::kSwapHelp));
     lTell.setCaption(QString::fromLatin1(colour_texts::kSwapTell));
-    cSwap.setToolTipText(joke(ShadowDraw, kSwapJoke));
+    cSwap.setToolTipText(engine::modeTip(engine::HintAt::cSwap));
 }
 
 // --- custom colour strips ---------------------------------------------------------

@@ -3,14 +3,13 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "colour/colour_texts.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 
 using namespace ModGarvoth;
 
 namespace {
 constexpr const char* kModeNames[] = {"Standard", "Rainbow", "Glow", "Gradient"};
-constexpr const char* kColourModeJoke = "Spirals like their colours dizzy";
-constexpr const char* kColourOptionJoke = "Pick a colour, any colour";
 } // namespace
 
 void FrmCanvas::ApplyColourMode()
@@ -82,7 +81,7 @@ void FrmCanvas::lColMode_MouseMove(int, int, float, float)
     }
     lTell.setCaption(QString::fromLatin1(colour_texts::kColourModeTell));
     lHelp.setCaption(QString::fromLatin1(colour_texts::kColourModeHelp) + lColMode.ToolTipText());
-    lColMode.setToolTipText(PaintMode == GeoSpiralz ? QString::fromLatin1(kColourModeJoke) : QString());
+    lColMode.setToolTipText(engine::modeTip(engine::HintAt::lColMode));
 }
 
 void FrmCanvas::vVar_Change()
@@ -105,7 +104,7 @@ void FrmCanvas::lColorVal_MouseMove(int, int, float, float)
     lTell.setCaption(QString::fromLatin1(colour_texts::kColourOptionTell));
     if (vColmode.Value() < Glow)
         lHelp.setCaption(QString::fromLatin1(colour_texts::kNoEffectOptionHelp));
-    lColorVal.setToolTipText(PaintMode == TextBrush ? QString::fromLatin1(kColourOptionJoke) : QString());
+    lColorVal.setToolTipText(engine::modeTip(engine::HintAt::lColorVal));
 }
 
 void FrmCanvas::tGrad_Timer()

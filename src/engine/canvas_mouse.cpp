@@ -104,10 +104,12 @@ void FrmCanvas::PicPaint_MouseUp(int button, int /*shift*/, float x, float y)
     });
 }
 
-void FrmCanvas::ModeTick()
+void FrmCanvas::ModeTick() { ModeTick(PaintMode); }
+
+void FrmCanvas::ModeTick(std::uint8_t mode)
 {
     Trap([&] {
-        if (auto tick = engine::armsOf(PaintMode).tick)
+        if (auto tick = engine::armsOf(mode).tick)
             tick(*this);
     });
 }

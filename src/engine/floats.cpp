@@ -5,6 +5,7 @@
 // back to the one of the last panel set-up.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 
@@ -42,17 +43,15 @@ void FrmCanvas::pSpire_MouseDown(int button, int /*shift*/, float /*x*/, float /
     if (button != 1)
         return;
     Trap([&] {
-        switch (PaintMode) {
-        case GeoSpiralz:
-        case MiniGradients:
+        switch (engine::sheetOf(PaintMode).spireDrop) {
+        case engine::SpireDrop::AtFrame:
             dropFloat(*this, pSpire, placeOf(DrawShape));
             DrawShape.setVisible(false);
             break;
-        case SelectAndClear:
-        case SelectRectangle:
+        case engine::SpireDrop::InPlace:
             dropFloat(*this, pSpire, placeOf(pSpire));
             break;
-        default:
+        case engine::SpireDrop::PutBack:
             // A paste framed over a waiting selection: the selection goes
             // unpainted, and what Select and Clear took goes back.
             PutBackClearedArea();

@@ -1,7 +1,8 @@
-// The arrow keys on the canvas: AutoDraw in Freehand Pencil and Mirror Draw,
-// and the width stepping everywhere else.
+// The arrow keys on the canvas: what the mode's key arm does with them
+// (AutoDraw, or the width stepping), AutoDraw's timer and the width steps.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/units.h"
@@ -21,48 +22,22 @@ void FrmCanvas::PicPaint_KeyDown(int keyCode, int /*shift*/)
         lMode.setForeColor(0xFFC0C0);
         AutoDrawPrevX = AutoDrawX;
         AutoDrawPrevY = AutoDrawY;
-
-        const auto widthKeys = [&] { StartWidthStep(keyCode); };
-        const auto autoDraw = [&] {
-            tDraw.setEnabled(true);
-            if (keyCode == key::Left)
-                ArrowLeftHeld = true;
-            else if (keyCode == key::Up)
-                ArrowUpHeld = true;
-            else if (keyCode == key::Right)
-                ArrowRightHeld = true;
-            else if (keyCode == key::Down)
-                ArrowDownHeld = true;
-        };
-
-        if (PaintMode == FreehandPencil) {
-            if (ckVal.Value() == 0) {
-                widthKeys();
-            } else if (ckVal.Value() == 1) {
-                ApplyColourMode();
-                autoDraw();
-            }
-        }
-        if (PaintMode == DrawShapes && vVal3.Value() == 3)
-            widthKeys();
-        switch (PaintMode) {
-        case AirBrush: case ShadowDraw: case MirrorLine: case Eraser: case Brushes: case GradientSpheres:
-        case BoxesNBubblez: case CrazyLinez: case CircleFX: case GeoSpiralz: case FloodFill: case FreehandSpiralz:
-        case TextBrush: case CrazyPencil:
-            widthKeys();
-            break;
-        default:
-            break;
-        }
-        if (PaintMode == MirrorDraw) {
-            if (ckVal.Value() == 0)
-                widthKeys();
-            else if (ckVal.Value() == 1)
-                autoDraw();
-        }
-        if (PaintMode == PolygonsPlus)
-            widthKeys();
+        if (auto arm = engine::armsOf(PaintMode).key)
+            arm(*this, keyCode);
     });
+}
+
+void FrmCanvas::StartAutoDraw(int keyCode)
+{
+    tDraw.setEnabled(true);
+    if (keyCode == key::Left)
+        ArrowLeftHeld = true;
+    else if (keyCode == key::Up)
+        ArrowUpHeld = true;
+    else if (keyCode == key::Right)
+        ArrowRightHeld = true;
+    else if (keyCode == key::Down)
+        ArrowDownHeld = true;
 }
 
 void FrmCanvas::PicPaint_KeyUp(int keyCode, int /*shift*/)
@@ -150,7 +125,7 @@ void FrmCanvas::WidenPenStep()
             lTell.setCaption(QStringLiteral("Maximum"));
             tPenUp.setEnabled(false);
         };
-        if (PaintMode == TextBrush) {
+        if (engine::sheetOf(PaintMode).widthStepsFont) {
             if (vFont.Value() >= 110)
                 atMaximum();
             else
@@ -181,7 +156,7 @@ void FrmCanvas::NarrowPenStep()
             lTell.setCaption(QStringLiteral("Minimum"));
             tPenDwn.setEnabled(false);
         };
-        if (PaintMode == TextBrush) {
+        if (engine::sheetOf(PaintMode).widthStepsFont) {
             if (vFont.Value() <= 12)
                 atMinimum();
             else

@@ -7,61 +7,69 @@
 namespace engine {
 
 namespace {
-using Table = std::array<ModeArms, 256>;
+using Table = std::array<const ModeSheet*, 256>;
 
-Table canvasTable()
+// Filled by hand, not by self-registration: a static library drops the
+// objects that nothing refers to.
+Table sheetTable()
 {
     using namespace ModGarvoth;
-    Table t{};
-    t[FreehandPencil] = {pencilPress, pencilDrag, nullptr};
-    t[DrawLine] = {linePress, lineDrag, lineRelease};
-    t[DrawShapes] = {shapesPress, shapesDrag, shapesRelease};
-    t[ShadowDraw] = {shadowDrawPress, shadowDrawDrag, nullptr};
-    t[MirrorLine] = {mirrorLinePress, mirrorLineDrag, mirrorLineRelease};
-    t[Eraser] = {eraserPress, eraserDrag, eraserRelease};
-    t[GradientSpheres] = {spheresPress, ringsDrag, ringsRelease, spheresTick};
-    t[CrazyLinez] = {crazyLinezPress, crazyLinezDrag, nullptr};
-    t[CircleFX] = {circleFxPress, ringsDrag, ringsRelease, circleFxTick};
-    t[PaintWithPix] = {resultBoxPress, resultBoxDrag, collageRelease};
-    t[MiniGradients] = {resultBoxPress, resultBoxDrag, miniGradientsRelease};
-    t[GeoSpiralz] = {geoSpiralzPress, geoSpiralzDrag, geoSpiralzRelease};
-    t[SelectAndClear] = {selectPress, selectDrag, selectRelease};
-    t[SelectRectangle] = {selectPress, selectDrag, selectRelease};
-    t[PasteImage] = {pastePress, pasteDrag, pasteRelease};
-    t[CrazyPencil] = {crazyPencilPress, crazyPencilDrag, nullptr};
-    t[MirrorDraw] = {mirrorDrawPress, mirrorDrawDrag, nullptr};
-    t[ShadowText] = {shadowTextPress, shadowTextDrag, nullptr};
-    t[PolygonsPlus] = {polygonsPress, polygonsDrag, nullptr};
-    t[AirBrush] = {airBrushPress, airBrushDrag, airBrushRelease, airBrushTick};
-    t[Brushes] = {brushesPress, brushesDrag, brushesRelease, brushesTick};
-    t[BoxesNBubblez] = {bubblezPress, bubblezDrag, bubblezRelease, bubblezTick};
-    t[TextBrush] = {textBrushPress, textBrushDrag, textBrushRelease, textBrushTick};
-    return t;
-}
-
-Table surfaceTable()
-{
-    using namespace ModGarvoth;
-    Table t{};
-    t[FreehandSpiralz] = {spiralPress, spiralDrag, nullptr, nullptr};
-    t[MiniSpirals] = {miniSpiralPress, miniSpiralDrag, miniSpiralRelease, nullptr};
-    t[FloodFill] = {floodFillPress, nullptr, nullptr, nullptr};
-    t[PaintWithTransPix] = {stampPress, stampDrag, nullptr, nullptr};
-    t[Text3D] = {text3DPress, nullptr, nullptr, nullptr, text3DHover};
+    static const ModeSheet empty{};
+    Table t;
+    t.fill(&empty);
+    t[FreehandPencil] = &freehandPencilSheet;
+    t[DrawLine] = &drawLineSheet;
+    t[DrawShapes] = &drawShapesSheet;
+    t[AirBrush] = &airBrushSheet;
+    t[ShadowDraw] = &shadowDrawSheet;
+    t[MirrorLine] = &mirrorLineSheet;
+    t[Eraser] = &eraserSheet;
+    t[Brushes] = &brushesSheet;
+    t[GradientSpheres] = &gradientSpheresSheet;
+    t[BoxesNBubblez] = &boxesNBubblezSheet;
+    t[CrazyLinez] = &crazyLinezSheet;
+    t[CircleFX] = &circleFxSheet;
+    t[GeoSpiralz] = &geoSpiralzSheet;
+    t[PaintWithPix] = &paintWithPixSheet;
+    t[FloodFill] = &floodFillSheet;
+    t[FreehandSpiralz] = &freehandSpiralzSheet;
+    t[MiniGradients] = &miniGradientsSheet;
+    t[SelectAndClear] = &selectAndClearSheet;
+    t[SelectRectangle] = &selectRectangleSheet;
+    t[TextBrush] = &textBrushSheet;
+    t[Text3D] = &text3DSheet;
+    t[PasteImage] = &pasteImageSheet;
+    t[CrazyPencil] = &crazyPencilSheet;
+    t[MirrorDraw] = &mirrorDrawSheet;
+    t[CanvasGradients] = &canvasGradientsSheet;
+    t[PaintWithTransPix] = &paintWithTransPixSheet;
+    t[MiniSpirals] = &miniSpiralsSheet;
+    t[ShadowText] = &shadowTextSheet;
+    t[PolygonsPlus] = &polygonsPlusSheet;
     return t;
 }
 } // namespace
 
-const ModeArms& armsOf(std::uint8_t paintMode)
+const ModeSheet& sheetOf(std::uint8_t paintMode)
 {
-    static const Table table = canvasTable();
-    return table[paintMode];
+    static const Table table = sheetTable();
+    return *table[paintMode];
 }
 
-const ModeArms& surfaceArmsOf(std::uint8_t paintMode)
+const ControlHint* hintOf(const ModeSheet& sheet, HintAt at)
 {
-    static const Table table = surfaceTable();
-    return table[paintMode];
+    for (const ControlHint& row : sheet.hints)
+        if (row.at == at)
+            return &row;
+    return nullptr;
+}
+
+const ControlHint* modeHint(HintAt at) { return hintOf(sheetOf(ModGarvoth::PaintMode), at); }
+
+QString modeTip(HintAt at)
+{
+    const ControlHint* row = modeHint(at);
+    return row && row->text ? QString::fromLatin1(row->text) : QString();
 }
 
 } // namespace engine

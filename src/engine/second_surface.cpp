@@ -1,5 +1,5 @@
 // The second paint surface pPix, laid over the canvas in the modes that
-// paint on it, and Freehand Spiralz.
+// paint on it: the frame around their arms.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
@@ -10,19 +10,6 @@
 using namespace ModGarvoth;
 using platform::CLng;
 using platform::Trap;
-
-namespace {
-const QString kSpiralHelp = QStringLiteral(
-    "Click top arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox toggles "
-    "Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and Color Mode below - Use "
-    "keyboard ARROW keys to change draw width on-the-fly - Right-click paint area to Undo"
-    " (Warning: staring at spirals may cause mild hypnosis) F9 key to paint/close FullScreen");
-const QString kMiniSpiralHelp = QStringLiteral(
-    "Click arrows to set Lines per Pass - Click and drag in paint area to draw spiral - Top checkbox "
-    "toggles Orbital/Radial spiral - Middle checkbox enables/disables MiniSpirals - Select Colors and "
-    "Color Mode below - Use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
-    "to Undo");
-} // namespace
 
 QPointF FrmCanvas::toSpiralScale(float x, float y)
 {
@@ -62,11 +49,7 @@ void FrmCanvas::pPix_MouseMove(int button, int /*shift*/, float x, float y)
 {
     Trap([&] {
         lTell.setCaption(QString());
-        if (PaintMode == FreehandSpiralz)
-            lHelp.setCaption(kSpiralHelp);
-        else if (PaintMode == MiniSpirals)
-            lHelp.setCaption(kMiniSpiralHelp);
-        else if (const QString* help = engine::surfaceModeHelp(PaintMode))
+        if (const QString* help = engine::sheetOf(PaintMode).surfaceHelp)
             lHelp.setCaption(*help);
         lX.setCaption(QStringLiteral("X : ") + QString::number(CLng(x)));
         lY.setCaption(QStringLiteral("Y : ") + QString::number(CLng(y)));
@@ -117,8 +100,8 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
 void FrmCanvas::pPix_KeyDown(int keyCode, int /*shift*/)
 {
     Trap([&] {
-        if (PaintMode == FreehandSpiralz)
-            StartWidthStep(keyCode);
+        if (auto arm = engine::surfaceArmsOf(PaintMode).key)
+            arm(*this, keyCode);
     });
 }
 
@@ -129,50 +112,3 @@ void FrmCanvas::pPix_KeyUp(int /*keyCode*/, int /*shift*/)
     if (ckHold.Value() != 1)
         StopWidthTimers();
 }
-
-namespace engine {
-
-void spiralPress(FrmCanvas& f, float x, float y)
-{
-    if (f.ckDcolz.Value() == 1)
-        f.tDclrz.setEnabled(true);
-    f.PicPaint.setDrawWidth(PenWidth);
-    f.ApplyColourMode();
-    const QPointF p = f.toSpiralScale(x, y);
-    f.pPix.setDrawWidth(PenWidth);
-    // The press draws in the colour the last drag left; before any drag,
-    // in the current drawing colour.
-    if (!f.SpiralColourSet)
-        f.pPix.setForeColor(CurForeColor);
-    f.DrawSpiralRing(f.pPix, static_cast<float>(p.x()), static_cast<float>(p.y()), false);
-    LastX = static_cast<float>(p.x());
-    LastY = static_cast<float>(p.y());
-    f.PrevRingRadius = SpiralRadius;
-    f.PrevRingAngle = static_cast<float>(SpiralAngle);
-}
-
-void spiralDrag(FrmCanvas& f, float x, float y)
-{
-    const QPointF p = f.toSpiralScale(x, y);
-    f.ApplyColourMode();
-    // One colour per ring: the colour modes step it once per move.
-    f.pPix.setForeColor(CurForeColor);
-    f.SpiralColourSet = true;
-    const auto px = static_cast<float>(p.x()), py = static_cast<float>(p.y());
-    switch (f.ckVal.Value()) {
-    case 0: // Radial: each ring joins the ring of the previous move
-        f.DrawSpiralRing(f.pPix, px, py, true);
-        LastX = px;
-        LastY = py;
-        f.PrevRingRadius = SpiralRadius;
-        f.PrevRingAngle = static_cast<float>(SpiralAngle);
-        break;
-    case 1: // Orbital: every ring joins the ring of the press
-        f.DrawSpiralRing(f.pPix, px, py, true);
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace engine

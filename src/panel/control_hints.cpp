@@ -1,30 +1,21 @@
 // The hints of the panel's controls under the pointer. Each control puts
 // what it does into the help line lHelp, some also their name into lTell and
-// their current value into their own tooltip. A few carry a joke, as tooltip
-// or as help, in one paint mode only: the first hover in another mode clears
-// it again. The texts are tables, one row per control, mode or condition.
+// their current value into their own tooltip. What a control says in one
+// paint mode only (a joke, as tooltip or as help, or the mode's own
+// instructions) is that mode's sheet's and comes before the control's own
+// rows; the first hover in another mode clears a joke tooltip again. The
+// texts are tables, one row per control or condition.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "panel/outline.h"
 
-#include <cstdint>
-#include <iterator>
+#include <span>
 
 using namespace ModGarvoth;
 
 namespace {
 QString text(const char* s) { return QString::fromLatin1(s); }
-
-// ---- the jokes, each in one mode only
-constexpr const char* kHideJoke = "My toaster and I are no longer speaking. It knows what it did.";
-constexpr const char* kHorizJoke = "Somewhere a penguin is wearing a tuxedo to a very casual party";
-constexpr const char* kTellJoke = "I asked the fridge for advice. It gave me the cold shoulder.";
-constexpr const char* kOpValsJoke = "Soup is just a salad that went swimming";
-#define MODE_JOKE "My goldfish forgets everything in three seconds, and still beats me at chess"
-#define X_JOKE "Penguins do have knees. They just never show them on a first date."
-#define Y_PENCIL_JOKE "The moon called. It wants its cheese back."
-#define Y_SPIRAL_JOKE "Lost socks leave the dryer to start new lives by the seaside"
-#define FRAME_JOKE "The dishwasher joined a union and now wants weekends off"
 
 // A gate on the window's state; the first row whose gate holds decides the
 // help line, and a row without text leaves the line as it is.
@@ -35,12 +26,6 @@ struct GatedHint {
 };
 
 bool always(const FrmCanvas&) { return true; }
-template <std::uint8_t Mode>
-bool inMode(const FrmCanvas&) { return PaintMode == Mode; }
-bool statusJustReset(const FrmCanvas& f)
-{
-    return PaintMode == MirrorLine && f.lStats.Caption() == QLatin1String("Proceed...");
-}
 // The colour-variance bar's outline decides the text cover's hint.
 bool varianceOutlineNotGrey(const FrmCanvas& f) { return f.Shadow(36).BorderColor() != panel::kOutlineNotInUse; }
 bool helpShown(const FrmCanvas& f) { return f.lHelp.Visible(); }
@@ -63,39 +48,15 @@ constexpr GatedHint kFntHlpHints[] = {{always,
 constexpr GatedHint kHideHints[] = {{always, "Click to enable/disable Hide Pointer On MouseDown"}};
 constexpr GatedHint kHorizHints[] = {{always, "Click to engage/disengage horizontal option"}};
 constexpr GatedHint kModeBHints[] = {
-    {inMode<Eraser>, MODE_JOKE},
-    {inMode<MirrorLine>, nullptr},
     {always, "Mode Display - Check here if unsure of current paint mode"},
 };
 constexpr GatedHint kStatsBHints[] = {
-    {statusJustReset,
-        "BOOORRRING! (But good for some things, I suppose)   Control Values Display - Displays value of last "
-        "control change (Select a forecolor, hold Ctrl key and click to set as Caption Color)"},
     {always,
         "Control Values Display - Displays value of last control change (Select a forecolor, hold Ctrl key "
         "and click to set as Caption Color)"},
 };
-constexpr GatedHint kXbHints[] = {
-    {inMode<CircleFX>, X_JOKE "     (" X_HINT ")"},
-    {always, X_HINT},
-};
-constexpr GatedHint kYbHints[] = {
-    {inMode<FreehandPencil>, Y_PENCIL_JOKE "     (" Y_HINT ")"},
-    {inMode<FreehandSpiralz>, Y_SPIRAL_JOKE "     (" Y_HINT ")"},
-    {always, Y_HINT},
-};
-constexpr GatedHint kTextHints[] = {
-    {inMode<TextBrush>,
-        "Set font size with lower arrows - Select font from list - Right checkbox enables gradient colors "
-        "(Set gradient color with top arrows) Left checkbox enables random font size"},
-    {inMode<Text3D>,
-        "Move pointer over controls for instructions - Set font size with arrows - Hold CTRL key while "
-        "moving pointer over control boxes to set Depth and X/Y axis (Right-click font list to toggle font "
-        "options)"},
-};
 constexpr GatedHint kTcoverHints[] = {{varianceOutlineNotGrey, "Click left arrows to set gradient colors - Right arrows set brush interval"}};
 constexpr GatedHint kValHints[] = {
-    {inMode<MirrorLine>, FRAME_JOKE},
     {helpShown,
         "Controls in this section are active when highlighted in blue - Move pointer next to active controls "
         "for instructions - Right-click for Toolz menu"},
@@ -104,8 +65,7 @@ constexpr GatedHint kValHints[] = {
         "for instructions - Right-click for Toolz menu - Double-click to restore Instant Help"},
 };
 
-template <std::size_t N>
-void showHint(FrmCanvas& f, const GatedHint (&rows)[N])
+void showHint(FrmCanvas& f, std::span<const GatedHint> rows)
 {
     for (const GatedHint& row : rows) {
         if (!row.holds(f))
@@ -116,10 +76,26 @@ void showHint(FrmCanvas& f, const GatedHint (&rows)[N])
     }
 }
 
-// The control's tooltip is the joke in its mode and empty in every other.
-void jokeTip(platform::Control& c, std::uint8_t mode, const char* joke)
+// The mode's own line first: a row without text leaves the line as it is.
+void showHint(FrmCanvas& f, engine::HintAt at, std::span<const GatedHint> rows)
 {
-    c.setToolTipText(PaintMode == mode ? text(joke) : QString());
+    if (const engine::ControlHint* own = engine::modeHint(at)) {
+        if (own->text)
+            f.lHelp.setCaption(text(own->text));
+        return;
+    }
+    showHint(f, rows);
+}
+
+// The coordinate labels: a mode's joke goes before the label's own hint,
+// which follows in brackets.
+void coordinateHint(FrmCanvas& f, engine::HintAt at, const char* hint)
+{
+    const engine::ControlHint* joke = engine::modeHint(at);
+    if (joke && joke->text)
+        f.lHelp.setCaption(text(joke->text) + text("     (") + text(hint) + text(")"));
+    else
+        f.lHelp.setCaption(text(hint));
 }
 
 // A hint that ends in a bar's current value.
@@ -145,50 +121,6 @@ void showValueHint(FrmCanvas& f, const ValueHint& h, const platform::ScrollBar& 
     f.lTell.setCaption(text(h.tell));
 }
 
-// The help label's tooltip: a suggestion for the current mode. The first
-// row of the mode whose check-box gate holds decides (-1: any value); a
-// mode without a row leaves the tooltip as it was.
-struct ModeTip {
-    std::uint8_t mode;
-    int ckVal;
-    const char* tip;
-};
-constexpr ModeTip kModeTips[] = {
-    {FreehandPencil, 0, "Pressing Keyboard ARROW keys while in different Color Modes produces stunning 3D images"},
-    {FreehandPencil, 1, "Clicking the screen while holding ARROW keys will reset the Start point and drawing begins from "
-        "that point"},
-    {DrawLine, -1, "You can switch Color Option on-the-fly by pressing the 1 - 7 keys on your keyboard (NumLock and "
-        "Numeric keys do the same"},
-    {DrawShapes, -1, "Press the End and Home keys after setting focus on a control to instantly set their Maximum or "
-        "Minimum value"},
-    {AirBrush, -1, "Switching colors with the 1 - 7 number keys produces a rainbow effect while in Glow or Gradient "
-        "Color Modes"},
-    {ShadowDraw, -1, "Try different settings with the checkboxes to see the different color layering it can produce"},
-    {MirrorLine, -1, "After drawing a set of lines, switch colors and draw another just a few pixels away from the first "
-        "set"},
-    {Eraser, -1, "By pressing the ARROW keys in different Color Modes, you can create a square 3D snake with the "
-        "eraser!"},
-    {Brushes, -1, "Set Brush to 1, interval to 120, Color Mode to Glow and scribble for a great effect"},
-    {GradientSpheres, -1, "Set Limit to 160 and Step to 3 for a giant sphere (Limit AND Step together control overall diameter "
-        "of spheres)"},
-    {BoxesNBubblez, -1, "The Random Size checkbox simply exaggerates the size variation of boxes and bubblez"},
-    {CrazyLinez, -1, "Try switching colors, lowering Draw Width and begin drawing exactly where you stopped before"},
-    {CircleFX, -1, "Set Color to Blue, Depth to 5, Step to 2, Intensity to 7, then click paint area to see the effect"},
-    {GeoSpiralz, -1, "To isolate the shadow spiral beneath the top spiral, set Style to 0 and redraw the spiral"},
-    {PaintWithPix, -1, "Tuesday is just Monday wearing a fake moustache"},
-    {FloodFill, -1, "A cactus is just a cucumber with trust issues"},
-    {FreehandSpiralz, -1, "Press ARROW keys while drawing slowly in Radial Mode to create 3D effects"},
-    {SelectAndClear, -1, "The kettle sings every morning and nobody ever claps"},
-    {SelectRectangle, -1, "To make a Transparency selection, just right-click selection and the Transparency selection can be "
-        "copied from the Transparency window"},
-    {TextBrush, -1, "Try scribbling your text in a White gradient and then painting wavey lines in random colors with "
-        "the same text"},
-    {PasteImage, -1, "Stop before changing direction, press the SpaceBar, change colors and begin again"},
-    {CrazyPencil, -1, "mY sAnDwIcH hAs A bEtTeR sOcIaL lIfE tHaN mE"},
-    {MirrorDraw, -1, "To minimize jumping lines while mirror drawing, start drawing from the edge of the paint area"},
-    {CanvasGradients, -1, "Set a square first, then overlay it will a circle for a cool effect"},
-};
-
 constexpr const char* kHelpLabelHint = "Instant Help... Read me for instructions - Read my tooltips for suggestions (Click arrow buttons to "
         "set focus, and use keyboard ARROW KEYS to make fast adjustments) - Right-click for Toolz menu - "
         "Double-click to hide Instant Help";
@@ -201,31 +133,42 @@ void FrmCanvas::ckTx_MouseMove(int, int, float, float) { showHint(*this, kTxHint
 void FrmCanvas::ckVert_MouseMove(int, int, float, float) { showHint(*this, kVertHints); }
 void FrmCanvas::fShad_MouseMove(int, int, float, float) { showHint(*this, kShadHints); }
 void FrmCanvas::lFntHlp_MouseMove(int, int, float, float) { showHint(*this, kFntHlpHints); }
-void FrmCanvas::lModeB_MouseMove(int, int, float, float) { showHint(*this, kModeBHints); }
-void FrmCanvas::lStatsB_MouseMove(int, int, float, float) { showHint(*this, kStatsBHints); }
-void FrmCanvas::lXb_MouseMove(int, int, float, float) { showHint(*this, kXbHints); }
-void FrmCanvas::lYb_MouseMove(int, int, float, float) { showHint(*this, kYbHints); }
-void FrmCanvas::fText_MouseMove(int, int, float, float) { showHint(*this, kTextHints); }
+void FrmCanvas::lModeB_MouseMove(int, int, float, float) { showHint(*this, engine::HintAt::lModeB, kModeBHints); }
+void FrmCanvas::lXb_MouseMove(int, int, float, float) { coordinateHint(*this, engine::HintAt::lXb, X_HINT); }
+void FrmCanvas::lYb_MouseMove(int, int, float, float) { coordinateHint(*this, engine::HintAt::lYb, Y_HINT); }
+void FrmCanvas::fText_MouseMove(int, int, float, float) { showHint(*this, engine::HintAt::fText, {}); }
 void FrmCanvas::fTcover_MouseMove(int, int, float, float) { showHint(*this, kTcoverHints); }
-void FrmCanvas::fVal_MouseMove(int, int, float, float) { showHint(*this, kValHints); }
+void FrmCanvas::fVal_MouseMove(int, int, float, float) { showHint(*this, engine::HintAt::fVal, kValHints); }
+
+void FrmCanvas::lStatsB_MouseMove(int, int, float, float)
+{
+    // The mode's own line only while the status line still shows the panel's reset.
+    if (lStats.Caption() == QLatin1String("Proceed..."))
+        showHint(*this, engine::HintAt::lStatsB, kStatsBHints);
+    else
+        showHint(*this, kStatsBHints);
+}
 
 void FrmCanvas::ckHide_MouseMove(int, int, float, float)
 {
     showHint(*this, kHideHints);
-    jokeTip(ckHide, GradientSpheres, kHideJoke);
+    ckHide.setToolTipText(engine::modeTip(engine::HintAt::ckHide));
 }
 
 void FrmCanvas::ckHoriz_MouseMove(int, int, float, float)
 {
     showHint(*this, kHorizHints);
-    jokeTip(ckHoriz, MirrorLine, kHorizJoke);
+    ckHoriz.setToolTipText(engine::modeTip(engine::HintAt::ckHoriz));
 }
 
-void FrmCanvas::lTell_MouseMove(int, int, float, float) { jokeTip(lTell, AirBrush, kTellJoke); }
+void FrmCanvas::lTell_MouseMove(int, int, float, float)
+{
+    lTell.setToolTipText(engine::modeTip(engine::HintAt::lTell));
+}
 
 void FrmCanvas::lOpVals_MouseMove(int, int, float, float)
 {
-    jokeTip(lOpVals, CircleFX, kOpValsJoke);
+    lOpVals.setToolTipText(engine::modeTip(engine::HintAt::lOpVals));
     ShowModeHelp();
 }
 
@@ -237,8 +180,10 @@ void FrmCanvas::lVar_MouseMove(int, int, float, float) { showValueHint(*this, kV
 void FrmCanvas::lHelpb_MouseMove(int, int, float, float)
 {
     lHelp.setCaption(text(kHelpLabelHint));
-    for (const ModeTip& row : kModeTips) {
-        if (row.mode == PaintMode && (row.ckVal < 0 || row.ckVal == ckVal.Value())) {
+    // A suggestion for the current mode: the first row whose option value
+    // holds; a mode without a row leaves the tooltip as it was.
+    for (const engine::HelpTip& row : engine::sheetOf(PaintMode).helpTips) {
+        if (row.ckVal < 0 || row.ckVal == ckVal.Value()) {
             lHelpb.setToolTipText(text(row.tip));
             return;
         }

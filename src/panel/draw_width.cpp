@@ -1,6 +1,7 @@
 // The draw-width bar, its read-out, and the keyboard limit bars' labels.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/units.h"
 
@@ -35,7 +36,7 @@ void FrmCanvas::fPencil_MouseMove(int, int, float, float)
         "draw width on-the-fly (Try different draw widths to alter effect of various modes)"));
     lTell.setCaption(QStringLiteral("Draw Width Controls"));
     lPenVal.setCaption(widthText(PenWidth));
-    fPencil.setToolTipText(PaintMode == DrawLine ? QStringLiteral("A line is a dot that went for a walk") : QString());
+    fPencil.setToolTipText(engine::modeTip(engine::HintAt::fPencil));
 }
 
 void FrmCanvas::fPencil_MouseUp(int button, int, float, float)
@@ -57,7 +58,7 @@ void FrmCanvas::lPenVal_MouseMove(int, int, float, float)
         "PageDown keys to change setting by 10 - Freehand modes allow you to use keyboard ARROW keys to change draw "
         "width on-the-fly (Select a forecolor, hold Ctrl key and click to set as Caption Color)"));
     lTell.setCaption(QStringLiteral("Draw Width Controls"));
-    lPenVal.setToolTipText(PaintMode == CrazyLinez ? QStringLiteral("Fifty ways to draw a line") : QString());
+    lPenVal.setToolTipText(engine::modeTip(engine::HintAt::lPenVal));
 }
 
 void FrmCanvas::lPenVal_MouseUp(int button, int, float, float)

@@ -2,6 +2,7 @@
 // mode settings use.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "panel/outline.h"
 #include "platform/errors.h"
 #include "platform/style_constants.h"
@@ -97,7 +98,10 @@ void FrmCanvas::SetupModePanel()
         fShad.setVisible(false);
         for (int i = 1; i <= 9; ++i)
             Shadow(i).setBorderColor(kOutlineNotInUse);
-        runModeSettings();
+        // What the mode itself shows and sets; a mode without settings keeps
+        // only the reset.
+        if (auto settings = engine::sheetOf(PaintMode).settings)
+            settings(*this);
         // The shadow text's preview shows from the start, not as an empty
         // box until the first drag on it.
         if (fShad.Visible())

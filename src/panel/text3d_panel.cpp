@@ -3,8 +3,10 @@
 // so the preview follows at once.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
+#include "engine/mode_table.h"
 #include "platform/errors.h"
 #include "platform/units.h"
+#include "render/gradient_text.h"
 
 #include <algorithm>
 
@@ -58,8 +60,9 @@ void FrmCanvas::lstFont_MouseDown(int button, int, float, float)
 
 void FrmCanvas::lstFont_MouseMove(int, int, float, float)
 {
-    if (PaintMode == Text3D)
-        lHelp.setCaption(QStringLiteral("Click to set font (Right-click to toggle FONT OPTIONS)"));
+    // The list's help is the mode's own: only 3D Text has one.
+    if (const engine::ControlHint* own = engine::modeHint(engine::HintAt::lstFont); own && own->text)
+        lHelp.setCaption(QString::fromLatin1(own->text));
     lstFont.setToolTipText(QStringLiteral("Current Font : ") + pPix.FontName());
 }
 
@@ -107,4 +110,13 @@ void FrmCanvas::pCount_MouseUp(int button, int, float, float)
         if (button == kRightAlone)
             HScroll1.setValue(2);
     });
+}
+
+void FrmCanvas::RenderGradientText()
+{
+    // The callers pass copies of the bar values.
+    float r1 = HS1(0).Value(), g1 = HS1(1).Value(), b1 = HS1(2).Value();
+    float r2 = HS1(3).Value(), g2 = HS1(4).Value(), b2 = HS1(5).Value();
+    float dx = Px(0).Value(), dy = Px(1).Value();
+    DrawGradientText(*this, pPix, static_cast<std::int16_t>(HScroll1.Value()), r1, g1, b1, r2, g2, b2, dx, dy, Text1.Text());
 }

@@ -2,6 +2,7 @@
 #include "support/paint_mode_fixture.h"
 
 #include <limits>
+#include <string>
 
 using namespace ModGarvoth;
 
@@ -153,6 +154,60 @@ TEST_F(KeyboardTest, WhichModesTheArrowKeysStepTheWidthIn)
     c.vVal3.setValue(3); // freehand boxes
     down(kUp);
     EXPECT_TRUE(c.tPenUp.Enabled());
+}
+
+// Every mode of the menu: whether an arrow key steps the width, starts
+// AutoDraw or does nothing, on the canvas and on the second surface.
+TEST_F(KeyboardTest, EveryModesArrowKeysOnTheCanvasAndTheSurface)
+{
+    enum Does { Nothing, Width, AutoDraw };
+    struct Case {
+        platform::MenuItem FrmCanvas::*item;
+        int autoDraw; // the upper option's value, or -1 to leave it
+        Does canvas, surface;
+    };
+    const Case cases[] = {
+        {&FrmCanvas::mPencil, 0, Width, Nothing},    {&FrmCanvas::mPencil, 1, AutoDraw, Nothing},
+        {&FrmCanvas::mGpen, 0, Width, Nothing},      {&FrmCanvas::mGpen, 1, AutoDraw, Nothing},
+        {&FrmCanvas::mSingle, -1, Nothing, Nothing}, {&FrmCanvas::mShadow, -1, Width, Nothing},
+        {&FrmCanvas::mSaw, -1, Width, Nothing},      {&FrmCanvas::mMirLine, -1, Width, Nothing},
+        {&FrmCanvas::mSngBox, -1, Nothing, Nothing}, {&FrmCanvas::mAir, -1, Width, Nothing},
+        {&FrmCanvas::mBrushes, -1, Width, Nothing},  {&FrmCanvas::mBubble, -1, Width, Nothing},
+        {&FrmCanvas::mTxBrush, -1, Width, Nothing},  {&FrmCanvas::mEr, -1, Width, Nothing},
+        {&FrmCanvas::mBallz, -1, Width, Nothing},    {&FrmCanvas::mCircFx, -1, Width, Nothing},
+        {&FrmCanvas::mCrazyLn, -1, Width, Nothing},  {&FrmCanvas::mSpir2, -1, Width, Nothing},
+        {&FrmCanvas::mCrzyPen, -1, Width, Nothing},  {&FrmCanvas::mFF, -1, Width, Nothing},
+        {&FrmCanvas::mSpr3, -1, Width, Width},       {&FrmCanvas::mMini, -1, Nothing, Nothing},
+        {&FrmCanvas::mtCvShapes, -1, Nothing, Nothing}, {&FrmCanvas::mText, -1, Nothing, Nothing},
+        {&FrmCanvas::mShadTx, -1, Nothing, Nothing}, {&FrmCanvas::mPwp, -1, Nothing, Nothing},
+        {&FrmCanvas::mSelRect, -1, Nothing, Nothing}, {&FrmCanvas::mSelClr, -1, Nothing, Nothing},
+    };
+    const auto does = [&] {
+        const Does d = c.tDraw.Enabled() ? AutoDraw : c.tPenUp.Enabled() ? Width : Nothing;
+        c.tDraw.setEnabled(false);
+        c.StopWidthTimers();
+        return d;
+    };
+    for (const Case& k : cases) {
+        (c.*k.item).choose();
+        SCOPED_TRACE((c.*k.item).Caption().toStdString() + " AutoDraw " + std::to_string(k.autoDraw));
+        if (k.autoDraw >= 0)
+            c.ckVal.setValue(k.autoDraw);
+        down(kUp);
+        EXPECT_EQ(does(), k.canvas) << "canvas";
+        c.pPix_KeyDown(kUp, 0);
+        EXPECT_EQ(does(), k.surface) << "surface";
+    }
+    // MiniSpirals: only its box steps the width.
+    c.mSpr3.choose();
+    c.ckVal2.setValue(1);
+    ASSERT_EQ(PaintMode, MiniSpirals);
+    down(kUp);
+    EXPECT_EQ(does(), Nothing);
+    c.pPix_KeyDown(kUp, 0);
+    EXPECT_EQ(does(), Nothing);
+    c.pPX_KeyDown(kUp, 0);
+    EXPECT_EQ(does(), Width);
 }
 
 TEST_F(KeyboardTest, TextBrushStepsTheFontSizeInstead)

@@ -107,6 +107,50 @@ TEST_F(ControlHintsTest, AJokeTooltipStaysThroughAModeChangeUntilTheNextHover)
     EXPECT_EQ(c.ckHide.ToolTipText(), QString());
 }
 
+// The same for the controls outside the value panel that carry a joke in
+// one mode: the colour strip, the draw-width panel, the direction buttons,
+// the lower option box and the explorer.
+TEST_F(ControlHintsTest, TheOtherControlsJokeTooltipsShowInTheirOneModeOnly)
+{
+    struct Case {
+        const char* name;
+        platform::Control& control;
+        std::function<void()> hover;
+        int jokeMode;
+    };
+    const auto handler = [this](Hover h) { return [this, h] { (c.*h)(0, 0, 0, 0); }; };
+    const auto wired = [](platform::Control& w) { return [&w] { w.MouseMove(0, 0, 0, 0); }; };
+    const Case cases[] = {
+        {"pColor", c.pColor, handler(&FrmCanvas::pColor_MouseMove), BoxesNBubblez},
+        {"lColor", c.lColor, handler(&FrmCanvas::lColor_MouseMove), ShadowDraw},
+        {"lBg", c.lBg, handler(&FrmCanvas::lBg_MouseMove), Eraser},
+        {"cSwap", c.cSwap, handler(&FrmCanvas::cSwap_MouseMove), ShadowDraw},
+        {"lColMode", c.lColMode, handler(&FrmCanvas::lColMode_MouseMove), GeoSpiralz},
+        {"lColorVal", c.lColorVal, handler(&FrmCanvas::lColorVal_MouseMove), TextBrush},
+        {"fPencil", c.fPencil, handler(&FrmCanvas::fPencil_MouseMove), DrawLine},
+        {"lPenVal", c.lPenVal, handler(&FrmCanvas::lPenVal_MouseMove), CrazyLinez},
+        {"opVert", c.opVert(0), handler(&FrmCanvas::opVert_MouseMove), MirrorDraw},
+        {"ckVal2", c.ckVal2, handler(&FrmCanvas::ckVal2_MouseMove), BoxesNBubblez},
+        {"cPatt", c.cPatt, wired(c.cPatt), PaintWithPix},
+        {"Dir1", c.Dir1, wired(c.Dir1), FreehandPencil},
+    };
+    QSet<QString> jokes;
+    for (const Case& k : cases)
+        for (int mode = 0; mode <= kLastMode; ++mode) {
+            k.control.setToolTipText(QStringLiteral("old tip"));
+            PaintMode = static_cast<std::uint8_t>(mode);
+            k.hover();
+            if (mode == k.jokeMode) {
+                EXPECT_FALSE(k.control.ToolTipText().isEmpty()) << k.name;
+                EXPECT_NE(k.control.ToolTipText(), QStringLiteral("old tip")) << k.name;
+                jokes.insert(k.control.ToolTipText());
+            } else {
+                EXPECT_EQ(k.control.ToolTipText(), QString()) << k.name << " mode " << mode;
+            }
+        }
+    EXPECT_EQ(jokes.size(), std::size(cases)) << "a different line each";
+}
+
 TEST_F(ControlHintsTest, TheInformationLinesTooltipLeavesTheHelpLine)
 {
     for (int mode : {0, int(AirBrush)}) {

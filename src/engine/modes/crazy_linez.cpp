@@ -4,8 +4,11 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
+#include "platform/units.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
@@ -91,7 +94,6 @@ const EquationRow* rowOf(int equation)
         return nullptr;
     return &kRows[equation - 1];
 }
-} // namespace
 
 void crazyLinezPress(FrmCanvas& f, float x, float y)
 {
@@ -129,5 +131,59 @@ void crazyLinezDrag(FrmCanvas& f, float x, float y)
         break;
     }
 }
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void crazyLinezSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Crazy Linez"));
+    f.ShowValue1();
+    setBar(f.vVal1, 50, 1, 1, 1);
+    f.vVal1.setEnabled(true);
+    f.CrazyLineEquation = static_cast<std::uint8_t>(f.vVal1.Value());
+    f.fInt.setVisible(false);
+    colourArrows(f);
+    inUse(f, {1});
+    ending(f, 0, QStringLiteral("Equation : 1"));
+}
+
+// Bar 1: the equation.
+void crazyLinezBar1(FrmCanvas& f, int v, bool)
+{
+    f.CrazyLineEquation = platform::CByte(v);
+    f.lStats.setCaption(text("Equation : ") + num(f.CrazyLineEquation));
+}
+
+// ---- the texts
+
+// The instant help.
+const HelpRow kCrazyLinezHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral(" Select equation with top arrows - Hold left mouse button to draw (Sweeping motions "
+                    "create different effects) - Select colors below - Set Color Mode below- Set draw width "
+                    "below OR use keyboard ARROW keys to change draw width on-the-fly - Right-click paint area "
+                    "to UNDO last paint action")},
+};
+
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kCrazyLinezTips[] = {
+    {-1, "Try switching colors, lowering Draw Width and begin drawing exactly where you stopped before"},
+};
+constexpr ControlHint kCrazyLinezHints[] = {
+    {HintAt::lPenVal, "Fifty ways to draw a line"},
+};
+
+} // namespace
+
+const ModeSheet crazyLinezSheet{
+    .canvas = {.press = crazyLinezPress, .drag = crazyLinezDrag, .key = kit::widthKey},
+    .settings = crazyLinezSettings,
+    .bars = {crazyLinezBar1},
+    .help = kCrazyLinezHelp,
+    .barHints = {kEquationHints},
+    .helpTips = kCrazyLinezTips,
+    .hints = kCrazyLinezHints,
+};
 
 } // namespace engine

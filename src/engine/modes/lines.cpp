@@ -6,16 +6,22 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 
 namespace engine {
 
 namespace {
+
 float pointY(const FrmCanvas& f) { return static_cast<float>(f.PointY); }
-} // namespace
 
 // --- Draw Line: a rubber line while dragging, the lines at the release.
 
@@ -111,6 +117,182 @@ void polygonsDrag(FrmCanvas& f, float x, float y)
     LastX = x;
     LastY = y;
 }
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void drawLineSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Draw Line"));
+    f.lStats.setCaption(kProceed);
+    option(f, f.ckVal, 24);
+    option(f, f.ckVal2, 34);
+    f.ShowValue1();
+    f.vVal1.setMin(1200);
+    f.vVal1.setMax(40);
+    f.vVal1.setValue(60);
+    DrawOffset = 60;
+    steps(f.vVal1, 20);
+    notInUse(f, {1});
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    f.ckHold.setVisible(false);
+    keyboardWidthBars(f, false);
+    ending(f, 0, QStringLiteral("Single Mode"));
+}
+
+void shadowDrawSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Shadow Draw"));
+    f.ShowValue1();
+    // Draw Line and GeoSpiralz let the offset reach 1200; this bar stops at
+    // 960, so a larger offset is shown at the bar's end.
+    setBar(f.vVal1, 960, 40, std::clamp<int>(DrawOffset, 40, 960), 10);
+    inUse(f, {1});
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    colourArrows(f);
+    ending(f, 0, kProceed);
+}
+
+void polygonsPlusSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Polygons Plus"));
+    setBar(f.vVal1, 960, 60, 60, 10);
+    inUse(f, {1});
+    f.fInt.setVisible(false);
+    f.ShowValue1();
+    colourArrows(f);
+    f.vMin.setEnabled(true);
+    f.vMax.setEnabled(true);
+    keyboardWidthBars(f, true);
+    ending(f, 0, kProceed);
+}
+
+// Bar 1 of Polygons Plus: the offset too, in its own words.
+void polygonsBar1(FrmCanvas& f, int v, bool)
+{
+    DrawOffset = static_cast<std::int16_t>(v);
+    f.lStats.setCaption(text("Offset  : ") + tenths(v));
+    f.lHelp.setCaption(text("Offset  : ") + tenths(v));
+}
+
+// Draw Line's options: the shadow line and the third line.
+void drawLineCheck(FrmCanvas& f, bool on)
+{
+    if (on) {
+        f.Shadow(1).setBorderColor(kOutlineInUse);
+        f.lStats.setCaption(QStringLiteral("Shadow Mode"));
+    } else if (f.ckVal2.Value() == 0) {
+        f.Shadow(1).setBorderColor(kOutlineNotInUse);
+        f.lStats.setCaption(QStringLiteral("Single Mode"));
+    } else if (f.ckVal2.Value() == 1) {
+        f.Shadow(1).setBorderColor(kOutlineInUse);
+    }
+}
+
+void drawLineCheck2(FrmCanvas& f, bool on)
+{
+    f.lStats.setCaption(on ? QStringLiteral("3rd Line") : QStringLiteral("Two Lines"));
+    offsetOutline(f, on);
+}
+
+// ---- the texts
+
+// The instant help.
+const HelpRow kDrawLineHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button and drag to draw line - Select colors below - Set draw width with "
+                    "large arrows - Top checkbox enables shadow line, lower checkbox enables third line - Set "
+                    "third color using RGB color boxes or by moving pointer over swatches - Arrows control "
+                    "Offset (Right-click paint area to Undo last paint action)")},
+};
+
+const HelpRow kShadowDrawHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Hold left mouse button to draw - Set offset using top arrows - Top checkbox enables third "
+                    "color - Select first and second colors below (Set third color by using RGB color boxes or "
+                    "by moving pointer over swatches) Set Color Mode below - Lower checkbox does something... "
+                    "Ummm... I forget - Set draw width with large arrows OR use keyboard ARROW keys "
+                    "(Right-click paint area to Undo last paint action)")},
+};
+
+const HelpRow kPolygonsHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click and drag to draw SawTooth - Arrows set Offset - Select colors below - Set draw "
+                    "width with large arrows - Right-click paint area to Undo")},
+};
+
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kDrawLineTips[] = {
+    {-1, "You can switch Color Option on-the-fly by pressing the 1 - 7 keys on your keyboard (NumLock and "
+        "Numeric keys do the same"},
+};
+constexpr ControlHint kDrawLineHints[] = {
+    {HintAt::fPencil, "A line is a dot that went for a walk"},
+};
+constexpr HelpTip kShadowDrawTips[] = {
+    {-1, "Try different settings with the checkboxes to see the different color layering it can produce"},
+};
+constexpr ControlHint kShadowDrawHints[] = {
+    {HintAt::lColor, "This box has seen things. Colourful things."},
+    {HintAt::cSwap, "Trading places since forever"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kDrawLineOptionHint{
+    "Click to enable Shadow Mode",
+    "Click to disable Shadow Mode",
+};
+constexpr OptionHint kDrawLineOption2Hint{
+    "Click to enable third line",
+    "Click to disable third line",
+};
+constexpr OptionHint kShadowDrawOptionHint{
+    "Click to enable third color",
+    "Click to disable third color",
+};
+// Shadow Draw's lower option has a joke, not a hint.
+constexpr const char* kMoreLinesJoke = "This box makes more lines. No need to shout about it!";
+constexpr OptionHint kShadowDrawOption2Hint{kMoreLinesJoke, kMoreLinesJoke};
+
+} // namespace
+
+const ModeSheet drawLineSheet{
+    .canvas = {.press = linePress, .drag = lineDrag, .release = lineRelease},
+    .settings = drawLineSettings,
+    .bars = {offsetBar},
+    .ckVal = drawLineCheck,
+    .ckVal2 = drawLineCheck2,
+    .help = kDrawLineHelp,
+    .barHints = {kOffsetHints},
+    .ckValHint = kDrawLineOptionHint,
+    .ckVal2Hint = kDrawLineOption2Hint,
+    .helpTips = kDrawLineTips,
+    .hints = kDrawLineHints,
+};
+
+const ModeSheet shadowDrawSheet{
+    .canvas = {.press = shadowDrawPress, .drag = shadowDrawDrag, .key = kit::widthKey},
+    .settings = shadowDrawSettings,
+    .bars = {offsetBar},
+    .help = kShadowDrawHelp,
+    .barHints = {kOffsetHints},
+    .ckValHint = kShadowDrawOptionHint,
+    .ckVal2Hint = kShadowDrawOption2Hint,
+    .helpTips = kShadowDrawTips,
+    .hints = kShadowDrawHints,
+};
+
+const ModeSheet polygonsPlusSheet{
+    .canvas = {.press = polygonsPress, .drag = polygonsDrag, .key = kit::widthKey},
+    .settings = polygonsPlusSettings,
+    .bars = {polygonsBar1},
+    .help = kPolygonsHelp,
+    .barHints = {kOffsetHints},
+};
 
 } // namespace engine
 

@@ -5,6 +5,7 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/colour.h"
 #include "platform/image_pool.h"
 #include "platform/units.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using Box = platform::PictureBox::Box;
 using platform::roundHalfEven;
 
@@ -100,7 +102,6 @@ void handToTransparencyEditor(FrmCanvas& f)
     f.mBluScrn_Click();
 }
 
-} // namespace
 
 void selectPress(FrmCanvas& f, float x, float y)
 {
@@ -165,5 +166,77 @@ bool pasteRelease(FrmCanvas& f, float x, float y)
     f.FloatAtMouse(f.pTemp, x, y);
     return false;
 }
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void selectSettings(FrmCanvas& f)
+{
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.PicPaint.setVisible(true);
+}
+
+// ---- the texts
+
+// The instant help.
+const HelpRow kSelectAndClearHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("After setting selection, click and drag above or beside selection to move to new position "
+                    "- Click selection to set (Right-click selection to cancel) Selection will be available as "
+                    "Transparency for Paint W/Pix - Perform Invert/Mirror opertions before Tiling - After "
+                    "Tiling, right-click image to cancel")},
+};
+
+const HelpRow kSelectRectangleHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("After setting selection, click and drag above or beside selection to move to new position "
+                    "- Click selection to set (Right-click selection to cancel) Selection will be available as "
+                    "Transparency for Paint W/Pix - Perform Invert/Mirror opertions before Tiling - After "
+                    "Tiling, right-click image to cancel (If selecting for Transparency, select enough to "
+                    "prepare selection in prep window)")},
+};
+
+const HelpRow kPasteHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Click and drag above or beside image to move to new position - Double-click image to set "
+                    "(Right-click image to cancel)")},
+};
+
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kSelectAndClearTips[] = {
+    {-1, "The kettle sings every morning and nobody ever claps"},
+};
+constexpr HelpTip kSelectRectangleTips[] = {
+    {-1, "To make a Transparency selection, just right-click selection and the Transparency selection can be "
+        "copied from the Transparency window"},
+};
+constexpr HelpTip kPasteTips[] = {
+    {-1, "Stop before changing direction, press the SpaceBar, change colors and begin again"},
+};
+
+} // namespace
+
+const ModeSheet selectAndClearSheet{
+    .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .settings = selectSettings,
+    .spireDrop = SpireDrop::InPlace,
+    .help = kSelectAndClearHelp,
+    .helpTips = kSelectAndClearTips,
+};
+
+const ModeSheet selectRectangleSheet{
+    .canvas = {.press = selectPress, .drag = selectDrag, .release = selectRelease},
+    .settings = selectSettings,
+    .spireDrop = SpireDrop::InPlace,
+    .help = kSelectRectangleHelp,
+    .helpTips = kSelectRectangleTips,
+};
+
+const ModeSheet pasteImageSheet{
+    .canvas = {.press = pastePress, .drag = pasteDrag, .release = pasteRelease},
+    .help = kPasteHelp,
+    .helpTips = kPasteTips,
+};
 
 } // namespace engine

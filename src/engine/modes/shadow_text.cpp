@@ -3,13 +3,16 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/units.h"
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 
 namespace engine {
 
 namespace {
+
 void printWithShadow(FrmCanvas& f, float x, float y)
 {
     f.ApplyColourMode();
@@ -27,7 +30,6 @@ void printWithShadow(FrmCanvas& f, float x, float y)
     p.setCurrentY(y);
     p.Print(f.Text2.Text());
 }
-} // namespace
 
 void shadowTextPress(FrmCanvas& f, float x, float y) { printWithShadow(f, x, y); }
 
@@ -36,5 +38,36 @@ void shadowTextDrag(FrmCanvas& f, float x, float y)
     if (f.ckShaDraw.Value() == 1)
         printWithShadow(f, x, y);
 }
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void shadowTextSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Shadow Text"));
+    f.HelpLayout = 4;
+    f.LayoutHelpPanel();
+    f.fShad.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    colourArrows(f);
+    f.lHelp.setCaption(QString());
+}
+
+// ---- the texts
+
+// The instant help.
+const HelpRow kShadowTextHelp[] = {
+    {HelpKey::Always, -1, -1,
+     QStringLiteral("Set Shadow Text with control panel - Checkbox enables/disables drawing with text - "
+                    "Right-click paint area to Undo")},
+};
+
+} // namespace
+
+const ModeSheet shadowTextSheet{
+    .canvas = {.press = shadowTextPress, .drag = shadowTextDrag},
+    .settings = shadowTextSettings,
+    .help = kShadowTextHelp,
+};
 
 } // namespace engine

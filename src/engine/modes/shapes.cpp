@@ -3,6 +3,9 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
+#include "panel/outline.h"
+#include "platform/style_constants.h"
 #include "platform/units.h"
 
 #include <algorithm>
@@ -10,6 +13,9 @@
 #include <utility>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
+using panel::kOutlineInUse;
+using panel::kOutlineNotInUse;
 using Box = platform::PictureBox::Box;
 using platform::CLng;
 
@@ -115,7 +121,6 @@ void freehandBoxes(FrmCanvas& f, float x, float y)
         LastY = y;
     }
 }
-} // namespace
 
 void shapesPress(FrmCanvas& f, float x, float y)
 {
@@ -157,5 +162,223 @@ bool shapesRelease(FrmCanvas& f, float, float)
     f.DrawShape.setVisible(false);
     return false;
 }
+
+// The arrow keys step the draw width with the freehand boxes only.
+void shapesKey(FrmCanvas& f, int keyCode)
+{
+    if (setting(f) == FreehandBoxes)
+        f.StartWidthStep(keyCode);
+}
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void shapesSettings(FrmCanvas& f)
+{
+    f.lMode.setCaption(QStringLiteral("Draw Shapes"));
+    f.ShowValue1();
+    f.ShowValue2();
+    f.ShowValue3();
+    setBar(f.vVal1, 960, 40, 40, 10);
+    shown(f, {1});
+    setBar(f.vVal3, 3, 0, 0, 1);
+    option(f, f.ckVal, 24, 0);
+    option(f, f.ckVal2, 34);
+    setBar(f.vVal2, 7, 0, 1, 1);
+    inUse(f, {2, 3});
+    f.opVert(0).setVisible(false);
+    f.opVert(1).setVisible(false);
+    keyboardWidthBars(f, false);
+    f.ckHold.setVisible(false);
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    notInUse(f, {1});
+    ending(f, 2, kProceed);
+}
+
+// Bar 1: the offset (kit::offsetBar); bar 2: the fill style.
+void shapesBar2(FrmCanvas& f, int v, bool)
+{
+    static const char* const kFills[] = {"Solid", "Open", "H-Lines", "V-Lines", "Up\\", "Down\\", "++++", "xxxx"};
+    if (v >= 0 && v <= 7)
+        f.lStats.setCaption(text(kFills[v]));
+    f.lVal2.setToolTipText(f.lStats.Caption());
+    f.lHelp.setCaption(text("Click arrows to select fill style      Current Style : ") + f.lVal2.ToolTipText());
+}
+
+// Bar 3: the shape, which rebuilds the part of the panel it uses.
+void shapesBar3(FrmCanvas& f, int, bool scrolling)
+{
+    const auto use = [](platform::Control& c, platform::Shape& outline, bool enabled, bool inUse) {
+        c.setEnabled(enabled);
+        outline.setBorderColor(inUse ? kOutlineInUse : kOutlineNotInUse);
+    };
+    const auto directionButtonsOff = [&] {
+        f.opVert(0).setVisible(false);
+        f.Shadow(9).setVisible(false);
+        f.Shadow(9).setBorderColor(platform::kSysButtonFace);
+        f.opVert(1).setVisible(false);
+        f.Shadow(8).setVisible(false);
+        f.Shadow(8).setBorderColor(platform::kSysButtonFace);
+    };
+    const auto both = [&](const char* word) {
+        f.lStats.setCaption(text(word));
+        f.lHelp.setCaption(text(word));
+    };
+    // The thumb drag takes the shadow option as set.
+    const int shadow = scrolling ? 1 : f.ckVal.Value();
+    switch (f.vVal3.Value()) {
+    case 0:
+        both("Rectangle");
+        f.fBow.setVisible(false);
+        if (shadow == 1 || shadow == 0) {
+            use(f.vVal1, f.Shadow(1), true, shadow == 1);
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+        }
+        break;
+    case 1:
+        both("Box Gradient");
+        f.fBow.setVisible(false);
+        use(f.vVal2, f.Shadow(2), false, false);
+        use(f.vVal1, f.Shadow(1), false, false);
+        use(f.ckVal, f.Shadow(24), false, false);
+        use(f.ckVal2, f.Shadow(34), false, false);
+        f.opVert(0).setVisible(true);
+        f.Shadow(9).setVisible(true);
+        f.Shadow(9).setBorderColor(kOutlineInUse);
+        f.opVert(1).setVisible(true);
+        f.Shadow(8).setVisible(true);
+        f.Shadow(8).setBorderColor(kOutlineInUse);
+        break;
+    case 2:
+        both("Circle");
+        f.fBow.setVisible(false);
+        if (shadow == 1) {
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.vVal1, f.Shadow(1), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+            f.vMin.setVisible(false);
+            f.vMax.setVisible(false);
+            f.Shadow(32).setVisible(false);
+            f.Shadow(35).setVisible(false);
+        } else if (shadow == 0) {
+            use(f.vVal1, f.Shadow(1), true, false);
+            use(f.vVal2, f.Shadow(2), true, true);
+            use(f.ckVal, f.Shadow(24), true, true);
+            use(f.ckVal2, f.Shadow(34), true, true);
+            directionButtonsOff();
+        }
+        break;
+    case 3:
+        both("");
+        f.fBow.setVisible(true);
+        use(f.vVal2, f.Shadow(2), false, false);
+        f.vMin.setVisible(true);
+        f.vMax.setVisible(true);
+        f.Shadow(32).setVisible(true);
+        f.Shadow(35).setVisible(true);
+        use(f.ckVal, f.Shadow(24), true, true);
+        directionButtonsOff();
+        break;
+    default:
+        break;
+    }
+}
+
+// The options: the shadow shape and the third shape.
+void shapesCheck(FrmCanvas& f, bool on)
+{
+    f.Shadow(1).setBorderColor(on ? kOutlineInUse : kOutlineNotInUse);
+    status(f, on, "Single Mode", "Shadow Mode");
+}
+
+void shapesCheck2(FrmCanvas& f, bool on)
+{
+    f.lStats.setCaption(on ? QStringLiteral("Third Enabled") : QStringLiteral("Third Disabled"));
+    offsetOutline(f, on);
+}
+
+// ---- the texts
+
+// The instant help.
+const HelpRow kShapesHelp[] = {
+    {HelpKey::Shape, 0, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of rectangle - Select colors below - Set draw "
+                    "width below - Top arrows set Offset - Middle arrows set fill style - Bottom  arrows set "
+                    "shape - Set fill color by right-clicking swatches or Color Option box - Set third color "
+                    "with RGB color boxes - Right-click paint area to UNDO last paint action - Press CapsLock "
+                    "key to view/hide Coordinate Lines")},
+    {HelpKey::Shape, 1, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of gradient - Set gradient direction with "
+                    "option buttons - Select colors below - Set draw width below - Press Swap Colors button to "
+                    "reverse colors - Right-click paint area to UNDO last paint action - Press CapsLock key to "
+                    "view/hide Coordinate Lines")},
+    {HelpKey::Shape, 2, -1,
+     QStringLiteral("Hold left mouse button and drag to set size of circle - Select colors below - Set draw "
+                    "width below - Top arrows set Offset - Middle arrows set fill style - Bottom  arrows set "
+                    "shape - Set fill color by right-clicking swatches or Color Option box - Set third color "
+                    "with RGB color boxes or by moving pointer over swatches - Right-click paint area to UNDO "
+                    "last paint action - Press CapsLock key to view/hide Coordinate Lines")},
+    {HelpKey::Shape, 3, 0,
+     // Not about the panel at all, on purpose.
+     QStringLiteral("My houseplant and I have agreed to disagree about how much water is too much.")},
+    {HelpKey::Shape, 3, 1,
+     QStringLiteral("Today's forecast: ninety percent chance of coffee, clearing up around noon.")},
+};
+
+// The value-bar labels' hints.
+constexpr BarHint kShapesBar2[] = {
+    // The fill word goes to the status line, the tooltip and the help line.
+    {-1, -1, "",
+     "Click arrows to select fill style      Current Style : ", Shown::FillWord, nullptr, "", Shown::FillWord, true},
+};
+constexpr BarHint kShapesBar3[] = {
+    {-1, 0, nullptr,
+     "Click arrows to select Shape    Current Shape : Rectangle", Shown::Nothing, nullptr,
+     "Current Shape : Rectangle", Shown::Nothing},
+    {-1, 1, nullptr,
+     "Click arrows to select Shape    Current Shape : Box Gradient", Shown::Nothing, nullptr,
+     "Current Shape : Box Gradient", Shown::Nothing},
+    {-1, 2, nullptr,
+     "Click arrows to select Shape    Current Shape : Circle", Shown::Nothing, nullptr,
+     "Current Shape : Circle", Shown::Nothing},
+    {-1, 3, nullptr, "Click arrows to select Shape", Shown::Nothing, nullptr, "!?", Shown::Nothing},
+};
+
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kShapesTips[] = {
+    {-1, "Press the End and Home keys after setting focus on a control to instantly set their Maximum or "
+        "Minimum value"},
+};
+
+// The option boxes' hints.
+constexpr OptionHint kShapesOptionHint{
+    "Click to enable Shadow Mode",
+    "Click to disable Shadow Mode",
+};
+constexpr OptionHint kShapesOption2Hint{
+    "Click to enable third shape",
+    "Click to disable third shape",
+};
+
+} // namespace
+
+const ModeSheet drawShapesSheet{
+    .canvas = {.press = shapesPress, .drag = shapesDrag, .release = shapesRelease, .key = shapesKey},
+    .settings = shapesSettings,
+    .bars = {offsetBar, shapesBar2, shapesBar3},
+    .ckVal = shapesCheck,
+    .ckVal2 = shapesCheck2,
+    .help = kShapesHelp,
+    .barHints = {kOffsetHints, kShapesBar2, kShapesBar3},
+    .ckValHint = kShapesOptionHint,
+    .ckVal2Hint = kShapesOption2Hint,
+    .helpTips = kShapesTips,
+};
 
 } // namespace engine

@@ -7,16 +7,19 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "platform/errors.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
 #include "platform/style_constants.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "tools/blue/frm_blue.h"
 
 #include <algorithm>
 
 using namespace ModGarvoth;
+using namespace engine::kit;
 using platform::CInt;
 using platform::CLng;
 
@@ -60,19 +63,7 @@ void FrmCanvas::tPix_Timer()
 
 namespace engine {
 
-const QString* surfaceModeHelp(std::uint8_t paintMode)
-{
-    switch (paintMode) {
-    case FloodFill:
-        return &kFillHelp;
-    case PaintWithTransPix:
-        return &kStampHelp;
-    case Text3D:
-        return &kText3DHelp;
-    default:
-        return nullptr;
-    }
-}
+namespace {
 
 void floodFillPress(FrmCanvas& f, float x, float y)
 {
@@ -126,5 +117,111 @@ void text3DHover(FrmCanvas& f, float x, float y)
     f.vWid.setValue(CLng(std::clamp<double>(x, 0, f.vWid.Max())));
     f.vHgt.setValue(CLng(std::clamp<double>(y, 0, f.vHgt.Max())));
 }
+
+// ---- the panel: what each mode shows and sets after the panel reset, and
+// what its value bars, option boxes and action button mean
+
+void floodFillSettings(FrmCanvas& f)
+{
+    f.mnuOpen.setEnabled(false);
+    f.pPix.setPictureFromImage(f.PicPaint);
+    f.lStats.setCaption(kProceed);
+    f.pPix.setVisible(true);
+    f.fPencil.setVisible(false);
+    f.mnuPaste.setEnabled(false);
+    f.HelpLayout = 0;
+    f.LayoutHelpPanel();
+    f.lMode.setCaption(QStringLiteral("FloodFill"));
+    f.lHelp.setCaption(QString());
+}
+
+void stampSettings(FrmCanvas& f)
+{
+    f.mnuOpen.setEnabled(false);
+    f.lMode.setCaption(QStringLiteral("Paint w/TransPix"));
+    f.fPencil.setVisible(false);
+    f.fColCov.setVisible(true);
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+    option(f, f.ckVal2, 34, 0);
+    f.fInt.setVisible(true);
+    f.pPix.setVisible(true);
+    f.pT1.setPicture(QImage());
+    frmBlue().Show();
+    f.Hide();
+}
+
+void text3DSettings(FrmCanvas& f)
+{
+    f.fText.setVisible(true);
+    f.fText.setTop(720);
+    f.fTcover.setVisible(false);
+    f.vFont.setMin(120);
+    f.lstFont.setListIndex(0);
+    f.mnuPaste.setEnabled(false);
+    f.pPix.setPictureFromImage(f.PicPaint);
+    f.pPix.setVisible(true);
+    f.PicPaint.setVisible(false);
+    if (!f.lstFont.Text().isEmpty())
+        f.pPix.setFontName(f.lstFont.Text());
+    f.pPix.setFontSize(f.vFont.Value());
+    f.fPencil.setVisible(false);
+    f.RenderGradientText();
+    f.cSwap.setVisible(true);
+    shown(f, {14});
+    f.lMode.setCaption(QStringLiteral("3D Text"));
+    f.lStats.setCaption(kProceed);
+    f.lHelp.setCaption(QString());
+}
+
+// Paint w/TransPix's lower option: stamping on while the button is held.
+void stampCheck2(FrmCanvas& f, bool on)
+{
+    f.lHelp.setCaption(on ? QStringLiteral("Paint enabled") : QStringLiteral("Paint disabled"));
+}
+
+// ---- the texts
+
+// The help label's tooltip and the other controls' hints in the mode.
+constexpr HelpTip kFillTips[] = {
+    {-1, "A cactus is just a cucumber with trust issues"},
+};
+constexpr ControlHint kText3DHints[] = {
+    {HintAt::fText, 
+        "Move pointer over controls for instructions - Set font size with arrows - Hold CTRL key while "
+        "moving pointer over control boxes to set Depth and X/Y axis (Right-click font list to toggle font "
+        "options)"},
+    {HintAt::lstFont, "Click to set font (Right-click to toggle FONT OPTIONS)"},
+};
+
+// The option boxes' hints.
+// Paint w/TransPix's lower option has a joke, not a hint.
+constexpr const char* kSirenJoke = "This is only a test of the emergency painting system. Repeat: only a test.";
+constexpr OptionHint kStampOption2Hint{kSirenJoke, kSirenJoke};
+
+} // namespace
+
+const ModeSheet floodFillSheet{
+    .canvas = {.key = kit::widthKey},
+    .surface = {.press = floodFillPress},
+    .settings = floodFillSettings,
+    .surfaceHelp = &kFillHelp,
+    .helpTips = kFillTips,
+};
+
+const ModeSheet paintWithTransPixSheet{
+    .surface = {.press = stampPress, .drag = stampDrag},
+    .settings = stampSettings,
+    .ckVal2 = stampCheck2,
+    .surfaceHelp = &kStampHelp,
+    .ckVal2Hint = kStampOption2Hint,
+};
+
+const ModeSheet text3DSheet{
+    .surface = {.press = text3DPress, .hover = text3DHover},
+    .settings = text3DSettings,
+    .surfaceHelp = &kText3DHelp,
+    .hints = kText3DHints,
+};
 
 } // namespace engine

@@ -100,6 +100,37 @@ TEST_F(SpraysTest, EachTimersTickDrawsItsModesThing)
     }
 }
 
+// A timer belongs to its mode: its tick draws what it was started for, the
+// same whatever mode is current when it fires.
+TEST_F(SpraysTest, EachTimersTickIsItsOwnModesWhateverTheCurrentMode)
+{
+    struct Case {
+        platform::MenuItem& item;
+        Timer& timer;
+    };
+    const Case cases[] = {{c.mAir, c.tAir}, {c.mBrushes, c.tBrushTime}, {c.mBubble, c.tBrush}, {c.mTxBrush, c.tGrdTx}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item.Caption().toStdString());
+        choose(k.item);
+        const std::uint8_t own = PaintMode;
+        const auto tickIn = [&](std::uint8_t current) {
+            choose(k.item); // the random size walks the bar: start each run afresh
+            press(100, 100);
+            fillCanvas(kBlack);
+            script({0.5f, 0.25f, 0.75f, 0.125f, 0.875f, 0.375f});
+            PaintMode = current;
+            k.timer.Tick();
+            PaintMode = own;
+            release(100, 100);
+            return paintedPixels();
+        };
+        const PixelMap inItsMode = tickIn(own);
+        EXPECT_FALSE(inItsMode.empty());
+        EXPECT_EQ(tickIn(Eraser), inItsMode) << "Eraser has no tick of its own";
+        EXPECT_EQ(tickIn(GradientSpheres), inItsMode) << "nor does the current mode's tick run";
+    }
+}
+
 TEST_F(SpraysTest, BrushesStampOnceAtThePressAndRepeatOnlyWhenDragOptionIsChecked)
 {
     choose(c.mBrushes); // repeat while dragging: checked
