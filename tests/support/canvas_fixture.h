@@ -9,6 +9,7 @@
 #include "support/expected_errors.h"
 #include "support/fake_services.h"
 #include "support/qt_printers.h"
+#include "tools/kit/tool_fields.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -25,10 +26,12 @@ protected:
         platform::setServices(&fake);
         ModGarvoth::ResetState();
         platform::unloadAllForms();
+        tools::resetToolFields();
     }
     ~CanvasTest() override
     {
         platform::unloadAllForms();
+        tools::resetToolFields();
         platform::setServices(nullptr);
         platform::setProgramEnding(false);
     }

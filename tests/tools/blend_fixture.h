@@ -24,12 +24,10 @@ class BlendFixture : public ToolsTest {
 protected:
     BlendFixture()
     {
-        blendFields() = BlendFields{};
         // As the window's load leaves them.
         w().mSave.setVisible(false);
         w().mNew.setVisible(false);
     }
-    ~BlendFixture() override { blendFields() = BlendFields{}; }
     FrmBlend& w() { return frmBlend(); }
 
     // A picture into an image box of its size, as a load leaves it.

@@ -46,8 +46,6 @@ platform::Colour bgr(QRgb c) { return qRed(c) | qGreen(c) << 8 | qBlue(c) << 16;
 
 class BlueEraserTest : public ToolsTest {
 protected:
-    BlueEraserTest() { blueFields() = BlueFields{}; }
-    ~BlueEraserTest() override { blueFields() = BlueFields{}; }
     FrmBlue& w() { return frmBlue(); }
     void load(const QImage& img) { w().pBlu.setPicture(img); }
     // A stroke of one press and one release at a point (twips).

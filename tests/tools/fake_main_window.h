@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "support/fake_services.h"
+#include "tools/kit/tool_fields.h"
 #include "tools/main_window.h"
 
 #include <QStringList>
@@ -66,14 +67,21 @@ protected:
     {
         platform::setProgramEnding(false);
         platform::setServices(&services);
-        platform::unloadAllForms();
+        freshProgram();
         tools::setMainWindow(&main);
     }
     ~ToolsTest() override
     {
-        platform::unloadAllForms();
+        freshProgram();
         tools::setMainWindow(nullptr);
         platform::setServices(nullptr);
+    }
+    // No window loaded and every tool window's lasting field at its start
+    // value, as when the program starts.
+    static void freshProgram()
+    {
+        platform::unloadAllForms();
+        tools::resetToolFields();
     }
 
     FakeServices services;

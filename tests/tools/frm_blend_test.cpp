@@ -32,9 +32,6 @@ platform::Colour bgr(QRgb c) { return platform::Colour(qRed(c) | qGreen(c) << 8 
 
 class BlendTest : public ToolsTest {
 protected:
-    BlendTest() { blendFields() = {}; }
-    ~BlendTest() override { blendFields() = {}; }
-
     FrmBlend& w() { return frmBlend(); }
     void paste(const QImage& img)
     {
@@ -238,8 +235,7 @@ TEST_F(BlendTest, EachSourceNamesTheImageItGoesInto)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        blendFields() = {};
+        freshProgram();
         main.calls.clear();
         FrmBlend& b = w();
         c.load();
@@ -287,8 +283,7 @@ TEST_F(BlendTest, LoadMarksAndButtonsThroughLoadsANewAndTheModeCommands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        blendFields() = {};
+        freshProgram();
         FrmBlend& b = w();
         expectMarks({false, false, false, "", ""});
         paste(filled(4, 4, kRed));
@@ -505,9 +500,7 @@ TEST_F(BlendTest, ClosingKeepsThePictureLastSeen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        platform::formSlot<FrmStash>().unload();
-        blendFields() = {};
+        freshProgram();
         FrmBlend& b = w();
         if (c.blueScreen)
             b.mBlue.choose();
@@ -598,8 +591,7 @@ TEST_F(BlendTest, ABadLoadSaysSoAndLosesNothing)
     expectTrappedErrors(int(std::size(files)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        blendFields() = {};
+        freshProgram();
         FrmBlend& b = w();
         paste(filled(4, 4, kRed));
         const QImage stage = b.pMain.Picture();

@@ -21,7 +21,6 @@ protected:
     ~BlueWindowTest() override { reset(); }
     static void reset()
     {
-        blueFields() = BlueFields{};
         platform::unloadAllForms();
         // The picture memory outlives the windows: start each test with it empty.
         frmStash().lBlu.setCaption(QString());

@@ -24,9 +24,6 @@ constexpr platform::Colour kYellow = 0x00FFFF;
 
 class TilerTest : public ToolsTest {
 protected:
-    TilerTest() { tileFields() = TileFields{}; }
-    ~TilerTest() override { tileFields() = TileFields{}; }
-
     FrmTile& w() { return frmTile(); }
     void paste(const QImage& img)
     {
@@ -152,8 +149,7 @@ TEST_F(TilerTest, EveryLoadMarksTheImageItGoesInto)
     const QImage picture = pattern(30, 20);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        tileFields() = TileFields{};
+        freshProgram();
         FrmTile& t = w();
         if (c.twoImages)
             t.opTilez1.setValue(true);
@@ -184,8 +180,7 @@ TEST_F(TilerTest, ALoadWithCtrlHeldAlsoBecomesTheBackground)
     };
     for (const Case c : {Case{"file", TileSource::Explorer, 1}, Case{"paste", TileSource::Clipboard, 0}}) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        tileFields() = TileFields{};
+        freshProgram();
         tileFields().CtrlHeld = true;
         const QImage picture = pattern(12, 9);
         w().TakeImage(picture, "C:\\x.bmp", c.from);
@@ -228,8 +223,7 @@ TEST_F(TilerTest, ALoadOfNothingChangesNothingAndSaysSo)
     for (const Case& c : cases) {
         for (bool two : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (two ? " two" : " one"));
-            platform::unloadAllForms();
-            tileFields() = TileFields{};
+            freshProgram();
             paste(before);
             w().opTilez1.setValue(two);
             c.load();
@@ -317,8 +311,7 @@ TEST_F(TilerTest, ARefusedOrFailedRunLeavesTheBusyStateAndSaysSo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        tileFields() = TileFields{};
+        freshProgram();
         services.messages.clear();
         expectTrappedErrors(c.errors);
         paste(pattern(120, 80));
@@ -374,8 +367,7 @@ TEST_F(TilerTest, ADragCutsItsRectangleClippedToThePicture)
     for (const Case& c : cases) {
         for (bool two : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (two ? " two" : " one"));
-            platform::unloadAllForms();
-            tileFields() = TileFields{};
+            freshProgram();
             FrmTile& t = w();
             paste(picture);
             if (two)
@@ -408,8 +400,7 @@ TEST_F(TilerTest, AWorkAreaSmallerThanThePictureNeverCropsIt)
     };
     for (const Case c : {Case{"larger than the screen", false}, Case{"window shrunk with Ctrl", true}}) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        tileFields() = TileFields{};
+        freshProgram();
         FrmTile& t = w();
         const QImage picture = c.ctrlResize ? pattern(700, 500) : pattern(2100, 1200);
         paste(picture);
@@ -509,8 +500,7 @@ TEST_F(TilerTest, SaveAndSendHandTheResultOn)
     };
     for (const Case& c : {Case{"untitled", QString(), "Untitled.bmp"}, Case{"named", "C:\\art\\x.bmp", "C:\\art\\x.bmp"}}) {
         SCOPED_TRACE(c.name);
-        platform::unloadAllForms();
-        tileFields() = TileFields{};
+        freshProgram();
         main.calls.clear();
         main.filePath = c.filePath;
         FrmTile& t = w();

@@ -86,18 +86,6 @@ const WindowCase kWindows[] = {
 
 class KitTest : public ToolsTest {
 protected:
-    KitTest()
-    {
-        tileFields() = {};
-        blueFields() = {};
-        blendFields() = {};
-    }
-    ~KitTest() override
-    {
-        tileFields() = {};
-        blueFields() = {};
-        blendFields() = {};
-    }
     QString at(const QString& name) const { return QDir(dir.path()).filePath(name); }
     void write(const QString& name, const QByteArray& bytes)
     {

@@ -41,9 +41,6 @@ protected:
     ~PictureMemoryTest() override { reset(); }
     static void reset()
     {
-        tileFields() = {};
-        blueFields() = {};
-        blendFields() = {};
         platform::formSlot<FrmStash>().unload(); // a fresh memory, as at a start of the program
     }
     static platform::Colour px(const platform::PictureBox& box, int x, int y) { return platform::GetPixel(box, x, y); }

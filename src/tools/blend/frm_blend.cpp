@@ -12,12 +12,6 @@
 
 FrmBlend& frmBlend() { return platform::formSlot<FrmBlend>().get(); }
 
-BlendFields& blendFields()
-{
-    static BlendFields fields;
-    return fields;
-}
-
 namespace {
 
 constexpr double kStageLeft = 1680;

@@ -21,6 +21,7 @@
 #include "platform/timer.h"
 #include "tools/kit/key_color_eraser.h"
 #include "tools/kit/kit_data.h"
+#include "tools/kit/tool_fields.h"
 
 #include <functional>
 #include <memory>
@@ -29,12 +30,6 @@ namespace tools {
 class KeyColorEraser;
 }
 
-// The blender's fields that outlive the window's unloading.
-struct BlendFields {
-    bool CtrlHeld = false;
-    bool BlueScreenMode = false;
-};
-BlendFields& blendFields();
 
 class FrmBlend : public tools::KitWindow {
 public:

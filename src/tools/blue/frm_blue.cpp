@@ -14,12 +14,6 @@
 
 FrmBlue& frmBlue() { return platform::formSlot<FrmBlue>().get(); }
 
-BlueFields& blueFields()
-{
-    static BlueFields fields;
-    return fields;
-}
-
 namespace {
 
 constexpr double kViewportLeft = 720;

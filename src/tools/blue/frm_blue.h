@@ -19,19 +19,12 @@
 #include "platform/timer.h"
 #include "tools/file_job.h"
 #include "tools/kit/kit_data.h"
+#include "tools/kit/tool_fields.h"
 #include "tools/kit/key_color_eraser.h"
 
 #include <cstdint>
 #include <memory>
 
-// The editor's own fields that outlive the window's unloading.
-struct BlueFields {
-    bool CtrlHeld = false;
-    // A cut-out waits in pT1 for "Done": set by a cut-out, cleared when
-    // "Done" hands it to the main window and by each load of the window.
-    bool TransReady = false;
-};
-BlueFields& blueFields();
 
 class FrmBlue : public tools::KitWindow {
 public:

@@ -14,20 +14,11 @@
 #include "platform/shape.h"
 #include "platform/timer.h"
 #include "tools/kit/kit_data.h"
+#include "tools/kit/tool_fields.h"
 
 #include <QSizeF>
 #include <functional>
 
-// The tiler's fields: they live outside the window, so a close and a
-// reopening keep them (the window's controls start again).
-struct TileFields {
-    bool TwoImageMode = false;
-    int TileStyle = 0;
-    int TilesWide = 0, TilesHigh = 0;
-    bool CtrlHeld = false;
-    bool TileBusy = false;
-};
-TileFields& tileFields();
 
 // Where a picture taken into image one or two came from.
 enum class TileSource { Explorer, Clipboard, Canvas, Stash };

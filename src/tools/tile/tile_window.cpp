@@ -15,12 +15,6 @@
 
 using namespace tools::tile;
 
-TileFields& tileFields()
-{
-    static TileFields fields;
-    return fields;
-}
-
 namespace {
 
 constexpr double kToolFrameWidth = 1575;
