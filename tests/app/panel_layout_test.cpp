@@ -152,9 +152,10 @@ void expectNoTextOverlaps(FrmCanvas& c, const std::string& where)
         regions.push_back(seen(c, t, covers));
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (!twins(texts[i].name, texts[j].name))
+            if (!twins(texts[i].name, texts[j].name)) {
                 EXPECT_TRUE(regions[i].intersected(regions[j]).isEmpty())
                     << where << ": " << texts[i].name.toStdString() << " runs over " << texts[j].name.toStdString();
+            }
 }
 
 // Captions of check boxes stay inside the box they were designed for (the

@@ -104,8 +104,9 @@ TEST_F(ActionButtonTest, EveryCanvasGradientStyleSavesTheUndoPicturesFirst)
             markCanvas();
             c.cCan_Click();
             EXPECT_TRUE(undoHoldsMark());
-            if (style == 3)
+            if (style == 3) {
                 EXPECT_NE(at(5, 5), kMark) << "the blend covers the canvas";
+            }
         }
 }
 

@@ -67,8 +67,9 @@ TEST_F(SpraysTest, EachModesTimerRunsFromItsPressOrMoveToTheRelease)
         EXPECT_EQ(c.PointX, tw(110));
         release(120, 100);
         EXPECT_FALSE(k.timer.Enabled());
-        if (&k.timer != &c.tBrushTime)
+        if (&k.timer != &c.tBrushTime) {
             EXPECT_EQ(countOf(kWhite), 0) << "a stroke released before the first tick draws nothing";
+        }
     }
 }
 
@@ -233,7 +234,7 @@ TEST_F(SpraysTest, AirbrushDotsArePenWideAndKeepTheirColourUntilTheNextMove)
     press(50, 50);
     script({0.0f, 0.0f});
     c.tAir_Timer();
-    for (const Point p : {Point{50, 50}, Point{49, 50}, Point{51, 50}, Point{50, 49}, Point{50, 51}})
+    for (const Point& p : {Point{50, 50}, Point{49, 50}, Point{51, 50}, Point{50, 49}, Point{50, 51}})
         EXPECT_EQ(at(p.first, p.second), kWhite) << "three pixels wide";
     EXPECT_EQ(at(53, 50), kBlack);
     EXPECT_EQ(at(50, 53), kBlack);
