@@ -11,4 +11,4 @@ unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
 # -noreset: the server would otherwise reset when the program ends normally,
 # and a restart that connects during the reset fails.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$here/monkey_inside.sh" "$@"
+exec "$here/xvfb.sh" "-noreset" "$here/monkey_inside.sh" "$@"
