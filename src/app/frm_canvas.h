@@ -1,7 +1,8 @@
 #pragma once
 // The main window: canvas, control panel, colour strip and menus. One class
 // over several source files, by subsystem:
-//   app/canvas_design.cpp     controls, menus and their design values, wiring
+//   app/canvas_design.cpp     controls, menus and their design values
+//   app/canvas_wiring.cpp     every control's events bound to their handlers
 //   app/canvas_layout.cpp     start-up, layout, title, guides, closing
 //   app/canvas_size.cpp       canvas presets, lock, viewport scrolling
 //   app/undo.cpp              the two undo levels
@@ -47,6 +48,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class ToolLink;
 
@@ -813,6 +815,17 @@ public:
     void lStatsB_MouseUp(int button, int shift, float x, float y);
     void lFntHlp_MouseUp(int button, int shift, float x, float y);
 
+    // One row of the wiring (canvas_wiring.cpp): a control's event bound to
+    // the handler named after both. Tests walk the rows.
+    struct Wire {
+        const char* handler; // "vVal1_Change", "tAir_Timer", "Form_Resize"
+        void (*bind)(FrmCanvas&);
+        bool (*bound)(const FrmCanvas&);
+        // The Name() of what raises the event (the window for Form_).
+        const QString& (*source)(const FrmCanvas&);
+    };
+    static std::span<const Wire> handlerWiring();
+
 private:
     void designViewport();
     void designPanel();
@@ -821,6 +834,7 @@ private:
     void designMenus();
     void wireHandlers();
     void wireHints();
+    void wireExplorerHints();
     Shape& makeOutline(int index, platform::Control& around);
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
