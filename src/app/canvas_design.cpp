@@ -14,6 +14,12 @@
 
 using panel::kOutlineNotInUse;
 using platform::Colour;
+using platform::kBlack;
+using platform::kDarkGrey;
+using platform::kGrey;
+using platform::kSilver;
+using platform::kWhite;
+using platform::kYellow;
 
 namespace {
 // The swatch palette: 6 columns and 3 rows of 8 x 10 pixel cells.
@@ -40,7 +46,7 @@ platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return platform::formSlot<FrmCa
 FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
     setCaption(QStringLiteral(" Brindlewick Pro"));
-    setBackColor(0x404040);
+    setBackColor(kDarkGrey);
     // The other windows open centred over this one; it opens where the
     // window system puts it.
     platform::setMainForm(this);
@@ -117,13 +123,13 @@ void FrmCanvas::designViewport()
     outline.setBorderColor(0);
 
     fMax.setBorderStyle(0);
-    fMax.setBackColor(0x808080);
+    fMax.setBackColor(kGrey);
     fMax.Move(1440, 0, 12000, 8760);
     for (PictureBox* p : {&PicPaint, &pPix, &PicUndo}) {
         p->setAutoSize(true);
         p->Move(0, 0, 12000, 8760);
-        p->setBackColor(0x000000);
-        p->setForeColor(0xFFFFFF);
+        p->setBackColor(kBlack);
+        p->setForeColor(kWhite);
     }
     PicPaint.setFontName(QStringLiteral("Arial"));
     PicPaint.setAcceptsDrops(true);
@@ -133,9 +139,9 @@ void FrmCanvas::designViewport()
 
     for (PictureBox* p : {&pSpire, &pTemp})
         p->setVisible(false);
-    pSpire.setBackColor(0x808080);
+    pSpire.setBackColor(kGrey);
     pSpire.setToolTipText(QStringLiteral("Click to set image (Right-click to cancel)"));
-    pTemp.setBackColor(0xC0C0C0);
+    pTemp.setBackColor(kSilver);
     pTemp.setAutoSize(true);
     pTemp.setToolTipText(QStringLiteral("Click to set image - Right-click to cancel"));
     imPrev.setVisible(false);
@@ -155,19 +161,19 @@ void FrmCanvas::designViewport()
     Dshp.widget()->raise();
     shErase.setVisible(false);
     shErase.Move(0, 0, 135, 135);
-    shErase.setBorderColor(0xFFFFFF);
+    shErase.setBorderColor(kWhite);
     lnDraw.setVisible(false);
-    lnDraw.setBorderColor(0xC0C0C0);
+    lnDraw.setBorderColor(kSilver);
 
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
         l->setVisible(false);
         l->setBorderStyle(platform::vbBSDot);
     }
-    lnX.setBorderColor(0xFFFFFF);
-    lnPX.setBorderColor(0xFFFFFF);
-    lnY.setBorderColor(0x808080);
-    lnPY.setBorderColor(0x808080);
+    lnX.setBorderColor(kWhite);
+    lnPX.setBorderColor(kWhite);
+    lnY.setBorderColor(kGrey);
+    lnPY.setBorderColor(kGrey);
     lLnX.setCaption(QStringLiteral("X : 00"));
     lLnY.setCaption(QStringLiteral("Y : 00"));
     lLnPX.setCaption(QStringLiteral("X : 0"));
@@ -193,7 +199,7 @@ void FrmCanvas::designPanel()
 {
     fVal.setBorderStyle(0);
     fVal.Move(0, 0, 1440, 9000);
-    fVal.setBackColor(0x404040);
+    fVal.setBackColor(kDarkGrey);
 
     struct Twin {
         Label& plain;
@@ -206,9 +212,9 @@ void FrmCanvas::designPanel()
     const Twin twins[] = {
         {lMode, lModeB, 15, 0, 1365, 495, 0, 0, 1365, 495, 0xFFC0C0, platform::kSysButtonText, "Mode : "},
         {lStats, lStatsB, 60, 705, 1335, 375, 45, 690, 1335, 375, 0x80FF80, platform::kSysButtonText, ""},
-        {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, 0xC0C0C0, 0x404040, ""},
-        {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, 0x808080, 0x00FFFF, "X : 000"},
-        {lY, lYb, 735, 465, 615, 255, 720, 450, 615, 255, 0x808080, 0x00FF00, "Y : 000"},
+        {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, kSilver, kDarkGrey, ""},
+        {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, kGrey, kYellow, "X : 000"},
+        {lY, lYb, 735, 465, 615, 255, 720, 450, 615, 255, kGrey, 0x00FF00, "Y : 000"},
     };
     for (const Twin& t : twins) {
         t.plain.Move(t.x, t.y, t.w, t.h);
@@ -255,7 +261,7 @@ void FrmCanvas::designPanel()
     // lines, and the option's outline fits beside it. The layout keeps the
     // foot at the panel's bottom.
     fFoot.setBorderStyle(0);
-    fFoot.setBackColor(0x404040);
+    fFoot.setBackColor(kDarkGrey);
     fFoot.Move(0, 9000 - kPanelFootHeight, 1440, kPanelFootHeight);
     lTell.Move(60, 60, 1335, 420);
     lTell.setBackStyle(0);
@@ -263,9 +269,9 @@ void FrmCanvas::designPanel()
     ckHide.Move(60, 510, 1215, 495);
     ckHide.setCaption(QStringLiteral("Hide Pointer On MouseDown"));
     ckHide.setToolTipText(QStringLiteral("Click to enable/disable Hide Pointer On MouseDown"));
-    ckHide.setForeColor(0xC0C0C0);
+    ckHide.setForeColor(kSilver);
     // Opaque, so that its outline shows as a shadow beside it, not through the caption.
-    ckHide.setBackColor(0x404040);
+    ckHide.setBackColor(kDarkGrey);
     for (platform::Control* c : {static_cast<platform::Control*>(&ckVal), static_cast<platform::Control*>(&ckVal2),
                                  static_cast<platform::Control*>(&cCan), static_cast<platform::Control*>(&ckVert),
                                  static_cast<platform::Control*>(&ckHoriz)})
@@ -290,14 +296,14 @@ void FrmCanvas::designColourStrip()
 {
     fColors.setBorderStyle(0);
     fColors.Move(0, 9000, 13200, 705);
-    fColors.setBackColor(0x404040);
+    fColors.setBackColor(kDarkGrey);
 
     lBg.Move(60, 60, 495, 495);
-    lBg.setBackColor(0x000000);
+    lBg.setBackColor(kBlack);
     lBkclr.Move(180, 180, 285, 285);
-    lBkclr.setBackColor(0x808080);
+    lBkclr.setBackColor(kGrey);
     lForclr.Move(120, 120, 285, 285);
-    lForclr.setBackColor(0xFFFFFF);
+    lForclr.setBackColor(kWhite);
     for (Label* l : {&lBg, &lBkclr, &lForclr})
         l->setBorderStyle(1);
     cSwap.Move(660, 60, 255, 255);
@@ -336,7 +342,7 @@ void FrmCanvas::designColourStrip()
     // The colour group, the interval and the draw-width frames side by side:
     // the last ends inside the narrowest window, the 640 x 480 preset's.
     fBow.Move(2640, 0, 2880, 705);
-    fBow.setBackColor(0x404040);
+    fBow.setBackColor(kDarkGrey);
     lColMode.Move(60, 120, 840, 495);
     lColMode.setBackStyle(0);
     vColmode.Move(300, 180, 375, 375);
@@ -364,7 +370,7 @@ void FrmCanvas::designColourStrip()
 
     fInt.setBorderStyle(1);
     fInt.Move(5640, 0, 1320, 705);
-    fInt.setBackColor(0x404040);
+    fInt.setBackColor(kDarkGrey);
     vInt.Move(120, 300, 1080, 255);
     vInt.setMin(1);
     vInt.setMax(400);
@@ -374,7 +380,7 @@ void FrmCanvas::designColourStrip()
 
     fPencil.setBorderStyle(1);
     fPencil.Move(7080, 0, 4080, 705);
-    fPencil.setBackColor(0x404040);
+    fPencil.setBackColor(kDarkGrey);
     vPencil.Move(120, 90, 255, 540);
     vPencil.setMin(160);
     vPencil.setMax(1);
@@ -384,7 +390,7 @@ void FrmCanvas::designColourStrip()
     makeOutline(11, vPencil);
     lPenVal.Move(480, 240, 1200, 255);
     lPenVal.setBackStyle(0);
-    lPenVal.setForeColor(0xC0C0C0);
+    lPenVal.setForeColor(kSilver);
     lPenVal.setCaption(QStringLiteral("Draw Width : 1"));
     lMax.Move(1680, 60, 960, 600);
     lMax.setBackStyle(0);
@@ -408,7 +414,7 @@ void FrmCanvas::designColourStrip()
 
     fColCov.setBorderStyle(0);
     fColCov.Move(0, 9000, 2520, 705);
-    fColCov.setBackColor(0x404040);
+    fColCov.setBackColor(kDarkGrey);
     fColCov.setVisible(false);
 }
 
@@ -460,8 +466,8 @@ void FrmCanvas::designPopups()
     hCustm.setValue(9600);
     shCustm.Move(720, 1200, 960, 720);
     shCustm.setFillStyle(platform::vbFSSolid);
-    shCustm.setFillColor(0xFFFFFF);
-    shCustm.setBorderColor(0x000000);
+    shCustm.setFillColor(kWhite);
+    shCustm.setBorderColor(kBlack);
     lWid.Move(720, 3600, 1200, 255);
     lWid.setCaption(QStringLiteral("Width :"));
     lHgt.Move(720, 3870, 1200, 255);
@@ -493,7 +499,7 @@ void FrmCanvas::designPopups()
     pCoords.setScaleTop(-80);
     pCoords.setScaleHeight(160);
     for (PictureBox* pad : {&pCount, &pCoords})
-        pad->setBackColor(0x000000);
+        pad->setBackColor(kBlack);
     ckFreeTx.Move(120, 120, 255, 255);
     ckFreeTx.setToolTipText(QStringLiteral("Paint w/Text"));
     fTcover.setBorderStyle(0);
@@ -518,7 +524,7 @@ void FrmCanvas::designPopups()
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
     pShadTest.Move(120, 0, 1215, 975);
-    pShadTest.setBackColor(0x000000);
+    pShadTest.setBackColor(kBlack);
     vShad.Move(120, 1080, 375, 375);
     // The upper arrow makes the text larger.
     vShad.setMin(96);

@@ -99,7 +99,7 @@ public:
     platform::ImageBox imPrev{PicPaint, "imPrev"};
     // The frame of DrawShape and Dshp: grey, blinking with a lighter grey
     // (tTemp) while a pasted picture waits to be placed.
-    static constexpr platform::Colour kFrameGrey = 0xC0C0C0, kFrameBlinkGrey = 0xE0E0E0;
+    static constexpr platform::Colour kFrameGrey = platform::kSilver, kFrameBlinkGrey = platform::kLightGrey;
     Shape DrawShape{PicPaint, "DrawShape"};
     Shape shErase{PicPaint, "shErase"};
     // The rubber line of Draw Line and Mirror Line.
