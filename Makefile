@@ -9,6 +9,9 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS  ?= $(shell nproc)
+# WERROR=ON fails the build on any compiler warning (CI sets it; a user's
+# compiler may warn where ours does not).
+WERROR ?= OFF
 
 # Any sanitizer report fails the test that ran into it. Leaks that only system
 # libraries make are listed in the suppressions file.
@@ -24,7 +27,7 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINDLEWICK_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -47,7 +50,7 @@ bench: build
 
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	       -DBRINDLEWICK_SANITIZE=ON >/dev/null
+	       -DBRINDLEWICK_SANITIZE=ON -DBRINDLEWICK_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE smoke
 

@@ -1,5 +1,5 @@
 // The main window's controls as designed: positions (twips), captions,
-// colours and ranges, the menus, and the wiring of every handler.
+// colours and ranges, and the menus.
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "app/tool_link.h"
@@ -15,6 +15,12 @@
 
 using panel::kOutlineNotInUse;
 using platform::Colour;
+using platform::kBlack;
+using platform::kDarkGrey;
+using platform::kGrey;
+using platform::kSilver;
+using platform::kWhite;
+using platform::kYellow;
 
 namespace {
 // The swatch palette: 6 columns and 3 rows of 8 x 10 pixel cells.
@@ -41,7 +47,7 @@ platform::FormSlot<FrmCanvas>& frmCanvasSlot() { return platform::formSlot<FrmCa
 FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
 {
     setCaption(QStringLiteral(" Brindlewick Pro"));
-    setBackColor(0x404040);
+    setBackColor(kDarkGrey);
     // The other windows open centred over this one; it opens where the
     // window system puts it.
     platform::setMainForm(this);
@@ -118,13 +124,13 @@ void FrmCanvas::designViewport()
     outline.setBorderColor(0);
 
     fMax.setBorderStyle(0);
-    fMax.setBackColor(0x808080);
+    fMax.setBackColor(kGrey);
     fMax.Move(1440, 0, 12000, 8760);
     for (PictureBox* p : {&PicPaint, &pPix, &PicUndo}) {
         p->setAutoSize(true);
         p->Move(0, 0, 12000, 8760);
-        p->setBackColor(0x000000);
-        p->setForeColor(0xFFFFFF);
+        p->setBackColor(kBlack);
+        p->setForeColor(kWhite);
     }
     PicPaint.setFontName(QStringLiteral("Arial"));
     PicPaint.setAcceptsDrops(true);
@@ -134,9 +140,9 @@ void FrmCanvas::designViewport()
 
     for (PictureBox* p : {&pSpire, &pTemp})
         p->setVisible(false);
-    pSpire.setBackColor(0x808080);
+    pSpire.setBackColor(kGrey);
     pSpire.setToolTipText(QStringLiteral("Click to set image (Right-click to cancel)"));
-    pTemp.setBackColor(0xC0C0C0);
+    pTemp.setBackColor(kSilver);
     pTemp.setAutoSize(true);
     pTemp.setToolTipText(QStringLiteral("Click to set image - Right-click to cancel"));
     imPrev.setVisible(false);
@@ -156,19 +162,19 @@ void FrmCanvas::designViewport()
     Dshp.widget()->raise();
     shErase.setVisible(false);
     shErase.Move(0, 0, 135, 135);
-    shErase.setBorderColor(0xFFFFFF);
+    shErase.setBorderColor(kWhite);
     lnDraw.setVisible(false);
-    lnDraw.setBorderColor(0xC0C0C0);
+    lnDraw.setBorderColor(kSilver);
 
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
         l->setVisible(false);
         l->setBorderStyle(platform::vbBSDot);
     }
-    lnX.setBorderColor(0xFFFFFF);
-    lnPX.setBorderColor(0xFFFFFF);
-    lnY.setBorderColor(0x808080);
-    lnPY.setBorderColor(0x808080);
+    lnX.setBorderColor(kWhite);
+    lnPX.setBorderColor(kWhite);
+    lnY.setBorderColor(kGrey);
+    lnPY.setBorderColor(kGrey);
     lLnX.setCaption(QStringLiteral("X : 00"));
     lLnY.setCaption(QStringLiteral("Y : 00"));
     lLnPX.setCaption(QStringLiteral("X : 0"));
@@ -194,7 +200,7 @@ void FrmCanvas::designPanel()
 {
     fVal.setBorderStyle(0);
     fVal.Move(0, 0, 1440, 9000);
-    fVal.setBackColor(0x404040);
+    fVal.setBackColor(kDarkGrey);
 
     struct Twin {
         Label& plain;
@@ -209,9 +215,9 @@ void FrmCanvas::designPanel()
         // it for one line, and a second line would touch the read-outs below.
         {lMode, lModeB, 15, 0, 1425, 495, 0, 0, 1425, 495, 0xFFC0C0, platform::kSysButtonText, "Mode : "},
         {lStats, lStatsB, 60, 705, 1335, 375, 45, 690, 1335, 375, 0x80FF80, platform::kSysButtonText, ""},
-        {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, 0xC0C0C0, 0x404040, ""},
-        {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, 0x808080, 0x00FFFF, "X : 000"},
-        {lY, lYb, 735, 465, 615, 255, 720, 450, 615, 255, 0x808080, 0x00FF00, "Y : 000"},
+        {lHelp, lHelpb, 60, 3615, 1335, 4575, 30, 3600, 1335, 4575, kSilver, kDarkGrey, ""},
+        {lX, lXb, 15, 480, 615, 225, 0, 465, 615, 225, kGrey, kYellow, "X : 000"},
+        {lY, lYb, 735, 465, 615, 255, 720, 450, 615, 255, kGrey, 0x00FF00, "Y : 000"},
     };
     for (const Twin& t : twins) {
         t.plain.Move(t.x, t.y, t.w, t.h);
@@ -258,7 +264,7 @@ void FrmCanvas::designPanel()
     // lines, and the option's outline fits beside it. The layout keeps the
     // foot at the panel's bottom.
     fFoot.setBorderStyle(0);
-    fFoot.setBackColor(0x404040);
+    fFoot.setBackColor(kDarkGrey);
     fFoot.Move(0, 9000 - kPanelFootHeight, 1440, kPanelFootHeight);
     lTell.Move(60, 60, 1335, 420);
     lTell.setBackStyle(0);
@@ -266,9 +272,9 @@ void FrmCanvas::designPanel()
     ckHide.Move(60, 510, 1215, 495);
     ckHide.setCaption(QStringLiteral("Hide Pointer On MouseDown"));
     ckHide.setToolTipText(QStringLiteral("Click to enable/disable Hide Pointer On MouseDown"));
-    ckHide.setForeColor(0xC0C0C0);
+    ckHide.setForeColor(kSilver);
     // Opaque, so that its outline shows as a shadow beside it, not through the caption.
-    ckHide.setBackColor(0x404040);
+    ckHide.setBackColor(kDarkGrey);
     for (platform::Control* c : {static_cast<platform::Control*>(&ckVal), static_cast<platform::Control*>(&ckVal2),
                                  static_cast<platform::Control*>(&cCan), static_cast<platform::Control*>(&ckVert),
                                  static_cast<platform::Control*>(&ckHoriz)})
@@ -293,14 +299,14 @@ void FrmCanvas::designColourStrip()
 {
     fColors.setBorderStyle(0);
     fColors.Move(0, 9000, 13200, 705);
-    fColors.setBackColor(0x404040);
+    fColors.setBackColor(kDarkGrey);
 
     lBg.Move(60, 60, 495, 495);
-    lBg.setBackColor(0x000000);
+    lBg.setBackColor(kBlack);
     lBkclr.Move(180, 180, 285, 285);
-    lBkclr.setBackColor(0x808080);
+    lBkclr.setBackColor(kGrey);
     lForclr.Move(120, 120, 285, 285);
-    lForclr.setBackColor(0xFFFFFF);
+    lForclr.setBackColor(kWhite);
     for (Label* l : {&lBg, &lBkclr, &lForclr})
         l->setBorderStyle(1);
     cSwap.Move(660, 60, 255, 255);
@@ -339,7 +345,7 @@ void FrmCanvas::designColourStrip()
     // The colour group, the interval and the draw-width frames side by side:
     // the last ends inside the narrowest window, the 640 x 480 preset's.
     fBow.Move(2640, 0, 2880, 705);
-    fBow.setBackColor(0x404040);
+    fBow.setBackColor(kDarkGrey);
     lColMode.Move(60, 120, 840, 495);
     lColMode.setBackStyle(0);
     vColmode.Move(300, 180, 375, 375);
@@ -367,7 +373,7 @@ void FrmCanvas::designColourStrip()
 
     fInt.setBorderStyle(1);
     fInt.Move(5640, 0, 1320, 705);
-    fInt.setBackColor(0x404040);
+    fInt.setBackColor(kDarkGrey);
     vInt.Move(120, 300, 1080, 255);
     vInt.setMin(1);
     vInt.setMax(400);
@@ -377,7 +383,7 @@ void FrmCanvas::designColourStrip()
 
     fPencil.setBorderStyle(1);
     fPencil.Move(7080, 0, 4080, 705);
-    fPencil.setBackColor(0x404040);
+    fPencil.setBackColor(kDarkGrey);
     vPencil.Move(120, 90, 255, 540);
     vPencil.setMin(160);
     vPencil.setMax(1);
@@ -387,7 +393,7 @@ void FrmCanvas::designColourStrip()
     makeOutline(11, vPencil);
     lPenVal.Move(480, 240, 1200, 255);
     lPenVal.setBackStyle(0);
-    lPenVal.setForeColor(0xC0C0C0);
+    lPenVal.setForeColor(kSilver);
     lPenVal.setCaption(QStringLiteral("Draw Width : 1"));
     lMax.Move(1680, 60, 960, 600);
     lMax.setBackStyle(0);
@@ -411,7 +417,7 @@ void FrmCanvas::designColourStrip()
 
     fColCov.setBorderStyle(0);
     fColCov.Move(0, 9000, 2520, 705);
-    fColCov.setBackColor(0x404040);
+    fColCov.setBackColor(kDarkGrey);
     fColCov.setVisible(false);
 }
 
@@ -463,8 +469,8 @@ void FrmCanvas::designPopups()
     hCustm.setValue(9600);
     shCustm.Move(720, 1200, 960, 720);
     shCustm.setFillStyle(platform::vbFSSolid);
-    shCustm.setFillColor(0xFFFFFF);
-    shCustm.setBorderColor(0x000000);
+    shCustm.setFillColor(kWhite);
+    shCustm.setBorderColor(kBlack);
     lWid.Move(720, 3600, 1200, 255);
     lWid.setCaption(QStringLiteral("Width :"));
     lHgt.Move(720, 3870, 1200, 255);
@@ -496,7 +502,7 @@ void FrmCanvas::designPopups()
     pCoords.setScaleTop(-80);
     pCoords.setScaleHeight(160);
     for (PictureBox* pad : {&pCount, &pCoords})
-        pad->setBackColor(0x000000);
+        pad->setBackColor(kBlack);
     ckFreeTx.Move(120, 120, 255, 255);
     ckFreeTx.setToolTipText(QStringLiteral("Paint w/Text"));
     fTcover.setBorderStyle(0);
@@ -521,7 +527,7 @@ void FrmCanvas::designPopups()
     fShad.Move(60, 960, 1335, 4575);
     fShad.setVisible(false);
     pShadTest.Move(120, 0, 1215, 975);
-    pShadTest.setBackColor(0x000000);
+    pShadTest.setBackColor(kBlack);
     vShad.Move(120, 1080, 375, 375);
     // The upper arrow makes the text larger.
     vShad.setMin(96);
@@ -544,249 +550,4 @@ void FrmCanvas::designMenus()
     mLo.setVisible(false);
     // Nothing in the stash yet.
     mGet.setEnabled(false);
-}
-
-void FrmCanvas::wireHandlers()
-{
-    Resize = [this] { Form_Resize(); };
-    Unload = [this] { Form_Unload(); };
-    KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
-    KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
-    wireHints();
-
-    PicPaint.MouseDown = [this](int b, int s, float x, float y) { PicPaint_MouseDown(b, s, x, y); };
-    PicPaint.MouseMove = [this](int b, int s, float x, float y) { PicPaint_MouseMove(b, s, x, y); };
-    PicPaint.MouseUp = [this](int b, int s, float x, float y) { PicPaint_MouseUp(b, s, x, y); };
-    pSpire.MouseDown = [this](int b, int s, float x, float y) { pSpire_MouseDown(b, s, x, y); };
-    pSpire.MouseUp = [this](int b, int s, float x, float y) { pSpire_MouseUp(b, s, x, y); };
-    pTemp.MouseDown = [this](int b, int s, float x, float y) { pTemp_MouseDown(b, s, x, y); };
-    pTemp.MouseUp = [this](int b, int s, float x, float y) { pTemp_MouseUp(b, s, x, y); };
-
-    vWidth.Change = [this] { vWidth_Change(); };
-    vWidth.Scroll = [this] { vWidth_Scroll(); };
-    vHigh.Change = [this] { vHigh_Change(); };
-    vHigh.Scroll = [this] { vHigh_Scroll(); };
-    vVal1.Change = [this] { vVal1_Change(); };
-    vVal1.Scroll = [this] { vVal1_Scroll(); };
-    vVal2.Change = [this] { vVal2_Change(); };
-    vVal2.Scroll = [this] { vVal2_Scroll(); };
-    vVal3.Change = [this] { vVal3_Change(); };
-    vVal3.Scroll = [this] { vVal3_Scroll(); };
-    vVal4.Change = [this] { vVal4_Change(); };
-    vVal4.Scroll = [this] { vVal4_Scroll(); };
-    vVal5.Change = [this] { vVal5_Change(); };
-    vVal5.Scroll = [this] { vVal5_Scroll(); };
-    lVal1.MouseMove = [this](int b, int s, float x, float y) { lVal1_MouseMove(b, s, x, y); };
-    lVal2.MouseMove = [this](int b, int s, float x, float y) { lVal2_MouseMove(b, s, x, y); };
-    lVal3.MouseMove = [this](int b, int s, float x, float y) { lVal3_MouseMove(b, s, x, y); };
-    lVal4.MouseMove = [this](int b, int s, float x, float y) { lVal4_MouseMove(b, s, x, y); };
-    lVal5.MouseMove = [this](int b, int s, float x, float y) { lVal5_MouseMove(b, s, x, y); };
-    opVert(0).Click = [this] { opVert_Click(0); };
-    opVert(1).Click = [this] { opVert_Click(1); };
-    ckVal.MouseMove = [this](int b, int s, float x, float y) { ckVal_MouseMove(b, s, x, y); };
-    ckVal2.MouseMove = [this](int b, int s, float x, float y) { ckVal2_MouseMove(b, s, x, y); };
-    vPencil.Change = [this] { vPencil_Change(); };
-    vPencil.Scroll = [this] { vPencil_Scroll(); };
-    vInt.Change = [this] { vInt_Change(); };
-    vColmode.Change = [this] { vColmode_Change(); };
-    ckVal.Click = [this] { ckVal_Click(); };
-    cCan.Click = [this] { cCan_Click(); };
-    cCan.MouseMove = [this](int b, int s, float x, float y) { cCan_MouseMove(b, s, x, y); };
-    ckVal2.Click = [this] { ckVal2_Click(); };
-    tTemp.Tick = [this] { tTemp_Timer(); };
-    tTemp2.Tick = [this] { tTemp2_Timer(); };
-    tSphere.Tick = [this] { tSphere_Timer(); };
-    tAir.Tick = [this] { tAir_Timer(); };
-    tBrushTime.Tick = [this] { tBrushTime_Timer(); };
-    tBrush.Tick = [this] { tBrush_Timer(); };
-    tGrdTx.Tick = [this] { tGrdTx_Timer(); };
-    tPix.Tick = [this] { tPix_Timer(); };
-    lMode.Change = [this] { lMode_Change(); };
-    lStats.Change = [this] { lStats_Change(); };
-    lHelp.Change = [this] { lHelp_Change(); };
-    lX.Change = [this] { lX_Change(); };
-    lY.Change = [this] { lY_Change(); };
-
-    // Colour panel.
-    vColors.Change = [this] { vColors_Change(); };
-    vVar.Change = [this] { vVar_Change(); };
-    vVar.Scroll = [this] { vVar_Scroll(); };
-    tGrad.Tick = [this] { tGrad_Timer(); };
-    tDclrz.Tick = [this] { tDclrz_Timer(); };
-    pColor.MouseMove = [this](int b, int s, float x, float y) { pColor_MouseMove(b, s, x, y); };
-    pColor.MouseDown = [this](int b, int s, float x, float y) { pColor_MouseDown(b, s, x, y); };
-    pColor.MouseUp = [this](int b, int s, float x, float y) { pColor_MouseUp(b, s, x, y); };
-    lColor.MouseDown = [this](int b, int s, float x, float y) { lColor_MouseDown(b, s, x, y); };
-    lColor.MouseUp = [this](int b, int s, float x, float y) { lColor_MouseUp(b, s, x, y); };
-    lColor.MouseMove = [this](int b, int s, float x, float y) { lColor_MouseMove(b, s, x, y); };
-    lColor.DblClick = [this] { lColor_DblClick(); };
-    lForclr.MouseUp = [this](int b, int s, float x, float y) { lForclr_MouseUp(b, s, x, y); };
-    lBg.MouseMove = [this](int b, int s, float x, float y) { lBg_MouseMove(b, s, x, y); };
-    fColors.MouseMove = [this](int b, int s, float x, float y) { fColors_MouseMove(b, s, x, y); };
-    fColors.MouseUp = [this](int b, int s, float x, float y) { fColors_MouseUp(b, s, x, y); };
-    cSwap.Click = [this] { cSwap_Click(); };
-    cSwap.MouseMove = [this](int b, int s, float x, float y) { cSwap_MouseMove(b, s, x, y); };
-    pR.MouseMove = [this](int b, int s, float x, float y) { pR_MouseMove(b, s, x, y); };
-    pG.MouseMove = [this](int b, int s, float x, float y) { pG_MouseMove(b, s, x, y); };
-    pB.MouseMove = [this](int b, int s, float x, float y) { pB_MouseMove(b, s, x, y); };
-    lColMode.MouseMove = [this](int b, int s, float x, float y) { lColMode_MouseMove(b, s, x, y); };
-    lColorVal.MouseMove = [this](int b, int s, float x, float y) { lColorVal_MouseMove(b, s, x, y); };
-
-    // Second paint surface.
-    pPix.MouseDown = [this](int b, int s, float x, float y) { pPix_MouseDown(b, s, x, y); };
-    pPix.MouseMove = [this](int b, int s, float x, float y) { pPix_MouseMove(b, s, x, y); };
-    pPix.MouseUp = [this](int b, int s, float x, float y) { pPix_MouseUp(b, s, x, y); };
-    pPix.KeyDown = [this](int& k, int s) { pPix_KeyDown(k, s); };
-    pPix.KeyUp = [this](int& k, int s) { pPix_KeyUp(k, s); };
-    pPX.MouseDown = [this](int b, int s, float x, float y) { pPX_MouseDown(b, s, x, y); };
-    pPX.MouseMove = [this](int b, int s, float x, float y) { pPX_MouseMove(b, s, x, y); };
-    pPX.MouseUp = [this](int b, int s, float x, float y) { pPX_MouseUp(b, s, x, y); };
-    pPX.KeyDown = [this](int& k, int s) { pPX_KeyDown(k, s); };
-    pPX.KeyUp = [this](int& k, int s) { pPX_KeyUp(k, s); };
-
-    // The 3D-text panel.
-    for (int i : {0, 1}) {
-        Px(i).Change = [this, i] { Px_Change(i); };
-        Px(i).Scroll = [this, i] { Px_Scroll(i); };
-    }
-    HScroll1.Change = [this] { HScroll1_Change(); };
-    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
-    vWid.Change = [this] { vWid_Change(); };
-    vWid.Scroll = [this] { vWid_Scroll(); };
-    vHgt.Change = [this] { vHgt_Change(); };
-    vHgt.Scroll = [this] { vHgt_Scroll(); };
-    Text1.Change = [this] { Text1_Change(); };
-    Text1.DblClick = [this] { Text1_DblClick(); };
-    Text1.MouseMove = [this](int b, int s, float x, float y) { Text1_MouseMove(b, s, x, y); };
-    vFont.Change = [this] { vFont_Change(); };
-    lstFont.MouseDown = [this](int b, int s, float x, float y) { lstFont_MouseDown(b, s, x, y); };
-    lstFont.MouseMove = [this](int b, int s, float x, float y) { lstFont_MouseMove(b, s, x, y); };
-    lstFont.MouseUp = [this](int b, int s, float x, float y) { lstFont_MouseUp(b, s, x, y); };
-    pCoords.MouseMove = [this](int b, int s, float x, float y) { pCoords_MouseMove(b, s, x, y); };
-    pCount.MouseMove = [this](int b, int s, float x, float y) { pCount_MouseMove(b, s, x, y); };
-    pCount.MouseUp = [this](int b, int s, float x, float y) { pCount_MouseUp(b, s, x, y); };
-
-    // Undo, clipboard, stash, files, the tool items.
-    PicPaint.OLEDragDrop = [this](const QStringList& files) { PicPaint_OLEDragDrop(files); };
-    PicPaint.GotFocus = [this] { PicPaint_GotFocus(); };
-    lPic.Change = [this] { lPic_Change(); };
-    Drive1.Change = [this] { Drive1_Change(); };
-    Dir1.Change = [this] { Dir1_Change(); };
-    pShadTest.MouseMove = [this](int b, int s, float x, float y) { pShadTest_MouseMove(b, s, x, y); };
-    lstShad.MouseDown = [this](int b, int s, float x, float y) { lstShad_MouseDown(b, s, x, y); };
-    lstShad.MouseUp = [this](int b, int s, float x, float y) { lstShad_MouseUp(b, s, x, y); };
-    vShad.Change = [this] { vShad_Change(); };
-    vShad.Scroll = [this] { vShad_Scroll(); };
-    Text2.Change = [this] { Text2_Change(); };
-    File1.MouseDown = [this](int b, int s, float x, float y) { File1_MouseDown(b, s, x, y); };
-    cPatt.Click = [this] { cPatt_Click(); };
-    cPic.Click = [this] { cPic_Click(); };
-    cCancel.MouseMove = [this](int, int, float, float) { explorerHint("Click to close Explorer"); };
-    cPatt.MouseMove = [this](int, int, float, float) {
-        explorerHint("Click to toggle image file filter (*.bmp or *.jpg files)", &cPatt, engine::HintAt::cPatt);
-    };
-    cPic.MouseMove = [this](int, int, float, float) { explorerHint("Click to select current image"); };
-    File1.MouseMove = [this](int, int, float, float) { explorerHint("Click to preview image file"); };
-    Dir1.MouseMove = [this](int, int, float, float) {
-        explorerHint(nullptr, &Dir1, engine::HintAt::Dir1);
-    };
-    mnuNew.Click = [this] { mnuNew_Click(); };
-    mnuOpen.Click = [this] { mnuOpen_Click(); };
-    mnuSave.Click = [this] { mnuSave_Click(); };
-    mCopy.Click = [this] { mCopy_Click(); };
-    mnuPaste.Click = [this] { mnuPaste_Click(); };
-    mClear.Click = [this] { mClear_Click(); };
-    mSendStash.Click = [this] { mSendStash_Click(); };
-    mGet.Click = [this] { mGet_Click(); };
-    mBlend.Click = [this] { mBlend_Click(); };
-    mStretch.Click = [this] { mStretch_Click(); };
-    mTileSet.Click = [this] { mTileSet_Click(); };
-    mnuUndo.Click = [this] { mnuUndo_Click(); };
-    mAb.Click = [this] { mAb_Click(); };
-
-    // Canvas size and overview.
-    mFull.Click = [this] { mFull_Click(); };
-    mCustm.Click = [this] { mCustm_Click(); };
-    cCanCust.Click = [this] { cCanCust_Click(); };
-    hCustm.Change = [this] { hCustm_Change(); };
-    hCustm.Scroll = [this] { hCustm_Scroll(); };
-    vCustm.Change = [this] { vCustm_Change(); };
-    vCustm.Scroll = [this] { vCustm_Scroll(); };
-    cCustm.Click = [this] { cCustm_Click(); };
-    mCvReset.Click = [this] { mCvReset_Click(); };
-    mLo.Click = [this] { mLo_Click(); };
-
-    // Keys, keyboard drawing and the draw-width panel.
-    PicPaint.KeyDown = [this](int& k, int s) { PicPaint_KeyDown(k, s); };
-    PicPaint.KeyUp = [this](int& k, int s) { PicPaint_KeyUp(k, s); };
-    tDraw.Tick = [this] { tDraw_Timer(); };
-    tPenUp.Tick = [this] { tPenUp_Timer(); };
-    tPenDwn.Tick = [this] { tPenDwn_Timer(); };
-    vMax.Change = [this] { vMax_Change(); };
-    vMax.Scroll = [this] { vMax_Scroll(); };
-    vMin.Change = [this] { vMin_Change(); };
-    vMin.Scroll = [this] { vMin_Scroll(); };
-    fPencil.MouseMove = [this](int b, int s, float x, float y) { fPencil_MouseMove(b, s, x, y); };
-    fPencil.MouseUp = [this](int b, int s, float x, float y) { fPencil_MouseUp(b, s, x, y); };
-    lPenVal.MouseDown = [this](int b, int s, float x, float y) { lPenVal_MouseDown(b, s, x, y); };
-    lPenVal.MouseMove = [this](int b, int s, float x, float y) { lPenVal_MouseMove(b, s, x, y); };
-    lPenVal.MouseUp = [this](int b, int s, float x, float y) { lPenVal_MouseUp(b, s, x, y); };
-    lMax.MouseMove = [this](int b, int s, float x, float y) { lMax_MouseMove(b, s, x, y); };
-    lMax.MouseUp = [this](int b, int s, float x, float y) { lMax_MouseUp(b, s, x, y); };
-    lPenMin.MouseMove = [this](int b, int s, float x, float y) { lPenMin_MouseMove(b, s, x, y); };
-    lPenMin.MouseUp = [this](int b, int s, float x, float y) { lPenMin_MouseUp(b, s, x, y); };
-    for (int i : {0, 1})
-        opVert(i).MouseMove = [this](int b, int s, float x, float y) { opVert_MouseMove(b, s, x, y); };
-    mHelp.Click = [this] { mHelp_Click(); };
-    cXhelp.Click = [this] { cXhelp_Click(); };
-    lHelpb.DblClick = [this] { lHelpb_DblClick(); };
-    fVal.DblClick = [this] { fVal_DblClick(); };
-    fVal.MouseUp = [this](int b, int s, float x, float y) { fVal_MouseUp(b, s, x, y); };
-    lHelpb.MouseUp = [this](int b, int s, float x, float y) { lHelpb_MouseUp(b, s, x, y); };
-    lOpVals.MouseUp = [this](int b, int s, float x, float y) { lOpVals_MouseUp(b, s, x, y); };
-    lStatsB.MouseUp = [this](int b, int s, float x, float y) { lStatsB_MouseUp(b, s, x, y); };
-    lFntHlp.MouseUp = [this](int b, int s, float x, float y) { lFntHlp_MouseUp(b, s, x, y); };
-
-    mnuExit.Click = [this] { mnuExit_Click(); };
-    m64x48.Click = [this] { m64x48_Click(); };
-    m768.Click = [this] { m768_Click(); };
-    m8x6.Click = [this] { m8x6_Click(); };
-    mLock.Click = [this] { mLock_Click(); };
-    mCross.Click = [this] { mCross_Click(); };
-    mArrow.Click = [this] { mArrow_Click(); };
-    mCoords.Click = [this] { mCoords_Click(); };
-
-    // The paint-mode items.
-    using namespace ModGarvoth;
-    const std::pair<MenuItem*, std::uint8_t> modeItems[] = {
-        {&mPencil, FreehandPencil}, {&mShadow, ShadowDraw},     {&mGpen, MirrorDraw},
-        {&mAir, AirBrush},          {&mSpr3, FreehandSpiralz},  {&mSaw, PolygonsPlus},
-        {&mCrzyPen, CrazyPencil},   {&mSingle, DrawLine},       {&mMirLine, MirrorLine},
-        {&mCrazyLn, CrazyLinez},    {&mSngBox, DrawShapes},     {&mMini, MiniGradients},
-        {&mCircFx, CircleFX},       {&mBallz, GradientSpheres}, {&mSpir2, GeoSpiralz},
-        {&mBrushes, Brushes},       {&mBubble, BoxesNBubblez},  {&mTxBrush, TextBrush},
-        {&mText, Text3D},           {&mShadTx, ShadowText},     {&mEr, Eraser},
-        {&mFF, FloodFill},          {&mtCvShapes, CanvasGradients},
-    };
-    for (const auto& [item, mode] : modeItems) {
-        const std::uint8_t m = mode;
-        item->Click = [this, m] { ChooseMode(m); };
-    }
-    mPwp.Click = [this] { mPwp_Click(); };
-    cCancel.Click = [this] { cCancel_Click(); };
-    mBluScrn.Click = [this] { mBluScrn_Click(); };
-    mSelRect.Click = [this] { mSelRect_Click(); };
-    mSelCpy.Click = [this] { mSelCpy_Click(); };
-    mSelClr.Click = [this] { mSelClr_Click(); };
-    mTrans.Click = [this] { mTrans_Click(); };
-
-    // The commands on a waiting selection.
-    m22.Click = [this] { m22_Click(); };
-    m44.Click = [this] { m44_Click(); };
-    m66.Click = [this] { m66_Click(); };
-    m88.Click = [this] { m88_Click(); };
-    mIvSel.Click = [this] { mIvSel_Click(); };
-    mMirSel.Click = [this] { mMirSel_Click(); };
-    mCpySel.Click = [this] { mCpySel_Click(); };
-    mSaveSel.Click = [this] { mSaveSel_Click(); };
 }

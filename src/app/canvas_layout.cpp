@@ -263,7 +263,7 @@ void FrmCanvas::StopPaintActivity()
 {
     tGrad.setEnabled(false);
     tSphere.setEnabled(false);
-    lHelp.setForeColor(0xC0C0C0);
+    lHelp.setForeColor(platform::kSilver);
     lTell.setCaption(QString());
     for (Timer* t : {&tPenUp, &tAir, &tDraw, &tPenDwn, &tPix, &tGrdTx, &tTemp, &tTemp2, &tBrush, &tBrushTime})
         t->setEnabled(false);

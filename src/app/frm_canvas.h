@@ -1,7 +1,8 @@
 #pragma once
 // The main window: canvas, control panel, colour strip and menus. One class
 // over several source files, by subsystem:
-//   app/canvas_design.cpp     controls, menus and their design values, wiring
+//   app/canvas_design.cpp     controls, menus and their design values
+//   app/canvas_wiring.cpp     every control's events bound to their handlers
 //   app/canvas_layout.cpp     start-up, layout, title, guides, closing
 //   app/canvas_size.cpp       canvas presets, lock, viewport scrolling
 //   app/undo.cpp              the two undo levels
@@ -48,6 +49,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class ToolLink;
 namespace engine {
@@ -101,7 +103,7 @@ public:
     platform::ImageBox imPrev{PicPaint, "imPrev"};
     // The frame of DrawShape and Dshp: grey, blinking with a lighter grey
     // (tTemp) while a pasted picture waits to be placed.
-    static constexpr platform::Colour kFrameGrey = 0xC0C0C0, kFrameBlinkGrey = 0xE0E0E0;
+    static constexpr platform::Colour kFrameGrey = platform::kSilver, kFrameBlinkGrey = platform::kLightGrey;
     Shape DrawShape{PicPaint, "DrawShape"};
     Shape shErase{PicPaint, "shErase"};
     // The rubber line of Draw Line and Mirror Line.
@@ -824,6 +826,17 @@ public:
     void lStatsB_MouseUp(int button, int shift, float x, float y);
     void lFntHlp_MouseUp(int button, int shift, float x, float y);
 
+    // One row of the wiring (canvas_wiring.cpp): a control's event bound to
+    // the handler named after both. Tests walk the rows.
+    struct Wire {
+        const char* handler; // "vVal1_Change", "tAir_Timer", "Form_Resize"
+        void (*bind)(FrmCanvas&);
+        bool (*bound)(const FrmCanvas&);
+        // The Name() of what raises the event (the window for Form_).
+        const QString& (*source)(const FrmCanvas&);
+    };
+    static std::span<const Wire> handlerWiring();
+
 private:
     void designViewport();
     void designPanel();
@@ -832,6 +845,7 @@ private:
     void designMenus();
     void wireHandlers();
     void wireHints();
+    void wireExplorerHints();
     Shape& makeOutline(int index, platform::Control& around);
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);

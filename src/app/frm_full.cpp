@@ -29,7 +29,7 @@ FrmFull::FrmFull() : Form(QStringLiteral("frmFull"), false)
 {
     setCaption(QStringLiteral("Spiralz"));
     setBorderStyle(0);
-    setBackColor(0x000000);
+    setBackColor(platform::kBlack);
     PicUndo.setVisible(false);
     pPix.setBorderStyle(0);
     // The window takes its keys before any control and hands them to the

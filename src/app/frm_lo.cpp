@@ -8,10 +8,10 @@ platform::FormSlot<FrmLO>& frmLOSlot() { return platform::formSlot<FrmLO>(); }
 FrmLO::FrmLO() : Form(QStringLiteral("frmLO"), false)
 {
     setCaption(QStringLiteral("Layout"));
-    pLO.setBackColor(0x000000);
+    pLO.setBackColor(platform::kBlack);
     pLO.Move(120, 120, 3000, 2250);
     iLO.setStretch(true);
-    shLO.setBorderColor(0x000000);
+    shLO.setBorderColor(platform::kBlack);
     Resize = [this] { Form_Resize(); };
     // Closing the window unloads it; the next "Layout" loads it again.
     Unload = [] { frmLOSlot().unload(); };

@@ -293,14 +293,14 @@ void FrmCanvas::SetCustomColorWhite()
 {
     for (int channel : {2, 1, 0})
         setChannel(channel, 255);
-    lColor.setBackColor(platform::RGB(255, 255, 255));
+    lColor.setBackColor(platform::kWhite);
 }
 
 void FrmCanvas::SetCustomColorBlack()
 {
     for (int channel : {2, 1, 0})
         setChannel(channel, 0);
-    lColor.setBackColor(platform::RGB(0, 0, 0));
+    lColor.setBackColor(platform::kBlack);
 }
 
 void FrmCanvas::SetCustomColorGray()

@@ -125,7 +125,7 @@ void FrmCanvas::ReleaseTail(float x, float y)
     // The release point becomes the start point of keyboard drawing.
     AutoDrawX = CLng(x);
     AutoDrawY = CLng(y);
-    lHelp.setForeColor(0xC0C0C0);
+    lHelp.setForeColor(platform::kSilver);
     lTell.setCaption(QString());
     mSel.setVisible(true);
     if (ckDcolz.Value() == 1)

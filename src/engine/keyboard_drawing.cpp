@@ -55,7 +55,7 @@ void FrmCanvas::PicPaint_KeyUp(int keyCode, int /*shift*/)
             ArrowDownHeld = false;
         AutoDrawPrevX = AutoDrawX;
         AutoDrawPrevY = AutoDrawY;
-        lHelp.setForeColor(0xC0C0C0);
+        lHelp.setForeColor(platform::kSilver);
         lTell.setCaption(QString());
         if (ckHold.Value() == 1)
             return;
@@ -152,7 +152,7 @@ void FrmCanvas::NarrowPenStep()
     tPenUp.setEnabled(false);
     Trap([&] {
         const auto atMinimum = [&] {
-            lHelp.setForeColor(0x00FFFF);
+            lHelp.setForeColor(platform::kYellow);
             lTell.setCaption(QStringLiteral("Minimum"));
             tPenDwn.setEnabled(false);
         };

@@ -165,7 +165,7 @@ void FrmCanvas::pPX_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
         if (ckDcolz.Value() == 1)
             tDclrz.setEnabled(false);
         tGrad.setEnabled(false);
-        lHelp.setForeColor(0xC0C0C0);
+        lHelp.setForeColor(platform::kSilver);
         lTell.setCaption(QString());
         pPX.setMousePointer(CanvasPointer);
         pPX.Refresh();

@@ -91,7 +91,7 @@ void FrmCanvas::pPix_MouseUp(int button, int /*shift*/, float x, float y)
         }
         if (ckDcolz.Value() == 1)
             tDclrz.setEnabled(false);
-        lHelp.setForeColor(0xC0C0C0);
+        lHelp.setForeColor(platform::kSilver);
         lTell.setCaption(QString());
         mSel.setVisible(true);
     });
@@ -107,7 +107,7 @@ void FrmCanvas::pPix_KeyDown(int keyCode, int /*shift*/)
 
 void FrmCanvas::pPix_KeyUp(int /*keyCode*/, int /*shift*/)
 {
-    lHelp.setForeColor(0xC0C0C0);
+    lHelp.setForeColor(platform::kSilver);
     lTell.setCaption(QString());
     if (ckHold.Value() != 1)
         StopWidthTimers();

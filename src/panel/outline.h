@@ -5,5 +5,5 @@
 
 namespace panel {
 constexpr platform::Colour kOutlineInUse = 0xFF8080;
-constexpr platform::Colour kOutlineNotInUse = 0x808080;
+constexpr platform::Colour kOutlineNotInUse = platform::kGrey;
 } // namespace panel

@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 int g_trapped = 0;
+int g_faults = 0;
 bool g_ending = false;
 int g_depth = 0;
 
@@ -39,10 +40,11 @@ void raise(int number) { throw RuntimeError(number); }
 
 int trappedErrorCount() { return g_trapped; }
 void noteTrappedError() { ++g_trapped; }
+int faultCount() { return g_faults; }
 
 void reportFault(const EventSite& site, const char* what) noexcept
 {
-    noteTrappedError();
+    ++g_faults;
     const QString control = site.control ? *site.control : QStringLiteral("?");
     qCritical("Unexpected error in %s_%s: %s", qPrintable(control), site.event, what);
 }

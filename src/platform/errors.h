@@ -39,10 +39,13 @@ private:
 // deliberately not a std::exception so that no handler trap swallows it.
 struct EndProgramSignal {};
 
-// Counts errors that a trap or the event boundary swallowed; tests read it to
-// tell an intended silent end from a hidden fault.
+// Counts of what was swallowed, kept apart so that tests can tell an
+// intended silent end from a hidden fault: classic run-time errors that a
+// trap or the event boundary ended an event on, and faults of the program
+// (anything else) that reached the boundary.
 int trappedErrorCount();
 void noteTrappedError();
+int faultCount();
 
 // Runs f; a run-time error ends it silently. Returns false when it did.
 // Anything else is a fault of the program and travels on to the event
@@ -67,7 +70,8 @@ struct EventSite {
     const char* event = "";
 };
 
-// A fault that reached the event boundary: logged, counted, survived.
+// A fault that reached the event boundary: logged, counted as a fault,
+// survived.
 void reportFault(const EventSite& site, const char* what) noexcept;
 
 // How many handlers are running, nested, right now. Windows retired while a

@@ -3,6 +3,7 @@
 // with one of the sixteen raster operations. Every primitive first collects
 // the set of pixels it covers (each pixel once, so XOR drawing is exact) and
 // then paints that set through scanLine. No antialiasing anywhere.
+#include "platform/colour.h"
 #include "platform/style_constants.h"
 
 #include <QImage>
@@ -89,7 +90,7 @@ inline QRgb rop2(int mode, QRgb pen, QRgb dst)
     case vbMergeNotPen: r = ~pen | dst; break;
     case vbMergePenNot: r = pen | ~dst; break;
     case vbMergePen: r = pen | dst; break;
-    case vbWhiteness: r = 0xFFFFFF; break;
+    case vbWhiteness: r = kWhite; break;
     default: r = pen; break; // vbCopyPen
     }
     return (r & 0x00FFFFFFu) | 0xFF000000u;

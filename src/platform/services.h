@@ -1,8 +1,11 @@
 #pragma once
 // The outside world as the program sees it: message boxes, the screen, fonts,
 // the clipboard, the clock, random numbers, letting pending events run, pop-up
-// menus and the end of the program. The program talks to services() only, so
-// tests install fakes (see tests/support).
+// menus and the end of the program; and where tests watch drawings that leave
+// no other trace. The program talks to services() only, so tests install fakes
+// (see tests/support).
+#include "platform/colour.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,6 +18,7 @@ class QWidget;
 namespace platform {
 
 class MenuItem;
+class PictureBox;
 
 class Services {
 public:
@@ -50,6 +54,15 @@ public:
 
     // Ends the event loop; EndProgram() has already stopped all handlers.
     virtual void endProgram() = 0;
+
+    // What tests watch; the program's own services ignore it.
+    // Just before a timed paint mode draws a brush stamp or a box shape,
+    // with the window as the stamp will read it.
+    enum class Stamp { Brush, Box };
+    virtual void stamping(Stamp) {}
+    // Every line a polar-equation spiral hands to its target, after it is
+    // drawn, in the single precision the line gets.
+    virtual void spiralLine(const PictureBox&, float, float, float, float, Colour) {}
 };
 
 Services& services();

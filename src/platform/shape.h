@@ -39,7 +39,7 @@ private:
     int borderWidth_ = 1;
     Colour fillColor_ = 0;
     int fillStyle_ = vbFSTransparent;
-    Colour backColor_ = 0xFFFFFF;
+    Colour backColor_ = kWhite;
     int backStyle_ = 0;
 };
 

@@ -4,8 +4,6 @@
 // density are read once; the line style, the colour mode and the colours
 // are read again for every segment, so changing them mid-figure changes the
 // rest of it.
-#include "render/spirals.h"
-
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "platform/errors.h"
@@ -14,25 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using namespace ModGarvoth;
 using platform::CLng;
 using platform::Int;
-
-namespace render {
-
-namespace {
-SpiralLineHook& lineHook()
-{
-    static SpiralLineHook hook;
-    return hook;
-}
-} // namespace
-
-void setSpiralLineHook(SpiralLineHook hook) { lineHook() = std::move(hook); }
-
-} // namespace render
 
 namespace {
 
@@ -174,8 +157,7 @@ void drawFigure(FrmCanvas& f, platform::PictureBox& target, double& angle, bool 
                     const float a = static_cast<float>(x1), b = static_cast<float>(y1);
                     const float p = static_cast<float>(x2), q = static_cast<float>(y2);
                     target.Line(a, b, p, q, c);
-                    if (const auto& hook = render::lineHook(); hook)
-                        hook(target, a, b, p, q, c);
+                    platform::services().spiralLine(target, a, b, p, q, c);
                 };
                 switch (f.vVal4.Value()) {
                 case 0: line(x, y, px, py, CurForeColor); break;

@@ -369,14 +369,16 @@ TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
                                      ? (fake.messages.size() == 1 ? fake.messages.front().second : QString())
                                      : e.said();
             EXPECT_TRUE(said.contains(in.mention)) << "said: " << said.toStdString();
-            if (e.says != Says::MessageBox)
+            if (e.says != Says::MessageBox) {
                 EXPECT_NE(said, hintBefore) << "said anew";
+            }
             EXPECT_EQ(FilePath, filePath);
             for (const auto& [key, picture] : before.pictures)
                 EXPECT_TRUE(after.pictures[key] == picture) << key;
             for (const auto& [key, text] : before.texts)
-                if (key != e.saidKey && !key.ends_with("." + e.saidKey))
+                if (key != e.saidKey && !key.ends_with("." + e.saidKey)) {
                     EXPECT_EQ(after.texts[key], text) << key;
+                }
         }
     }
     expectTrappedErrors(platform::trappedErrorCount() - trappedBefore); // failed loads end their handlers

@@ -193,10 +193,12 @@ TEST_F(CommandsTest, ThePasteItemLaysTheWindowOutOnlyForACanvasLargerThanTheView
         EXPECT_EQ(w.CanvasLocked, k.locked) << k.name;
         EXPECT_EQ(w.vWidth.Visible(), k.widthBar) << k.name;
         EXPECT_EQ(w.vHigh.Visible(), k.heightBar) << k.name;
-        if (k.widthBar)
+        if (k.widthBar) {
             EXPECT_EQ(w.vWidth.Max(), k.canvasW - 12000) << k.name;
-        if (k.heightBar)
+        }
+        if (k.heightBar) {
             EXPECT_EQ(w.vHigh.Max(), k.canvasH - 8760) << k.name;
+        }
         EXPECT_EQ(w.PicPaint.Width(), k.canvasW) << k.name << ": the canvas keeps its size";
         EXPECT_EQ(w.PicPaint.Height(), k.canvasH) << k.name;
         EXPECT_EQ(w.pTemp.Picture().size(), QSize(1000, 700)) << k.name;

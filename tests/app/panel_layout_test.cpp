@@ -153,9 +153,10 @@ void expectNoTextOverlaps(FrmCanvas& c, const std::string& where)
         regions.push_back(seen(c, t, covers));
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (!twins(texts[i].name, texts[j].name))
+            if (!twins(texts[i].name, texts[j].name)) {
                 EXPECT_TRUE(regions[i].intersected(regions[j]).isEmpty())
                     << where << ": " << texts[i].name.toStdString() << " runs over " << texts[j].name.toStdString();
+            }
 }
 
 // Captions of check boxes stay inside the box they were designed for (the
@@ -335,8 +336,9 @@ TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
         (c.*k.item).choose();
-        if (k.panel)
+        if (k.panel) {
             ASSERT_TRUE((c.*k.panel).Visible());
+        }
         c.lHelp.setCaption(help);
         const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int foot = static_cast<int>(c.fFoot.Top() / 15);

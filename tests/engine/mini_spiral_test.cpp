@@ -332,7 +332,7 @@ TEST_F(MiniSpiralTest, HelpFollowsThePointerOverTheSurfaceAndTheBox)
 // reach the box's handlers alone, never the surface's under it.
 TEST_F(MiniSpiralTest, QtMouseEventsInTheBoxReachOnlyTheBox)
 {
-    QWidget* surface = boxPlacedThroughQt();
+    boxPlacedThroughQt();
     ASSERT_TRUE(c.pPX.Visible());
     QWidget* box = c.pPX.widget();
     ASSERT_EQ(box->geometry(), QRect(100, 100, 100, 50)) << "the box covers the dragged pixels";

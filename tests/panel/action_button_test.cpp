@@ -1,6 +1,5 @@
 // The action button: the full spiral, a new collage picture, the canvas
 // gradients with the linear blend, and the hints under the pointer.
-#include "render/spirals.h"
 #include "support/paint_mode_fixture.h"
 
 #include <QImage>
@@ -104,8 +103,9 @@ TEST_F(ActionButtonTest, EveryCanvasGradientStyleSavesTheUndoPicturesFirst)
             markCanvas();
             c.cCan_Click();
             EXPECT_TRUE(undoHoldsMark());
-            if (style == 3)
+            if (style == 3) {
                 EXPECT_NE(at(5, 5), kMark) << "the blend covers the canvas";
+            }
         }
 }
 
@@ -116,8 +116,9 @@ TEST_F(ActionButtonTest, GeoSpiralzDrawsTheWholeSpiralAtItsPaceAndCommitsIt)
         float x1, y1;
     };
     std::vector<Line> lines;
-    render::setSpiralLineHook([&](const platform::PictureBox& t, float x1, float y1, float, float,
-                                  platform::Colour) { lines.push_back({&t, x1, y1}); });
+    fake.onSpiralLine = [&](const platform::PictureBox& t, float x1, float y1, float, float, platform::Colour) {
+        lines.push_back({&t, x1, y1});
+    };
     choose(c.mSpir2);
     c.ckVal.setValue(0);
     // Equation 6 with symmetry 1 puts every point on the circle of radius
@@ -128,7 +129,7 @@ TEST_F(ActionButtonTest, GeoSpiralzDrawsTheWholeSpiralAtItsPaceAndCommitsIt)
     c.vVal4.setValue(0);
     fake.clock = 50;
     c.cCan_Click();
-    render::setSpiralLineHook(nullptr);
+    fake.onSpiralLine = nullptr;
 
     ASSERT_EQ(lines.size(), 72u);
     EXPECT_EQ(lines[0].target, &c.PicPaint);

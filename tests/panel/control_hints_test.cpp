@@ -425,8 +425,9 @@ TEST_F(ControlHintsTest, CrazyPencilsJokeAlternatesCaseLikeItsHelp)
             if (!ch.isLetter())
                 continue;
             (ch.isUpper() ? upper : lower) += 1;
-            if (!last.isNull())
+            if (!last.isNull()) {
                 EXPECT_NE(last.isUpper(), ch.isUpper()) << qPrintable(word);
+            }
             last = ch;
         }
     }

@@ -41,7 +41,7 @@ TEST_F(CanvasTest, EveryTwinRepeatsItsLabelsCaptionButNotItsColour)
         Label& plain = c.*t.plain;
         Label& twin = c.*t.twin;
         const Colour twinColour = twin.ForeColor();
-        for (const QString text : {QStringLiteral("Radius : 12"), QString()}) {
+        for (const QString& text : {QStringLiteral("Radius : 12"), QString()}) {
             plain.setCaption(text);
             EXPECT_EQ(twin.Caption(), text);
         }

@@ -111,8 +111,9 @@ TEST_F(CanvasTest, EveryModeItemShowsItsOwnPanel)
         EXPECT_EQ(c.fPencil.Visible(), k.fPencil);
         EXPECT_EQ(c.vInt.Value(), k.interval);
         EXPECT_EQ(c.tAir.Interval(), k.interval);
-        if (k.helpTop)
+        if (k.helpTop) {
             EXPECT_EQ(c.lHelpb.Top(), *k.helpTop);
+        }
     }
 }
 

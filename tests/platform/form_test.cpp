@@ -119,11 +119,16 @@ TEST(Errors, TheEventBoundaryKeepsEveryErrorInsideAndReportsFaults)
 {
     CriticalLog log;
     CriticalLog::lines().clear();
-    expectTrappedErrors(3);
+    expectTrappedErrors(2);
+    expectFaults(1);
+    const int trapped = platform::trappedErrorCount(), faults = platform::faultCount();
     // A classic run-time error ends the event silently.
     platform::AtEventBoundary({&kSite, "Click"}, [] { platform::raise(platform::err::Overflow); });
     EXPECT_TRUE(CriticalLog::lines().empty());
-    // A fault of the program passes a handler's trap and is reported where it entered.
+    EXPECT_EQ(platform::trappedErrorCount(), trapped + 1);
+    EXPECT_EQ(platform::faultCount(), faults);
+    // A fault of the program passes a handler's trap and is reported where it
+    // entered; it counts as a fault, never as a trapped run-time error.
     bool afterTrap = false;
     platform::AtEventBoundary({&kSite, "Click"}, [&] {
         platform::Trap([] { throw std::logic_error("index past the end"); });
@@ -133,8 +138,12 @@ TEST(Errors, TheEventBoundaryKeepsEveryErrorInsideAndReportsFaults)
     ASSERT_EQ(CriticalLog::lines().size(), 1u);
     EXPECT_TRUE(CriticalLog::lines()[0].contains(QStringLiteral("cGo_Click"))) << CriticalLog::lines()[0].toStdString();
     EXPECT_TRUE(CriticalLog::lines()[0].contains(QStringLiteral("index past the end")));
+    EXPECT_EQ(platform::trappedErrorCount(), trapped + 1);
+    EXPECT_EQ(platform::faultCount(), faults + 1);
     EXPECT_FALSE(platform::Trap([] { platform::raise(platform::err::DivisionByZero); }));
     EXPECT_TRUE(platform::Trap([] {}));
+    EXPECT_EQ(platform::trappedErrorCount(), trapped + 2);
+    EXPECT_EQ(platform::faultCount(), faults + 1);
 }
 
 namespace {

@@ -255,8 +255,9 @@ TEST(PictureFiles, FilesPastTheSizeLimitAreRefusedFromTheirHeader)
         clock.start();
         const std::optional<QImage> img = load(dir.filePath(QString::fromLatin1(c.name)));
         EXPECT_EQ(bool(img), c.loads);
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_LT(clock.elapsed(), 200) << "refused at once";
+        }
     }
 }
 

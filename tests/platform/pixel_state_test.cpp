@@ -92,9 +92,10 @@ TEST(PixelState, EveryStateKeptIsExactlyWhatItWas)
             const QRect part(pick(w), pick(h), pick(kTile) + 1, pick(kTile) + 1);
             ASSERT_TRUE(k.state->copy(part) == k.expected.copy(part)) << step;
         }
-        if (step % 50 == 0)
+        if (step % 50 == 0) {
             for (const Kept& k : kept)
                 ASSERT_TRUE(k.state->image() == k.expected) << step;
+        }
     }
     // Shown, each state is turned to the root and is still itself.
     for (const Kept& k : kept)

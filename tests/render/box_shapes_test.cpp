@@ -190,8 +190,9 @@ TEST_F(BoxShapesTest, OnATallCanvasFiguresAreDrawnWholeFarDown)
         draw(k.figure, k.size, x, k.y);
         expectOnScratch(kFigures[k.figure - 1], k.size, x, k.y);
         EXPECT_EQ(differences(), 0);
-        if (k.bottomRow >= 0)
+        if (k.bottomRow >= 0) {
             EXPECT_EQ(at(320, k.bottomRow), kOrange) << "the bottom edge is drawn";
+        }
         EXPECT_TRUE(pixelsOf(kOrange, QRect(0, 0, 640, 2000)).empty()) << "nothing wraps round to the top";
     }
 }

@@ -138,8 +138,9 @@ TEST_F(CircleGradientTest, TheAspectBarShapesTheRings)
         const int cx = k.w / 2, cy = k.h / 2;
         EXPECT_EQ(at(box, cx + 50, cy), k.across50);
         EXPECT_EQ(at(box, cx, cy - 50), k.down50);
-        if (k.beyond <= cy)
+        if (k.beyond <= cy) {
             EXPECT_EQ(at(box, cx, cy - k.beyond), kBack);
+        }
     }
 }
 

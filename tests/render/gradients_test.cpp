@@ -177,8 +177,9 @@ TEST_F(GradientTest, BoxesRunFromBlackAtTheBorderToTheStepTimesAHundred)
                 EXPECT_EQ(at(box, 399, 399), kBlack) << "the outer box covers everything";
                 EXPECT_EQ(box.ForeColor(), colour.at(std::min(255, 100 * s.step)));
             }
-            if (target.floating)
+            if (target.floating) {
                 EXPECT_EQ(at(c.PicPaint, 200, 200), kOld) << "the canvas is not drawn on";
+            }
         }
     }
 }

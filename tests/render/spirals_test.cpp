@@ -1,7 +1,6 @@
 // The polar-equation spirals: the points of each equation, the pace, the
 // segment styles and colours read for every segment, and how a drawing ends
 // early: a fault, a target cleared under it, the end of the program.
-#include "render/spirals.h"
 
 #include "platform/errors.h"
 #include "platform/keys.h"
@@ -42,10 +41,9 @@ protected:
     SpiralTest()
     {
         choose(c.mSpir2);
-        render::setSpiralLineHook([this](const platform::PictureBox& t, float x1, float y1, float x2, float y2,
-                                         platform::Colour colour) { lines.push_back({&t, x1, y1, x2, y2, colour}); });
+        fake.onSpiralLine = [this](const platform::PictureBox& t, float x1, float y1, float x2, float y2,
+                                   platform::Colour colour) { lines.push_back({&t, x1, y1, x2, y2, colour}); };
     }
-    ~SpiralTest() override { render::setSpiralLineHook(nullptr); }
 
     double drawOnCanvas()
     {

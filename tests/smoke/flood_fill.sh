@@ -5,4 +5,4 @@
 set -eu
 unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$here/flood_fill_inside.sh" "$@"
+exec "$here/xvfb.sh" "" "$here/flood_fill_inside.sh" "$@"

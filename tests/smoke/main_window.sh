@@ -7,4 +7,4 @@ set -eu
 unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
 # A white root window, so that only the canvas is black.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -wr" "$here/main_window_inside.sh" "$@"
+exec "$here/xvfb.sh" "-wr" "$here/main_window_inside.sh" "$@"

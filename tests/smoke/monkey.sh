@@ -10,6 +10,6 @@
 set -eu
 unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
-# -noreset: the server would otherwise reset when the program ends normally,
-# and a restart that connects during the reset fails.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$here/monkey_inside.sh" "$@"
+# The server does not reset when the program ends normally (xvfb.sh), so a
+# restart cannot meet a reset.
+exec "$here/xvfb.sh" "" "$here/monkey_inside.sh" "$@"

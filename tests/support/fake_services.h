@@ -1,7 +1,8 @@
 #pragma once
 // Services for tests: a 1920 x 1080 screen, a recording message box, a
 // clipboard in memory, a clock that only moves when told, scripted random
-// numbers, and a recorded end of the program.
+// numbers, a recorded end of the program, and the stamps and spiral lines
+// handed to whatever the test sets.
 #include "platform/services.h"
 
 #include <QDir>
@@ -58,6 +59,17 @@ public:
     }
     void popupMenu(platform::MenuItem& menu) override;
     void endProgram() override { ended = true; }
+    void stamping(Stamp kind) override
+    {
+        if (onStamp)
+            onStamp(kind);
+    }
+    void spiralLine(const platform::PictureBox& target, float x1, float y1, float x2, float y2,
+                    platform::Colour colour) override
+    {
+        if (onSpiralLine)
+            onSpiralLine(target, x1, y1, x2, y2, colour);
+    }
 
     QString start = QDir::currentPath();
     QSize screen{1920, 1080};
@@ -75,4 +87,6 @@ public:
     bool ended = false;
     std::function<void()> duringWait;
     int waits = 0;
+    std::function<void(Stamp)> onStamp;
+    std::function<void(const platform::PictureBox&, float, float, float, float, platform::Colour)> onSpiralLine;
 };

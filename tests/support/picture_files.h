@@ -34,8 +34,8 @@ struct Bmp {
     quint32 width = kWidth, height = kHeight; // as stored: a negative height is 2^32 - h
     int bitsPerPixel = 24;
     int compression = 0; // 1 RLE8, 2 RLE4, 3 colour masks
-    QByteArray palette, masks, pixels;
-    std::optional<quint32> pixelOffset; // by default just after masks and palette
+    QByteArray palette{}, masks{}, pixels{};
+    std::optional<quint32> pixelOffset{}; // by default just after masks and palette
 
     QByteArray bytes() const
     {

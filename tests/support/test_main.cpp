@@ -7,24 +7,31 @@
 #include <gtest/gtest.h>
 
 namespace {
-int g_trappedAtStart = 0;
-int g_expected = 0;
+struct Counts {
+    int trapped = 0, faults = 0;
+};
+Counts current() { return {platform::trappedErrorCount(), platform::faultCount()}; }
+Counts g_atStart, g_expected;
 
 class TrappedErrorCheck : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        g_trappedAtStart = platform::trappedErrorCount();
-        g_expected = 0;
+        g_atStart = current();
+        g_expected = {};
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        const int trapped = platform::trappedErrorCount() - g_trappedAtStart;
-        EXPECT_EQ(trapped, g_expected) << "errors trapped during the test, against those it said it expects";
+        const Counts now = current();
+        EXPECT_EQ(now.trapped - g_atStart.trapped, g_expected.trapped)
+            << "run-time errors trapped during the test, against those it said it expects";
+        EXPECT_EQ(now.faults - g_atStart.faults, g_expected.faults)
+            << "faults of the program caught at the event boundary, against those it said it expects";
     }
 };
 } // namespace
 
-void expectTrappedErrors(int count) { g_expected += count; }
+void expectTrappedErrors(int count) { g_expected.trapped += count; }
+void expectFaults(int count) { g_expected.faults += count; }
 
 int main(int argc, char** argv)
 {

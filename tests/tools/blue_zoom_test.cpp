@@ -271,8 +271,9 @@ TEST_F(BlueZoomTest, APictureLoadedAfterLeavingTheViewIsNotOverwrittenByTheOldVi
         w().LeaveZoom();
         load(loaded);
         next == 1 ? normal() : zoom(next);
-        if (next != 1)
+        if (next != 1) {
             EXPECT_EQ(w().pZoom.Image(), enlarged(loaded, next));
+        }
         normal();
         EXPECT_EQ(w().pBlu.Image(), loaded);
     }

@@ -254,8 +254,9 @@ TEST_F(BlendTest, EachSourceNamesTheImageItGoesInto)
         EXPECT_TRUE(b.lPic2.Visible());
         EXPECT_TRUE(b.iPre2.Visible());
         for (const QString& path : {b.lPath1.Caption(), b.lPath2.Caption()}) {
-            if (c.pathIsFile)
+            if (c.pathIsFile) {
                 EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a.bmp"));
+            }
         }
         if (!c.pathIsFile) {
             EXPECT_EQ(b.lPath1.Caption(), c.one);
@@ -264,8 +265,9 @@ TEST_F(BlendTest, EachSourceNamesTheImageItGoesInto)
         EXPECT_FALSE(b.fX.Visible());
         EXPECT_FALSE(b.fStruct.Visible());
         EXPECT_EQ(px(b.pT2.Picture(), 0, 0), bgr(kGreen));
-        if (c.name == std::string("canvas"))
+        if (c.name == std::string("canvas")) {
             EXPECT_EQ(main.calls.count(QStringLiteral("CommitCanvas")), 2) << "the canvas is committed before each load";
+        }
     }
 }
 

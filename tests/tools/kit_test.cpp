@@ -118,8 +118,9 @@ TEST_F(KitTest, EachWindowStartsWithItsInstructionsHintLineAndPanelsHidden)
         EXPECT_EQ(&w.instructions().parent(), static_cast<platform::Container*>(&win.fStruct));
         EXPECT_EQ(w.instructions().ForeColor(), 0xFFFFFFu);
         EXPECT_EQ(w.instructions().BackColor(), 0x000000u);
-        if (platform::Label* help = w.help())
+        if (platform::Label* help = w.help()) {
             EXPECT_EQ(help->Caption(), w.helpStart);
+        }
         EXPECT_EQ(win.KeyPreview(), w.ctrlHeld != nullptr);
     }
 }
@@ -319,8 +320,9 @@ TEST_F(KitTest, TheInstructionsMenuAndLabelShowAndHideTheFrameAsEachWindowDoes)
             c.panel()->setVisible(true);
         c.menu();
         EXPECT_TRUE(w.fStruct.Visible());
-        if (c.panel)
+        if (c.panel) {
             EXPECT_FALSE(c.panel()->Visible()) << "the panel closes";
+        }
         c.menu();
         EXPECT_EQ(w.fStruct.Visible(), c.secondChoiceShows);
         w.fStruct.setVisible(true);

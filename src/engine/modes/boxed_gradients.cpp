@@ -59,7 +59,7 @@ bool FrmCanvas::DrawGradientOfStyle(int style, bool mini)
         if (BaseColorIndex > 6)
             return false;
         // The full basic colour at the centre, fading to black at the rim.
-        DrawCircleGradient(mini ? pSpire : PicPaint, BasicColor(BaseColorIndex), platform::RGB(0, 0, 0));
+        DrawCircleGradient(mini ? pSpire : PicPaint, BasicColor(BaseColorIndex), platform::kBlack);
         return true;
     }
     if (auto fill = GradientFillOf(style, BaseColorIndex, mini))

@@ -26,7 +26,7 @@ void centreOutline(FrmCanvas& f, float x, float y)
 void eraserPress(FrmCanvas& f, float x, float y)
 {
     f.PicPaint.setDrawWidth(PenWidth);
-    f.shErase.setBorderColor(0xC0C0C0);
+    f.shErase.setBorderColor(platform::kSilver);
     f.shErase.setBackColor(f.lColor.BackColor());
     centreOutline(f, x, y);
     const platform::Shape& e = f.shErase;

@@ -2,8 +2,6 @@
 // brush stamp, Boxes N Bubblez scatters box shapes or bubbles, Text Brush
 // prints the text panel's text; each repeated by its timer while the left
 // button is held.
-#include "engine/modes/sprays.h"
-
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
@@ -27,12 +25,6 @@ constexpr double kSprayTurn = 7.28318530717958;
 // One unit of spread: an airbrush dot, a bubble.
 constexpr double kAirStep = 18, kBubbleStep = 180;
 
-engine::StampHook& stampHook()
-{
-    static engine::StampHook hook;
-    return hook;
-}
-
 double rnd() { return platform::services().rnd(); }
 
 // A point scattered round (LastX, LastY): a whole number of steps out, 0 to
@@ -45,11 +37,12 @@ void scatter(const FrmCanvas& f, double step, double& x, double& y)
     y = LastY - d * std::sin(a);
 }
 
-void stamp(FrmCanvas& f, engine::Stamp kind)
+using Stamp = platform::Services::Stamp;
+
+void stamp(FrmCanvas& f, Stamp kind)
 {
-    if (stampHook())
-        stampHook()(f, kind);
-    if (kind == engine::Stamp::Brush)
+    platform::services().stamping(kind);
+    if (kind == Stamp::Brush)
         f.DrawBrushStamp();
     else
         f.DrawBoxShape();
@@ -95,8 +88,6 @@ void FrmCanvas::tBrush_Timer() { ModeTick(BoxesNBubblez); }
 void FrmCanvas::tGrdTx_Timer() { ModeTick(TextBrush); }
 
 namespace engine {
-
-void setStampHook(StampHook hook) { stampHook() = std::move(hook); }
 
 namespace {
 

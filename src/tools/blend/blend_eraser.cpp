@@ -44,13 +44,13 @@ void FrmBlend::designEraser()
         double top;
         platform::Colour colour;
     };
-    for (const SwatchPlace& s : {SwatchPlace{lBlu, Shadw4, 0, 0xFF0000}, SwatchPlace{lBlk, Shadw5, 480, 0x0},
-                                 SwatchPlace{lWht, Shadw6, 960, 0xFFFFFF}}) {
+    for (const SwatchPlace& s : {SwatchPlace{lBlu, Shadw4, 0, 0xFF0000}, SwatchPlace{lBlk, Shadw5, 480, platform::kBlack},
+                                 SwatchPlace{lWht, Shadw6, 960, platform::kWhite}}) {
         s.swatch.Move(480, s.top, 375, 375);
         s.swatch.setBackColor(s.colour);
         s.mark.Move(600, s.top + 120, 255, 255);
         s.mark.setShapeKind(kSquareShape);
-        s.mark.setBorderColor(tools::kSwatchMarkGrey);
+        s.mark.setBorderColor(platform::kGrey);
     }
     // Grey frames around the shape preview, the hide box and the picked colour.
     Shadw8.Move(1020, 540, 255, 255);
@@ -58,7 +58,7 @@ void FrmBlend::designEraser()
     Shadw10.Move(180, 2100, 1095, 615);
     // Rectangles, so the frame round lColor is as wide as its box.
     for (platform::Shape* frame : {&Shadw8, &Shadw9, &Shadw10})
-        frame->setBorderColor(tools::kSwatchMarkGrey);
+        frame->setBorderColor(platform::kGrey);
 
     shStyle.Move(1080, 600, 135, 135);
     shStyle.setShapeKind(kSquareShape);
@@ -81,7 +81,7 @@ void FrmBlend::designEraser()
     pT2.setScaleMode(platform::PictureBox::Pixels);
     shErase.setVisible(false);
     shErase.setShapeKind(kSquareShape);
-    shErase.setBorderColor(tools::kOutlineWhite);
+    shErase.setBorderColor(platform::kWhite);
 
     eraser_ = std::make_unique<tools::KeyColorEraser>(
         tools::KeyColorEraser::Controls{vVal, opEr1, shStyle, lColor, EraserColor, CtrlHeld},

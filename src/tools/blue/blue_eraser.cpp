@@ -26,15 +26,15 @@ void FrmBlue::designEraser()
         double top;
         platform::Colour colour;
     };
-    for (const SwatchPlace& s : {SwatchPlace{lBlu, Shad6, 120, 0xFF0000}, SwatchPlace{lBlk, Shad5, 480, 0x0},
-                                 SwatchPlace{lWht, Shad4, 840, 0xFFFFFF}}) {
+    for (const SwatchPlace& s : {SwatchPlace{lBlu, Shad6, 120, 0xFF0000}, SwatchPlace{lBlk, Shad5, 480, platform::kBlack},
+                                 SwatchPlace{lWht, Shad4, 840, platform::kWhite}}) {
         s.swatch.Move(120, s.top, 255, 255);
         s.swatch.setBackColor(s.colour);
         s.swatch.setToolTipText(kSwatchTip);
         // The mark lies within its swatch.
         s.mark.Move(180, s.top + 60, 135, 135);
         s.mark.setShapeKind(1);
-        s.mark.setBorderColor(tools::kSwatchMarkGrey);
+        s.mark.setBorderColor(platform::kGrey);
     }
 
     vRase.Move(60, 1320, 375, 375);
@@ -66,13 +66,13 @@ void FrmBlue::designEraser()
     for (platform::Shape* outline : {&shErase, &shZraser}) {
         outline->setVisible(false);
         outline->setShapeKind(1);
-        outline->setBorderColor(tools::kOutlineWhite);
+        outline->setBorderColor(platform::kWhite);
         outline->setWidth(120);
         outline->setHeight(120);
     }
     DShp.setVisible(false);
     DShp.setBorderStyle(platform::vbBSDot);
-    DShp.setBorderColor(tools::kOutlineWhite);
+    DShp.setBorderColor(platform::kWhite);
     tSel.setInterval(200);
     tSel.setEnabled(false);
     mSelect.setEnabled(false);

@@ -58,7 +58,7 @@ void KeyColorEraser::applySize()
         s->outline_.setShapeKind(roundEraser() ? kCircleShape : kSquareShape);
         s->outline_.setVisible(true);
         if (s->rules_.sizeMovesOutlineTo) {
-            s->outline_.setBorderColor(kOutlineWhite);
+            s->outline_.setBorderColor(platform::kWhite);
             s->outline_.setFillColor(c_.eraserColour);
             s->outline_.Move(s->rules_.sizeMovesOutlineTo->x(), s->rules_.sizeMovesOutlineTo->y());
         }
@@ -84,17 +84,17 @@ QString KeyColorEraser::chooseSwatch(int index)
     setKeyColour_(colour);
     // Only the swatch in use is marked.
     for (const EraserSwatch& s : swatches_)
-        s.mark.setBorderColor(&s == &chosen ? kSwatchMarkChosen : kSwatchMarkGrey);
+        s.mark.setBorderColor(&s == &chosen ? kSwatchMarkChosen : platform::kGrey);
     c_.shapePreview.setBorderColor(colour);
     return chosen.caption;
 }
 
 void KeyColorEraser::blink(platform::Shape& frame)
 {
-    if (frame.BorderColor() == kOutlineWhite)
-        frame.setBorderColor(kOutlineSilver);
-    else if (frame.BorderColor() == kOutlineSilver)
-        frame.setBorderColor(kOutlineWhite);
+    if (frame.BorderColor() == platform::kWhite)
+        frame.setBorderColor(platform::kSilver);
+    else if (frame.BorderColor() == platform::kSilver)
+        frame.setBorderColor(platform::kWhite);
 }
 
 // --- a surface -------------------------------------------------------------
@@ -216,7 +216,7 @@ void KeyColorEraser::Surface::stamp(float x, float y, bool pressed)
 {
     outline_.setVisible(true);
     if (pressed && rules_.pressTurnsOutlineSilver)
-        outline_.setBorderColor(kOutlineSilver);
+        outline_.setBorderColor(platform::kSilver);
     if (pressed && rules_.pressColoursOutlineBack)
         outline_.setBackColor(owner_.c_.eraserColour);
     const bool round = owner_.roundEraser();
@@ -235,7 +235,7 @@ void KeyColorEraser::Surface::stamp(float x, float y, bool pressed)
     auto decideOutline = [&] {
         if (!hooks_.hideOutline)
             return;
-        outline_.setBorderColor(kOutlineWhite);
+        outline_.setBorderColor(platform::kWhite);
         outline_.setVisible(!hooks_.hideOutline());
     };
     if (!round) {

@@ -36,11 +36,9 @@ struct EraserSwatch {
     QString caption;
 };
 
-// Outline colours of the eraser and the selection.
-constexpr platform::Colour kOutlineWhite = 0xFFFFFF;
-constexpr platform::Colour kOutlineSilver = 0xC0C0C0;
+// The mark round the chosen swatch; the others are platform::kGrey, and the
+// outlines of the eraser and the selection blink between kWhite and kSilver.
 constexpr platform::Colour kSwatchMarkChosen = 0xFF8080;
-constexpr platform::Colour kSwatchMarkGrey = 0x808080;
 
 // What a surface does differently from the others.
 struct SurfaceRules {

@@ -64,7 +64,7 @@ void forEachControl(const platform::Container& c, const F& f)
 KitWindow::KitWindow(QString name, bool* ctrlHeld) : Form(std::move(name), true), ctrlHeld_(ctrlHeld)
 {
     fStruct.setVisible(false);
-    fStruct.setBackColor(0x000000);
+    fStruct.setBackColor(platform::kBlack);
     if (ctrlHeld_)
         window()->installEventFilter(new DeactivationWatch(window(), ctrlHeld_));
 }
@@ -138,8 +138,8 @@ void KitWindow::setupPanel(platform::ExplorerPanel& x, const PanelPlaces& p)
 void KitWindow::setupInstructions(platform::Label& label)
 {
     label.setCaption(QStringLiteral("Instructions..."));
-    label.setForeColor(0xFFFFFF);
-    label.setBackColor(0x000000);
+    label.setForeColor(platform::kWhite);
+    label.setBackColor(platform::kBlack);
 }
 
 void KitWindow::instructionsMenu(InstructionsMenu how)

@@ -1,7 +1,6 @@
 // GeoSpiralz's box: with Mini Mode a dragged box receives a spiral that
 // floats in pSpire; without it the mouse draws nothing. While the spiral
 // draws, presses on the canvas and on the float are ignored.
-#include "render/spirals.h"
 
 #include "engine/float_fixture.h"
 
@@ -22,12 +21,12 @@ protected:
     {
         choose(c.mSpir2);
         c.vVal3.setValue(1); // 73 points
-        render::setSpiralLineHook([this](const platform::PictureBox& t, float x1, float y1, float, float,
-                                         platform::Colour) { lines.push_back({&t, x1, y1}); });
+        fake.onSpiralLine = [this](const platform::PictureBox& t, float x1, float y1, float, float, platform::Colour) {
+            lines.push_back({&t, x1, y1});
+        };
         // A value the common release tail would overwrite.
         c.AutoDrawX = -1;
     }
-    ~GeoSpiralzBoxTest() override { render::setSpiralLineHook(nullptr); }
 
     std::vector<Segment> lines;
 };

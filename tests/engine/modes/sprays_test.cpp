@@ -1,4 +1,3 @@
-#include "engine/modes/sprays.h"
 #include "support/paint_mode_fixture.h"
 
 #include <cmath>
@@ -8,6 +7,7 @@ using namespace ModGarvoth;
 using platform::Colour;
 using platform::PictureBox;
 using platform::Timer;
+using Stamp = platform::Services::Stamp;
 
 namespace {
 constexpr Colour kRed = 0x0000FF;
@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979;
 
 // What a brush stamp or box shape is given when it is drawn.
 struct StampCall {
-    engine::Stamp kind;
+    Stamp kind;
     float x;
     std::int32_t y;
     int brushShape, boxShape, val1, val2, drawWidth;
@@ -29,12 +29,11 @@ struct SpraysTest : PaintModeTest {
 
     SpraysTest()
     {
-        engine::setStampHook([this](const FrmCanvas& w, engine::Stamp kind) {
-            stamps.push_back({kind, w.PointX, w.PointY, w.BrushShape, w.BoxShape, w.vVal1.Value(), w.vVal2.Value(),
-                              w.PicPaint.DrawWidth(), CurForeColor});
-        });
+        fake.onStamp = [this](Stamp kind) {
+            stamps.push_back({kind, c.PointX, c.PointY, c.BrushShape, c.BoxShape, c.vVal1.Value(), c.vVal2.Value(),
+                              c.PicPaint.DrawWidth(), CurForeColor});
+        };
     }
-    ~SpraysTest() override { engine::setStampHook(nullptr); }
 
     void script(std::initializer_list<float> values) { fake.randoms.assign(values.begin(), values.end()); }
 };
@@ -67,8 +66,9 @@ TEST_F(SpraysTest, EachModesTimerRunsFromItsPressOrMoveToTheRelease)
         EXPECT_EQ(c.PointX, tw(110));
         release(120, 100);
         EXPECT_FALSE(k.timer.Enabled());
-        if (&k.timer != &c.tBrushTime)
+        if (&k.timer != &c.tBrushTime) {
             EXPECT_EQ(countOf(kWhite), 0) << "a stroke released before the first tick draws nothing";
+        }
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(SpraysTest, BrushesStampOnceAtThePressAndRepeatOnlyWhenDragOptionIsChecke
     press(100, 50);
     ASSERT_EQ(stamps.size(), 1u);
     const StampCall& s = stamps[0];
-    EXPECT_EQ(s.kind, engine::Stamp::Brush);
+    EXPECT_EQ(s.kind, Stamp::Brush);
     EXPECT_EQ(s.x, tw(100));
     EXPECT_EQ(s.y, tw(50));
     EXPECT_EQ(s.brushShape, 12);
@@ -219,7 +219,7 @@ TEST_F(SpraysTest, BoxesTakeOneOfSeventeenShapesAtThePointerAndKeepTheirSizeWith
         script({k.r});
         c.tBrush_Timer();
         ASSERT_FALSE(stamps.empty());
-        EXPECT_EQ(stamps.back().kind, engine::Stamp::Box);
+        EXPECT_EQ(stamps.back().kind, Stamp::Box);
         EXPECT_EQ(stamps.back().boxShape, k.shape);
         EXPECT_EQ(c.BoxShape, k.shape);
         EXPECT_EQ(stamps.back().val1, 5);
@@ -264,7 +264,7 @@ TEST_F(SpraysTest, AirbrushDotsArePenWideAndKeepTheirColourUntilTheNextMove)
     press(50, 50);
     script({0.0f, 0.0f});
     c.tAir_Timer();
-    for (const Point p : {Point{50, 50}, Point{49, 50}, Point{51, 50}, Point{50, 49}, Point{50, 51}})
+    for (const Point& p : {Point{50, 50}, Point{49, 50}, Point{51, 50}, Point{50, 49}, Point{50, 51}})
         EXPECT_EQ(at(p.first, p.second), kWhite) << "three pixels wide";
     EXPECT_EQ(at(53, 50), kBlack);
     EXPECT_EQ(at(50, 53), kBlack);
