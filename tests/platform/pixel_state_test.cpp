@@ -192,14 +192,17 @@ TEST(PixelState, EveryStateKeptIsExactlyWhatItWas)
                     ASSERT_TRUE(k.state->copy(part) == k.expected.copy(part)) << step;
                 }
             }
-            if (step % 10 == 0)
+            if (step % 10 == 0) {
                 for (const Kept& k : kept)
                     ASSERT_TRUE(onScreen(k.state) == k.expected) << step;
-            if (run.blank && step == run.wholeFrom - 1)
+            }
+            if (run.blank && step == run.wholeFrom - 1) {
                 ASSERT_NE(kept.front().state->blank(), nullptr) << "tiles are still unwritten: the run tries them";
-            if (step % 50 == 0 && step >= run.wholeFrom)
+            }
+            if (step % 50 == 0 && step >= run.wholeFrom) {
                 for (const Kept& k : kept)
                     ASSERT_TRUE(k.state->image() == k.expected) << step;
+            }
         }
         // Shown, each state is turned to the root and is still itself.
         for (const Kept& k : kept)
