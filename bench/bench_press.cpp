@@ -5,7 +5,8 @@
 //   first press is timed, and then the slowest of the next 10 presses and
 //   moves. The canvas holds a picture of its size, as an opened file gives,
 //   or is blank, as Screen Size leaves it (made only when first drawn on).
-// - Warm: presses and moves over and over in this process.
+// - Warm: presses and moves over and over in this process; for a blank
+//   canvas, each the first press after the canvas was cleared.
 // - The yardstick, in the same run: one copy of the canvas's bytes into
 //   memory already in use.
 #include "app/frm_canvas.h"
@@ -135,6 +136,28 @@ void WarmPress(benchmark::State& state)
     state.SetLabel(std::to_string(w) + " x " + std::to_string(h));
 }
 BENCHMARK(WarmPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first press after "Clear Canvas", over and over: the canvas is blank
+// again at its size, the undo levels keep what was drawn.
+void WarmBlankPress(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mPencil, w, h);
+    QCoreApplication::processEvents();
+    int i = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        c.mClear_Click();
+        QCoreApplication::processEvents();
+        const double ms = press(c, ++i);
+        slowest = std::max(slowest, ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + " blank, the first press after a clear");
+}
+BENCHMARK(WarmBlankPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void WarmMove(benchmark::State& state)

@@ -43,15 +43,31 @@ protected:
         }
         const QRect imageRect(QPoint(b, b), box_.imageSize());
         const QRect target = e->rect().intersected(imageRect);
-        if (const auto& plain = box_.plainImage_) {
-            // Shown as it will be made: the fill and the part of the picture.
-            p.fillRect(target, QColor::fromRgb(plain->fill));
-            const QRect shown = target.intersected(QRect(QPoint(b, b), plain->shown));
+        // Shown as it will be made: the fill and the part of the picture.
+        const auto showPlain = [&](const QRect& r, QRgb fill, const QImage& base, QSize baseShown) {
+            p.fillRect(r, QColor::fromRgb(fill));
+            const QRect shown = r.intersected(QRect(QPoint(b, b), baseShown));
             if (!shown.isEmpty())
-                p.drawImage(shown, plain->base, shown.translated(-b, -b));
+                p.drawImage(shown, base, shown.translated(-b, -b));
+        };
+        if (const auto& plain = box_.plainImage_) {
+            showPlain(target, plain->fill, plain->base, plain->shown);
+        } else if (box_.imageState_ && !target.isEmpty()) {
+            // Tiles not written yet are shown from what they stand for,
+            // without writing them.
+            QRegion unwritten;
+            const QImage& shown = PixelState::shown(box_.imageState_, target.translated(-b, -b), unwritten);
+            if (unwritten.isEmpty()) {
+                p.drawImage(target, shown, target.translated(-b, -b));
+            } else {
+                for (const QRect& r : QRegion(target).subtracted(unwritten.translated(b, b)))
+                    p.drawImage(r, shown, r.translated(-b, -b));
+                const PixelState::Blank& blank = *box_.imageState_->blank();
+                for (const QRect& r : unwritten)
+                    showPlain(r.translated(b, b), blank.fill, blank.base, blank.shown);
+            }
         } else if (!target.isEmpty()) {
-            const QImage& shown = box_.imageState_ ? PixelState::shown(box_.imageState_) : box_.image_;
-            p.drawImage(target, shown, target.translated(-b, -b));
+            p.drawImage(target, box_.image_, target.translated(-b, -b));
         }
         // A box without an image yet (zero size) shows its back colour.
         if (!b)
@@ -503,9 +519,18 @@ void PictureBox::adoptImage()
 
 QImage& PictureBox::writable(std::optional<QRect> changing)
 {
-    // A plain image that nothing has made yet is made as the box's own.
+    // A plain image that nothing has made yet becomes pixels of the box's
+    // own that are written tile by tile as they are drawn on or read: the
+    // first stroke on a blank large canvas touches the memory it covers only.
     if (plainImage_) {
-        image_ = plainImage_->made->isNull() ? plainImage_->make() : *plainImage_->made;
+        if (plainImage_->made->isNull()) {
+            QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height());
+            if (!unwritten.isNull())
+                imageState_ = PixelState::adoptBlank(std::move(unwritten),
+                                                     {plainImage_->fill, plainImage_->base, plainImage_->shown});
+        } else {
+            image_ = *plainImage_->made;
+        }
         plainImage_.reset();
     }
     if (!imageState_) {

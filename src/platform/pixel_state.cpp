@@ -8,6 +8,7 @@ namespace platform {
 
 namespace {
 qint64 g_keptTileBytes = 0;
+qint64 g_writtenBlankBytes = 0;
 
 // The rows of `r` between the picture and a tile's own pixels, one way or both.
 void copyOut(const QImage& from, const QRect& r, QRgb* to)
@@ -45,6 +46,17 @@ PixelStateRef PixelState::adopt(QImage pixels)
     return s;
 }
 
+PixelStateRef PixelState::adoptBlank(QImage unwritten, Blank blank)
+{
+    PixelStateRef s = adopt(std::move(unwritten));
+    Store& st = *s->store_;
+    blank.shown = blank.shown.boundedTo(st.pixels.size()).boundedTo(blank.base.size());
+    st.blank = std::move(blank);
+    st.unwrittenCount = qsizetype(st.across) * st.down;
+    st.unwritten.assign(size_t(st.unwrittenCount), true);
+    return s;
+}
+
 PixelState::~PixelState()
 {
     if (parent_)
@@ -56,6 +68,39 @@ PixelState::~PixelState()
 QSize PixelState::size() const { return store_->pixels.size(); }
 
 qint64 PixelState::keptTileBytes() { return g_keptTileBytes; }
+qint64 PixelState::writtenBlankBytes() { return g_writtenBlankBytes; }
+
+const PixelState::Blank* PixelState::blank() const { return store_->unwrittenCount ? &store_->blank : nullptr; }
+
+void PixelState::writeBlank(const QRect& rect) const
+{
+    Store& s = *store_;
+    const QRect r = rect & s.pixels.rect();
+    if (!s.unwrittenCount || r.isEmpty())
+        return;
+    const Blank& b = s.blank;
+    for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
+        for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx) {
+            const int index = ty * s.across + tx;
+            if (!s.unwritten[size_t(index)])
+                continue;
+            const QRect t = tileRect(index);
+            for (int y = t.top(); y <= t.bottom(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(s.pixels.scanLine(y)) + t.left();
+                const int fromBase = y < b.shown.height() ? std::clamp(b.shown.width() - t.left(), 0, t.width()) : 0;
+                if (fromBase)
+                    std::copy_n(reinterpret_cast<const QRgb*>(b.base.constScanLine(y)) + t.left(), fromBase, row);
+                std::fill_n(row + fromBase, t.width() - fromBase, b.fill);
+            }
+            s.unwritten[size_t(index)] = false;
+            --s.unwrittenCount;
+            g_writtenBlankBytes += qint64(t.width()) * t.height() * 4;
+        }
+    if (!s.unwrittenCount)
+        s.blank = Blank{}; // the picture on it is not needed any more
+}
+
+void PixelState::writeBlank() const { writeBlank(store_->pixels.rect()); }
 
 QRect PixelState::tileRect(int index) const
 {
@@ -108,6 +153,8 @@ void PixelState::makeRoot()
     }
 }
 
+// Only a written tile is kept (write() writes them first), so a tile that
+// any state keeps is never unwritten in the pixels.
 void PixelState::keepTile(int index)
 {
     const PixelStateRef k = keepsFor_.lock();
@@ -136,6 +183,7 @@ QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
     root.made_ = QImage();
     QImage& pixels = root.ownPixels();
     const QRect r = rect & pixels.rect();
+    root.writeBlank(r);
     if (!r.isEmpty() && !root.keepsFor_.expired()) {
         const Store& s = *root.store_;
         for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
@@ -145,17 +193,40 @@ QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
     return pixels;
 }
 
-const QImage& PixelState::shown(const PixelStateRef& state)
+const QImage& PixelState::shown(const PixelStateRef& state, const QRect& rect, QRegion& unwritten)
 {
     state->makeRoot();
-    return state->store_->pixels;
+    unwritten = QRegion();
+    const Store& s = *state->store_;
+    const QRect r = rect & s.pixels.rect();
+    if (!s.unwrittenCount || r.isEmpty())
+        return s.pixels;
+    // Runs of unwritten tiles along each row of tiles.
+    for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
+        int tx = r.left() / kTile;
+        const int last = r.right() / kTile;
+        while (tx <= last) {
+            if (!s.unwritten[size_t(ty * s.across + tx)]) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx <= last && s.unwritten[size_t(ty * s.across + tx)])
+                ++tx;
+            unwritten += QRect(start * kTile, ty * kTile, (tx - start) * kTile, kTile) & r;
+        }
+    }
+    return s.pixels;
 }
 
 const QImage& PixelState::image() const
 {
-    if (store_->root == this)
+    if (store_->root == this) {
+        writeBlank();
         return store_->pixels;
+    }
     if (made_.isNull()) {
+        writeBlank();
         QImage made = recycledCopy(store_->pixels);
         std::vector<const PixelState*> up;
         for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
@@ -182,13 +253,18 @@ QRgb PixelState::pixel(int x, int y) const
             return it->second[static_cast<size_t>((y - r.top()) * r.width() + (x - r.left()))];
         }
     }
+    if (store_->unwrittenCount && store_->unwritten[size_t(index)])
+        return store_->blank.pixel(x, y);
     return reinterpret_cast<const QRgb*>(store_->pixels.constScanLine(y))[x];
 }
 
 QImage PixelState::copy(const QRect& rect) const
 {
-    if (store_->root == this || !made_.isNull())
-        return image().copy(rect);
+    if (!made_.isNull())
+        return made_.copy(rect);
+    writeBlank(rect);
+    if (store_->root == this)
+        return store_->pixels.copy(rect);
     const QRect r = rect & store_->pixels.rect();
     QImage out = store_->pixels.copy(rect);
     if (r.isEmpty())

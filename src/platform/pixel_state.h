@@ -8,8 +8,15 @@
 // the canvas. Drawing through a state that is not the root first turns the
 // chain round (each tile on the way swapped once), so drawing after an undo
 // costs what differs, too.
+//
+// A picture that is still only a fill colour with another picture at its
+// top-left (a blank canvas) can start as a root whose pixels are allocated
+// but not written: each tile is written from that description the first
+// time it is drawn on or read, so the first stroke on a blank large canvas
+// touches the memory of the tiles it covers only.
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <memory>
 #include <unordered_map>
@@ -27,6 +34,24 @@ public:
     // A first state over pixels that nothing else holds.
     static PixelStateRef adopt(QImage pixels);
 
+    // What an unwritten tile stands for: the fill with the top-left
+    // `shown` of `base` on it.
+    struct Blank {
+        QRgb fill = 0;
+        QImage base;
+        QSize shown;
+        // The colour of one pixel of the picture described.
+        QRgb pixel(int x, int y) const
+        {
+            return x < shown.width() && y < shown.height()
+                ? reinterpret_cast<const QRgb*>(base.constScanLine(y))[x]
+                : fill;
+        }
+    };
+    // A first state over pixels not written yet (Format_RGB32, nothing else
+    // holding them), which stand for `blank` until each tile is written.
+    static PixelStateRef adoptBlank(QImage unwritten, Blank blank);
+
     QSize size() const;
     // The state as a whole picture: the root's pixels themselves, any other
     // state made from them once and kept.
@@ -42,11 +67,18 @@ public:
     // the old one before they change.
     static QImage& write(PixelStateRef& state, const QRect& rect);
     // The pixels of `state` to show, the chain turned round to it; valid
-    // until the next write through any state of its picture.
-    static const QImage& shown(const PixelStateRef& state);
+    // until the next write through any state of its picture. Tiles not
+    // written yet hold nothing to show: the part of `rect` they cover is set
+    // in `unwritten`, to be shown from `blank()`.
+    static const QImage& shown(const PixelStateRef& state, const QRect& rect, QRegion& unwritten);
+    // What the unwritten tiles stand for; null when every tile is written.
+    const Blank* blank() const;
 
     // Bytes copied into kept tiles since the program started.
     static qint64 keptTileBytes();
+    // Bytes of unwritten tiles written from their description since the
+    // program started.
+    static qint64 writtenBlankBytes();
 
     ~PixelState();
     PixelState(const PixelState&) = delete;
@@ -57,9 +89,18 @@ private:
         QImage pixels; // the root's
         PixelState* root = nullptr;
         int across = 0, down = 0;
+        // Of a picture that started blank: what its unwritten tiles stand
+        // for, which tiles those are, and how many.
+        Blank blank;
+        std::vector<bool> unwritten;
+        qsizetype unwrittenCount = 0;
     };
     explicit PixelState(std::shared_ptr<Store> store) : store_(std::move(store)) {}
     QRect tileRect(int index) const;
+    // The tiles of `rect` (the whole picture when not given) written from
+    // the description where they are not written yet.
+    void writeBlank(const QRect& rect) const;
+    void writeBlank() const;
     void setParent(PixelStateRef parent);
     void makeRoot();
     void keepTile(int index);

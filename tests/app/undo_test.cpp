@@ -1,3 +1,4 @@
+#include "platform/image_pool.h"
 #include "platform/pixel_state.h"
 #include "support/canvas_fixture.h"
 
@@ -158,4 +159,126 @@ TEST_F(CanvasTest, APressKeepsOnlyWhatItsStrokeChanges)
     EXPECT_GT(kept, 0);
     EXPECT_LE(kept, 6 * tile) << "a line 100 pixels long lies in a few tiles";
     EXPECT_TRUE(c.PicUndo.Image().copy(1990, 1490, 130, 50) == stripes(4000, 3000).copy(1990, 1490, 130, 50));
+}
+
+namespace {
+// A blank canvas of w x h pixels, as Screen Size or a preset leaves it, in
+// the mode of `item`.
+FrmCanvas& blankCanvasIn(platform::MenuItem& item, int w, int h)
+{
+    FrmCanvas& c = frmCanvas();
+    item.choose();
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.PicPaint.setWidth(w * 15.0);
+    c.PicPaint.setHeight(h * 15.0);
+    c.Form_Resize();
+    return c;
+}
+
+// Memory that held something else, for the next buffer of w x h pixels: a
+// blank canvas must never show what its memory held.
+void usedBufferFor(int w, int h)
+{
+    QImage used = platform::recycledImage(w, h);
+    used.fill(0xFFABCDEFu);
+}
+
+qint64 tileBytes() { return qint64(platform::PixelState::kTile) * platform::PixelState::kTile * 4; }
+} // namespace
+
+// The first presses on a blank 4000 x 3000 canvas write only the tiles their
+// strokes touch, and the canvas and the undo levels read back exactly.
+TEST_F(CanvasTest, TheFirstPressesOnABlankLargeCanvasWriteOnlyTheTilesTheyTouch)
+{
+    FrmCanvas& c = blankCanvasIn(f().mPencil, 4000, 3000);
+    c.vColmode.setValue(Standard); // white on black
+    ASSERT_TRUE(c.PicPaint.ImageIsPlain());
+    const QRgb back = platform::toPixel(c.PicPaint.BackColor());
+    usedBufferFor(4000, 3000);
+    const qint64 written0 = platform::PixelState::writtenBlankBytes(), kept0 = platform::PixelState::keptTileBytes();
+
+    stroke(c, 10, 10, 20, 15);
+    EXPECT_EQ(platform::PixelState::writtenBlankBytes() - written0, tileBytes()) << "the stroke lies in one tile";
+    EXPECT_EQ(platform::PixelState::keptTileBytes() - kept0, 0) << "the undo levels are still blank";
+    // The first tile as the stroke left it, read without writing anything.
+    QImage first(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            reinterpret_cast<QRgb*>(first.scanLine(y))[x] = platform::toPixel(px(c.PicPaint, x, y));
+    EXPECT_EQ(px(c.PicPaint, 10, 10), kWhite) << "the stroke is drawn";
+    EXPECT_EQ(px(c.PicPaint, 19, 14), kWhite);
+    EXPECT_EQ(platform::toPixel(px(c.PicPaint, 64, 0)), back);
+    EXPECT_EQ(platform::toPixel(px(c.PicPaint, 3999, 2999)), back);
+
+    stroke(c, 2000, 1500, 2100, 1530);
+    const qint64 written = platform::PixelState::writtenBlankBytes() - written0;
+    EXPECT_GT(written, tileBytes());
+    EXPECT_LE(written, 7 * tileBytes()) << "a line 100 pixels long lies in a few tiles";
+    EXPECT_EQ(platform::PixelState::keptTileBytes() - kept0, written - tileBytes())
+        << "the undo level keeps the tiles the second stroke changes, as they were";
+
+    QImage level1(4000, 3000, QImage::Format_RGB32);
+    level1.fill(back);
+    for (int y = 0; y < 64; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(first.constScanLine(y)), 64,
+                    reinterpret_cast<QRgb*>(level1.scanLine(y)));
+    EXPECT_TRUE(c.PicUndo.Image() == level1);
+    QImage level2(4000, 3000, QImage::Format_RGB32);
+    level2.fill(back);
+    EXPECT_TRUE(c.pUn2.Image() == level2);
+    c.RestoreUndo();
+    EXPECT_TRUE(c.PicPaint.Image() == level1);
+}
+
+// Every paint mode's strokes on a blank canvas, whose tiles are written as
+// they are drawn on, leave the canvas and both undo levels exactly as on a
+// blank canvas made whole before the first stroke, also after the undos and
+// a stroke after them.
+TEST_F(CanvasTest, EveryModeDrawsOnABlankCanvasAsOnOneMadeWhole)
+{
+    constexpr int kW = 750, kH = 550; // 12 x 9 tiles
+    struct Seen {
+        std::vector<QImage> images;
+        int trapped = 0;
+    };
+    auto run = [&](size_t i, bool madeWhole) {
+        platform::unloadAllForms();
+        ResetState();
+        platform::MenuItem& item = *modeItems(frmCanvas())[i];
+        const int before = platform::trappedErrorCount();
+        Seen s;
+        FrmCanvas& c = blankCanvasIn(item, kW, kH);
+        if (!c.Visible() && !c.pPix.Visible() && !c.PicPaint.Visible())
+            return s;
+        usedBufferFor(kW, kH);
+        if (madeWhole) {
+            (void)c.PicPaint.Image();
+            (void)c.pPix.Image();
+        }
+        stroke(c, 50, 50, 350, 250);
+        stroke(c, 450, 400, 100, 150);
+        s.images = {seen(c), c.PicUndo.Image().copy(), c.pUn2.Image().copy()};
+        c.RestoreUndo();
+        s.images.push_back(seen(c));
+        c.CtrlHeld = true;
+        c.RestoreUndo();
+        c.CtrlHeld = false;
+        s.images.push_back(seen(c));
+        stroke(c, 25, 500, 700, 30);
+        s.images.insert(s.images.end(), {seen(c), c.PicUndo.Image().copy(), c.pUn2.Image().copy()});
+        s.trapped = platform::trappedErrorCount() - before;
+        return s;
+    };
+    const size_t modes = modeItems(f()).size();
+    int trapped = 0;
+    for (size_t i = 0; i < modes; ++i) {
+        const Seen blank = run(i, false), whole = run(i, true);
+        SCOPED_TRACE(modeItems(frmCanvas())[i]->Caption().toStdString());
+        ASSERT_EQ(blank.images.size(), whole.images.size());
+        for (size_t k = 0; k < blank.images.size(); ++k)
+            EXPECT_TRUE(blank.images[k] == whole.images[k]) << "picture " << k;
+        EXPECT_EQ(blank.trapped, whole.trapped);
+        trapped += blank.trapped + whole.trapped;
+    }
+    expectTrappedErrors(trapped);
 }

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/gdi.h"
+#include "platform/image_pool.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/shape.h"
@@ -565,5 +566,49 @@ TEST(EmptyBoxTest, AControlPlacedOnABoxOfNoSizeKeepsItsSize)
         box.Move(0, 0, 300, 300);
         EXPECT_EQ(outline.Width(), c.given);
         EXPECT_EQ(outline.Left(), c.given);
+    }
+}
+
+// A box whose image is its picture on the back colour, drawn on once: only
+// the tile drawn on is written, and the box shows and reads as the image
+// made whole would, the picture at its top-left straddling tiles, with and
+// without a border.
+TEST(BlankImageTest, TheFirstDrawingWritesItsTileOnlyAndTheBoxShowsAndReadsExact)
+{
+    constexpr int kW = 150, kH = 100, kTile = platform::PixelState::kTile; // 3 x 2 tiles, the last ones partial
+    QImage pic(80, 70, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            platform::SetPixel(pic, x, y, 0x010000 * (y + 1) + 0x000100 * (x + 1));
+    QImage expected = solid(kW, kH, kBlue);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            platform::SetPixel(expected, x, y, platform::GetPixel(pic, x, y));
+    platform::SetPixel(expected, 140, 90, kWhite);
+    for (const int border : {0, 1}) {
+        SCOPED_TRACE(border);
+        platform::Form form{QStringLiteral("host"), false};
+        PictureBox box{form, QStringLiteral("box")};
+        box.setBorderStyle(border);
+        const int b = 2 * border;
+        box.Move(0, 0, (kW + 2 * b) * 15, (kH + 2 * b) * 15);
+        box.setScaleMode(PictureBox::Pixels);
+        box.setBackColor(kBlue);
+        box.setPicture(pic);
+        ASSERT_TRUE(box.ImageIsPlain());
+        // Memory that held something else, as a recycled buffer does.
+        { QImage used = platform::recycledImage(kW, kH); used.fill(0xFFABCDEFu); }
+
+        const qint64 before = platform::PixelState::writtenBlankBytes();
+        box.PSet(140, 90, kWhite);
+        EXPECT_EQ(platform::PixelState::writtenBlankBytes() - before, (kW - 2 * kTile) * (kH - kTile) * 4)
+            << "the corner tile only";
+        const QImage shown = box.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown.copy(b, b, kW, kH) == expected);
+        for (const auto& [x, y] : {std::pair{79, 69}, {80, 69}, {79, 70}, {64, 0}, {140, 90}, {149, 99}})
+            EXPECT_EQ(platform::GetPixel(box, x, y), platform::GetPixel(expected, x, y)) << x << "," << y;
+        EXPECT_EQ(platform::PixelState::writtenBlankBytes() - before, (kW - 2 * kTile) * (kH - kTile) * 4)
+            << "showing and reading pixels write nothing";
+        EXPECT_TRUE(box.Image() == expected);
     }
 }

@@ -30,6 +30,41 @@ void fill(QImage& img, const QRect& r, QRgb c)
 
 // Draws through a state as a box does: says what changes, then changes it.
 void draw(PixelStateRef& s, const QRect& r, QRgb c) { fill(PixelState::write(s, r), r, c); }
+
+// What a blank state stands for, made whole.
+QImage described(QSize size, const PixelState::Blank& b)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(b.fill);
+    for (int y = 0; y < std::min(b.shown.height(), size.height()); ++y)
+        for (int x = 0; x < std::min(b.shown.width(), size.width()); ++x)
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = b.base.pixel(x, y);
+    return img;
+}
+
+// Pixels not written yet, holding what a recycled buffer may hold.
+QImage unwritten(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(0xFFABCDEFu);
+    return img;
+}
+
+// A state as a box shows it: its pixels, and the unwritten tiles from what
+// they stand for.
+QImage onScreen(const PixelStateRef& s)
+{
+    QRegion blank;
+    QImage out = PixelState::shown(s, QRect(QPoint(0, 0), s->size()), blank).copy();
+    if (!blank.isEmpty()) {
+        const QImage whole = described(s->size(), *s->blank());
+        for (const QRect& r : blank)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(whole.constScanLine(y)) + r.left(), r.width(),
+                            reinterpret_cast<QRgb*>(out.scanLine(y)) + r.left());
+    }
+    return out;
+}
 } // namespace
 
 TEST(PixelState, DrawingKeepsOnlyTheTilesItChangesForTheStateKeptElsewhere)
@@ -61,43 +96,116 @@ TEST(PixelState, DrawingKeepsOnlyTheTilesItChangesForTheStateKeptElsewhere)
     EXPECT_EQ(PixelState::keptTileBytes(), before2);
 }
 
+// A blank state (a fill with a picture at its top-left that straddles
+// tiles) writes a tile from its description the first time the tile is drawn
+// on or read in part, and reads as the description everywhere else; shown,
+// it leaves out exactly the tiles not written. Reading it whole writes the
+// rest.
+TEST(PixelState, ABlankStateWritesOnlyTheTilesDrawnOnOrRead)
+{
+    const int w = 3 * kTile + 17, h = 2 * kTile + 5; // partial edge tiles
+    const PixelState::Blank blank{0xFF102030u, picture(kTile + 10, 20), QSize(kTile + 10, 20)};
+    const QImage expected = described(QSize(w, h), blank);
+    const qint64 tile = qint64(kTile) * kTile * 4;
+    const qint64 written0 = PixelState::writtenBlankBytes(), kept0 = PixelState::keptTileBytes();
+    auto written = [&] { return PixelState::writtenBlankBytes() - written0; };
+
+    PixelStateRef canvas = PixelState::adoptBlank(unwritten(w, h), blank);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(canvas->pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(onScreen(canvas) == expected);
+    EXPECT_EQ(written(), 0) << "reading single pixels and showing write nothing";
+
+    const PixelStateRef undo = canvas; // an undo level keeps the blank state
+    draw(canvas, QRect(kTile + 3, 10, 4, 4), 0xFF0000FFu); // in tile 1, on the picture's edge
+    EXPECT_EQ(written(), tile);
+    EXPECT_EQ(PixelState::keptTileBytes() - kept0, tile) << "the level keeps the tile as it was described";
+    QImage drawn = expected.copy();
+    fill(drawn, QRect(kTile + 3, 10, 4, 4), 0xFF0000FFu);
+    QRegion shownBlank;
+    PixelState::shown(canvas, QRect(0, 0, w, h), shownBlank);
+    EXPECT_EQ(shownBlank, QRegion(0, 0, w, h) - QRegion(kTile, 0, kTile, kTile));
+    EXPECT_TRUE(onScreen(canvas) == drawn);
+
+    const QRect part(3 * kTile, 2 * kTile, 17, 5); // the bottom-right corner tile
+    EXPECT_TRUE(canvas->copy(part) == drawn.copy(part));
+    EXPECT_EQ(written(), tile + 17 * 5 * 4);
+    EXPECT_TRUE(undo->copy(QRect(kTile, 0, kTile, 30)) == expected.copy(QRect(kTile, 0, kTile, 30)));
+
+    EXPECT_TRUE(undo->image() == expected);
+    EXPECT_TRUE(canvas->image() == drawn);
+    EXPECT_EQ(written(), qint64(w) * h * 4) << "read whole, every tile is written once";
+    EXPECT_EQ(canvas->blank(), nullptr);
+}
+
 // A random run of drawings through random states, some kept and some let
 // go, on a picture whose edge tiles are partial: every state kept reads
-// back as what it was when it was kept, whole, pixel by pixel and in parts.
+// back as what it was when it was kept, whole, pixel by pixel, in parts and
+// on screen. The picture is held whole, or starts blank with tiles written
+// as they are drawn on or read; there, parts and the whole are read seldom
+// enough that tiles stay unwritten through most of the run.
 TEST(PixelState, EveryStateKeptIsExactlyWhatItWas)
 {
-    std::mt19937 rng(7);
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    const int w = 3 * kTile + 17, h = 2 * kTile + 5;
-    struct Kept {
-        PixelStateRef state;
-        QImage expected;
+    struct Run {
+        const char* name;
+        int w, h;
+        bool blank;
+        int partsEvery, wholeFrom;
     };
-    std::vector<Kept> kept{{PixelState::adopt(picture(w, h)), picture(w, h)}};
-    for (int step = 0; step < 400; ++step) {
-        Kept& from = kept[size_t(pick(int(kept.size())))];
-        // Draw through a copy of the reference, as a box given the picture
-        // draws on its image; the one drawn on is kept now and then.
-        Kept drawn{from.state, from.expected.copy()};
-        const QRect r(pick(w + 20) - 10, pick(h + 20) - 10, pick(2 * kTile) + 1, pick(kTile) + 1);
-        const QRgb c = 0xFF000000u | rng();
-        draw(drawn.state, r, c);
-        fill(drawn.expected, r, c);
-        if (pick(3) == 0)
-            kept.push_back(drawn);
-        if (kept.size() > 6)
-            kept.erase(kept.begin() + pick(int(kept.size())));
-        for (const Kept& k : kept) {
-            ASSERT_EQ(k.state->pixel(w - 1, h - 1), k.expected.pixel(w - 1, h - 1)) << step;
-            const QRect part(pick(w), pick(h), pick(kTile) + 1, pick(kTile) + 1);
-            ASSERT_TRUE(k.state->copy(part) == k.expected.copy(part)) << step;
+    const Run runs[] = {{"whole", 3 * kTile + 17, 2 * kTile + 5, false, 1, 0},
+                        {"blank", 16 * kTile + 17, 10 * kTile + 5, true, 8, 300}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const int w = run.w, h = run.h;
+        const PixelState::Blank blank{0xFF336699u, picture(3 * kTile - 7, kTile + 3), QSize(3 * kTile - 7, kTile + 3)};
+        std::mt19937 rng(7);
+        auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+        struct Kept {
+            PixelStateRef state;
+            QImage expected;
+        };
+        std::vector<Kept> kept{run.blank ? Kept{PixelState::adoptBlank(unwritten(w, h), blank),
+                                                described(QSize(w, h), blank)}
+                                         : Kept{PixelState::adopt(picture(w, h)), picture(w, h)}};
+        for (int step = 0; step < 400; ++step) {
+            Kept& from = kept[size_t(pick(int(kept.size())))];
+            // Draw through a copy of the reference, as a box given the picture
+            // draws on its image; the one drawn on is kept now and then.
+            Kept drawn{from.state, from.expected.copy()};
+            const QRect r(pick(w + 20) - 10, pick(h + 20) - 10, pick(2 * kTile) + 1, pick(kTile) + 1);
+            const QRgb c = 0xFF000000u | rng();
+            draw(drawn.state, r, c);
+            fill(drawn.expected, r, c);
+            if (pick(3) == 0)
+                kept.push_back(drawn);
+            if (kept.size() > 6)
+                kept.erase(kept.begin() + pick(int(kept.size())));
+            for (const Kept& k : kept) {
+                ASSERT_EQ(k.state->pixel(w - 1, h - 1), k.expected.pixel(w - 1, h - 1)) << step;
+                if (run.blank) {
+                    const int x = pick(w), y = pick(h);
+                    ASSERT_EQ(k.state->pixel(x, y), k.expected.pixel(x, y)) << step;
+                }
+                if (step % run.partsEvery == 0) {
+                    const QRect part(pick(w), pick(h), pick(kTile) + 1, pick(kTile) + 1);
+                    ASSERT_TRUE(k.state->copy(part) == k.expected.copy(part)) << step;
+                }
+            }
+            if (step % 10 == 0) {
+                for (const Kept& k : kept)
+                    ASSERT_TRUE(onScreen(k.state) == k.expected) << step;
+            }
+            if (run.blank && step == run.wholeFrom - 1) {
+                ASSERT_NE(kept.front().state->blank(), nullptr) << "tiles are still unwritten: the run tries them";
+            }
+            if (step % 50 == 0 && step >= run.wholeFrom) {
+                for (const Kept& k : kept)
+                    ASSERT_TRUE(k.state->image() == k.expected) << step;
+            }
         }
-        if (step % 50 == 0) {
-            for (const Kept& k : kept)
-                ASSERT_TRUE(k.state->image() == k.expected) << step;
-        }
+        // Shown, each state is turned to the root and is still itself.
+        for (const Kept& k : kept)
+            EXPECT_TRUE(onScreen(k.state) == k.expected);
     }
-    // Shown, each state is turned to the root and is still itself.
-    for (const Kept& k : kept)
-        EXPECT_TRUE(PixelState::shown(k.state) == k.expected);
 }
