@@ -226,6 +226,8 @@ private:
     // After a new picture: the AutoSize size and the image.
     void pictureChanged();
     void repaint(const QRect& r);
+    // The whole box, border included.
+    void repaintAll();
     void flushRepaint();
     void applyCursor();
 

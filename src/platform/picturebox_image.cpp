@@ -1,0 +1,329 @@
+// The picture box's picture and persistent image: made on demand, shared
+// between boxes and undo levels, written through one door (writable).
+#include "platform/picturebox.h"
+#include "platform/picturebox_pixels.h"
+
+#include "platform/errors.h"
+#include "platform/image_pool.h"
+#include "platform/units.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+// --- pictures ------------------------------------------------------------------
+
+QRgb PictureBox::backPixel() const { return penOf(backColor_); }
+
+QImage PictureBox::Plain::make() const
+{
+    QImage img = recycledImage(size.width(), size.height());
+    if (img.isNull())
+        return img;
+    img.fill(fill);
+    for (int y = 0; y < shown.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)), shown.width(),
+                    reinterpret_cast<QRgb*>(img.scanLine(y)));
+    return img;
+}
+
+const QImage& PictureBox::Plain::get() const
+{
+    if (made->isNull())
+        *made = make();
+    return *made;
+}
+
+PictureBox::Plain PictureBox::plainOver(QSize size, const QImage& base) const
+{
+    if (base.isNull())
+        return {size, backPixel(), {}, {0, 0}};
+    return {size, backPixel(), base, base.size().boundedTo(size)};
+}
+
+void PictureBox::makePicture() const
+{
+    if (!plainPicture_)
+        return;
+    picture_ = plainPicture_->get();
+    plainPicture_.reset();
+}
+
+void PictureBox::makeImage() const
+{
+    if (!plainImage_)
+        return;
+    image_ = plainImage_->get();
+    plainImage_.reset();
+}
+
+const QImage& PictureBox::Picture() const
+{
+    makePicture();
+    return pictureState_ ? pictureState_->image() : picture_;
+}
+
+const QImage& PictureBox::Image() const
+{
+    makeImage();
+    return imageState_ ? imageState_->image() : image_;
+}
+
+QRgb PictureBox::devicePixel(int x, int y) const
+{
+    if (imageState_)
+        return imageState_->pixel(x, y);
+    return reinterpret_cast<const QRgb*>(Image().constScanLine(y))[x];
+}
+
+void PictureBox::imageFromState()
+{
+    if (!imageState_)
+        return;
+    image_ = imageState_->image();
+    imageState_.reset();
+}
+
+void PictureBox::rebuildImage()
+{
+    const QSize size = clientPixels();
+    image_ = QImage();
+    plainImage_.reset();
+    imageState_.reset();
+    if (size.isEmpty())
+        return;
+    if (pictureState_) {
+        if (pictureState_->size() == size)
+            imageState_ = pictureState_; // shared until the first drawing
+        else
+            plainImage_ = plainOver(size, pictureState_->image());
+        return;
+    }
+    if (plainPicture_) {
+        if (plainPicture_->size == size) {
+            plainImage_ = plainPicture_; // shared until the first drawing
+            return;
+        }
+        if (plainPicture_->fill == backPixel()) {
+            plainImage_ = Plain{size, plainPicture_->fill, plainPicture_->base, plainPicture_->shown.boundedTo(size)};
+            return;
+        }
+        makePicture();
+    }
+    if (!picture_.isNull() && picture_.size() == size) {
+        image_ = picture_; // shared until the first drawing
+        return;
+    }
+    plainImage_ = plainOver(size, picture_);
+}
+
+void PictureBox::resizeImage()
+{
+    const QSize size = clientPixels();
+    if (size == imageSize())
+        return;
+    if (size.isEmpty()) {
+        image_ = QImage();
+        plainImage_.reset();
+        return;
+    }
+    // An image not made yet, or still the undrawn picture, stays plain: only
+    // the part of the picture that shows changes.
+    if (plainImage_ && plainImage_->fill == backPixel()) {
+        plainImage_ = Plain{size, plainImage_->fill, plainImage_->base, plainImage_->shown.boundedTo(size)};
+        return;
+    }
+    if (imageState_ && imageState_ == pictureState_) {
+        plainImage_ = plainOver(size, pictureState_->image());
+        imageState_.reset();
+        return;
+    }
+    imageFromState();
+    makeImage();
+    if (image_.isNull() || (!picture_.isNull() && image_.cacheKey() == picture_.cacheKey())) {
+        plainImage_ = plainOver(size, image_);
+        image_ = QImage();
+        return;
+    }
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(backPixel());
+    const int w = std::min(size.width(), image_.width());
+    const int h = std::min(size.height(), image_.height());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(img.scanLine(y)));
+    image_ = img;
+}
+
+void PictureBox::pictureChanged()
+{
+    // An AutoSize box takes the picture's size; a box that already has that
+    // many pixels keeps its size in twips as it was set.
+    const QSize size = pictureSize();
+    if (autoSize_ && !size.isEmpty() && size != clientPixels()) {
+        widthTw_ = (size.width() + 2.0 * borderPx()) * kTwipsPerPixel;
+        heightTw_ = (size.height() + 2.0 * borderPx()) * kTwipsPerPixel;
+        syncWidgetGeometry();
+        refreshScaleFromSize();
+    }
+    rebuildImage();
+    repaintAll();
+}
+
+void PictureBox::setPicture(const QImage& pic)
+{
+    // Committing the image hands back the same pixels: nothing is replaced.
+    if (pic.isNull() || image_.isNull() || pic.cacheKey() != image_.cacheKey())
+        ++generation_;
+    picture_ = asRgb32(pic);
+    plainPicture_.reset();
+    pictureState_.reset();
+    pictureChanged();
+}
+
+void PictureBox::setPicture(const PictureBox& from)
+{
+    if (&from == this)
+        return pictureChanged();
+    if (from.pictureState_) {
+        ++generation_;
+        pictureState_ = from.pictureState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
+    if (!from.plainPicture_)
+        return setPicture(from.picture_);
+    ++generation_;
+    plainPicture_ = from.plainPicture_;
+    picture_ = QImage();
+    pictureState_.reset();
+    pictureChanged();
+}
+
+void PictureBox::setPictureFromImage(const PictureBox& from)
+{
+    if (&from == this)
+        return commit();
+    if (from.imageState_) {
+        ++generation_;
+        pictureState_ = from.imageState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
+    if (!from.plainImage_)
+        return setPicture(from.image_);
+    ++generation_;
+    plainPicture_ = from.plainImage_;
+    picture_ = QImage();
+    pictureState_.reset();
+    pictureChanged();
+}
+
+void PictureBox::commit()
+{
+    // A drawn image is shared as a state, so that the boxes given this
+    // picture (the undo levels) keep only what the next drawing changes.
+    if (!imageState_ && !plainImage_ && !image_.isNull())
+        adoptImage();
+    if (imageState_) {
+        // The picture shares the image's state: the next drawing keeps for
+        // it only what it changes.
+        pictureState_ = imageState_;
+        picture_ = QImage();
+        plainPicture_.reset();
+        return pictureChanged();
+    }
+    if (!plainImage_)
+        return setPicture(image_);
+    // Still the back colour and the old picture: the picture stays plain too.
+    plainPicture_ = plainImage_;
+    picture_ = QImage();
+    pictureState_.reset();
+    pictureChanged();
+}
+
+void PictureBox::setAutoSize(bool v)
+{
+    autoSize_ = v;
+    if (v && hasPicture())
+        pictureChanged();
+}
+
+void PictureBox::setBorderStyle(int v)
+{
+    border_ = v != 0;
+    resizeImage();
+    refreshScaleFromSize();
+    repaintAll();
+}
+
+void PictureBox::Cls()
+{
+    ++generation_;
+    rebuildImage();
+    currentX_ = 0;
+    currentY_ = 0;
+    repaintAll();
+}
+
+void PictureBox::adoptImage()
+{
+    // The image becomes a state of pixels; a committed picture that is the
+    // same pixels becomes the same state. Pixels held anywhere else (a
+    // picture handed out) are copied once, as that holder keeps them.
+    const bool pictureShares = !picture_.isNull() && picture_.cacheKey() == image_.cacheKey();
+    if (pictureShares)
+        picture_ = QImage();
+    if (image_.isDetached()) {
+        imageState_ = PixelState::adopt(std::move(image_));
+        if (pictureShares)
+            pictureState_ = imageState_;
+    } else {
+        if (pictureShares)
+            picture_ = image_;
+        imageState_ = PixelState::adopt(recycledCopy(image_));
+    }
+    image_ = QImage();
+}
+
+QImage& PictureBox::writable(std::optional<QRect> changing)
+{
+    // A plain image that nothing has made yet becomes pixels of the box's
+    // own that are written tile by tile as they are drawn on or read: the
+    // first stroke on a blank large canvas touches the memory it covers only.
+    if (plainImage_) {
+        if (plainImage_->made->isNull()) {
+            QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height());
+            if (!unwritten.isNull())
+                imageState_ = PixelState::adoptBlank(std::move(unwritten),
+                                                     {plainImage_->fill, plainImage_->base, plainImage_->shown});
+        } else {
+            image_ = *plainImage_->made;
+        }
+        plainImage_.reset();
+    }
+    if (!imageState_) {
+        if (image_.isNull())
+            return image_;
+        adoptImage();
+    }
+    const QRect all(QPoint(0, 0), imageState_->size());
+    return PixelState::write(imageState_, changing ? *changing : all);
+}
+
+QImage& PictureBox::writableOver(const QRect& overwritten)
+{
+    // A plain image wholly overwritten is not filled first.
+    if (plainImage_ && overwritten.contains(QRect(QPoint(0, 0), plainImage_->size)) && plainImage_->made->isNull()) {
+        QImage own = recycledImage(plainImage_->size.width(), plainImage_->size.height());
+        if (!own.isNull()) {
+            plainImage_.reset();
+            image_ = own;
+        }
+    }
+    return writable(overwritten);
+}
+
+} // namespace platform
