@@ -228,6 +228,7 @@ private:
     void repaint(const QRect& r);
     // The whole box, border included.
     void repaintAll();
+    void sharePicture(const PixelStateRef& state, const std::optional<Plain>& plain, const QImage& image);
     void flushRepaint();
     void applyCursor();
 

@@ -181,44 +181,31 @@ void PictureBox::setPicture(const QImage& pic)
     pictureChanged();
 }
 
+// The picture becomes the same pixels as another box's picture or image,
+// shared, not copied: its pixel state, its plain description, or its image.
+void PictureBox::sharePicture(const PixelStateRef& state, const std::optional<Plain>& plain, const QImage& image)
+{
+    if (!state && !plain)
+        return setPicture(image);
+    ++generation_;
+    pictureState_ = state;
+    plainPicture_ = state ? std::nullopt : plain;
+    picture_ = QImage();
+    pictureChanged();
+}
+
 void PictureBox::setPicture(const PictureBox& from)
 {
     if (&from == this)
         return pictureChanged();
-    if (from.pictureState_) {
-        ++generation_;
-        pictureState_ = from.pictureState_;
-        picture_ = QImage();
-        plainPicture_.reset();
-        return pictureChanged();
-    }
-    if (!from.plainPicture_)
-        return setPicture(from.picture_);
-    ++generation_;
-    plainPicture_ = from.plainPicture_;
-    picture_ = QImage();
-    pictureState_.reset();
-    pictureChanged();
+    sharePicture(from.pictureState_, from.plainPicture_, from.picture_);
 }
 
 void PictureBox::setPictureFromImage(const PictureBox& from)
 {
     if (&from == this)
         return commit();
-    if (from.imageState_) {
-        ++generation_;
-        pictureState_ = from.imageState_;
-        picture_ = QImage();
-        plainPicture_.reset();
-        return pictureChanged();
-    }
-    if (!from.plainImage_)
-        return setPicture(from.image_);
-    ++generation_;
-    plainPicture_ = from.plainImage_;
-    picture_ = QImage();
-    pictureState_.reset();
-    pictureChanged();
+    sharePicture(from.imageState_, from.plainImage_, from.image_);
 }
 
 void PictureBox::commit()

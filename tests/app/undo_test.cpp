@@ -77,8 +77,9 @@ QImage stripes(int w, int h)
 // What the user sees of the canvas: the second surface when it is shown.
 QImage seen(FrmCanvas& c) { return (c.pPix.Visible() ? c.pPix.Image() : c.PicPaint.Image()).copy(); }
 
-// A canvas of w x h pixels holding a picture, in the mode of `item`.
-FrmCanvas& largeCanvasIn(platform::MenuItem& item, int w, int h)
+// A blank canvas of w x h pixels, as Screen Size or a preset leaves it, in
+// the mode of `item`.
+FrmCanvas& blankCanvasIn(platform::MenuItem& item, int w, int h)
 {
     FrmCanvas& c = frmCanvas();
     item.choose();
@@ -86,6 +87,13 @@ FrmCanvas& largeCanvasIn(platform::MenuItem& item, int w, int h)
     c.PicPaint.setWidth(w * 15.0);
     c.PicPaint.setHeight(h * 15.0);
     c.Form_Resize();
+    return c;
+}
+
+// A canvas of w x h pixels holding a picture, in the mode of `item`.
+FrmCanvas& largeCanvasIn(platform::MenuItem& item, int w, int h)
+{
+    FrmCanvas& c = blankCanvasIn(item, w, h);
     c.PicPaint.setPicture(stripes(w, h));
     c.PicPaint.commit();
     c.pPix.setPictureFromImage(c.PicPaint);
@@ -162,18 +170,6 @@ TEST_F(CanvasTest, APressKeepsOnlyWhatItsStrokeChanges)
 }
 
 namespace {
-// A blank canvas of w x h pixels, as Screen Size or a preset leaves it, in
-// the mode of `item`.
-FrmCanvas& blankCanvasIn(platform::MenuItem& item, int w, int h)
-{
-    FrmCanvas& c = frmCanvas();
-    item.choose();
-    FilePath = QStringLiteral("Untitled.bmp");
-    c.PicPaint.setWidth(w * 15.0);
-    c.PicPaint.setHeight(h * 15.0);
-    c.Form_Resize();
-    return c;
-}
 
 // Memory that held something else, for the next buffer of w x h pixels: a
 // blank canvas must never show what its memory held.
