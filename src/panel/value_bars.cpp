@@ -12,26 +12,29 @@ using namespace ModGarvoth;
 using panel::kOutlineInUse;
 
 namespace {
-engine::BarAct actOf(int bar) { return engine::sheetOf(PaintMode).bars[bar - 1]; }
-} // namespace
 
-// --- bar 1 -----------------------------------------------------------------
+// Whether a thumb drag asks the outline too: the drags of bars 2 and 4 reach
+// the mode in every mode, and the modes that wait for the change ignore them.
+enum class Drag : bool { ChecksOutline, SkipsOutline };
 
-void FrmCanvas::vVal1_Act(bool scrolling)
+void actOnBar(FrmCanvas& f, int bar, const platform::ScrollBar& vVal, platform::Label& lVal, bool scrolling, Drag drag)
 {
     platform::Trap([&] {
-        // A bar acts only while its outline marks it in use.
-        if (Shadow(1).BorderColor() != kOutlineInUse) {
-            lVal1.setToolTipText(QString());
+        const bool outlineAsked = !scrolling || drag == Drag::ChecksOutline;
+        if (outlineAsked && f.Shadow(bar).BorderColor() != kOutlineInUse) {
+            lVal.setToolTipText(QString());
             return;
         }
-        if (auto act = actOf(1))
-            act(*this, vVal1.Value(), scrolling);
+        if (auto act = engine::sheetOf(PaintMode).bars[bar - 1])
+            act(f, vVal.Value(), scrolling);
         if (!scrolling)
-            fVal.Refresh();
+            f.fVal.Refresh();
     });
 }
 
+} // namespace
+
+void FrmCanvas::vVal1_Act(bool scrolling) { actOnBar(*this, 1, vVal1, lVal1, scrolling, Drag::ChecksOutline); }
 void FrmCanvas::vVal1_Change() { vVal1_Act(false); }
 void FrmCanvas::vVal1_Scroll() { vVal1_Act(true); }
 
@@ -43,86 +46,19 @@ void FrmCanvas::opVert_Click(int /*index*/)
         GradVertical = true;
 }
 
-// --- bar 2 -----------------------------------------------------------------
-
-void FrmCanvas::vVal2_Act(bool scrolling)
-{
-    platform::Trap([&] {
-        // The thumb drag acts in every mode; only the change looks at the outline.
-        if (!scrolling && Shadow(2).BorderColor() != kOutlineInUse) {
-            lVal2.setToolTipText(QString());
-            return;
-        }
-        if (auto act = actOf(2))
-            act(*this, vVal2.Value(), scrolling);
-        if (!scrolling)
-            fVal.Refresh();
-    });
-}
-
+void FrmCanvas::vVal2_Act(bool scrolling) { actOnBar(*this, 2, vVal2, lVal2, scrolling, Drag::SkipsOutline); }
 void FrmCanvas::vVal2_Change() { vVal2_Act(false); }
 void FrmCanvas::vVal2_Scroll() { vVal2_Act(true); }
 
-// --- bar 3 -----------------------------------------------------------------
-
-void FrmCanvas::vVal3_Act(bool scrolling)
-{
-    platform::Trap([&] {
-        if (Shadow(3).BorderColor() != kOutlineInUse) {
-            lVal3.setToolTipText(QString());
-            return;
-        }
-        if (auto act = actOf(3))
-            act(*this, vVal3.Value(), scrolling);
-        if (!scrolling)
-            fVal.Refresh();
-    });
-}
-
+void FrmCanvas::vVal3_Act(bool scrolling) { actOnBar(*this, 3, vVal3, lVal3, scrolling, Drag::ChecksOutline); }
 void FrmCanvas::vVal3_Change() { vVal3_Act(false); }
 void FrmCanvas::vVal3_Scroll() { vVal3_Act(true); }
 
-// --- bar 4 -----------------------------------------------------------------
-
-void FrmCanvas::vVal4_Act(bool scrolling)
-{
-    platform::Trap([&] {
-        const int v = vVal4.Value();
-        if (scrolling) {
-            // The thumb drag reaches the mode without the outline's test and
-            // repaints nothing; the modes that wait for the change ignore it.
-            if (auto act = actOf(4))
-                act(*this, v, true);
-            return;
-        }
-        if (Shadow(4).BorderColor() != kOutlineInUse) {
-            lVal4.setToolTipText(QString());
-            return;
-        }
-        if (auto act = actOf(4))
-            act(*this, v, false);
-        fVal.Refresh();
-    });
-}
-
+void FrmCanvas::vVal4_Act(bool scrolling) { actOnBar(*this, 4, vVal4, lVal4, scrolling, Drag::SkipsOutline); }
 void FrmCanvas::vVal4_Change() { vVal4_Act(false); }
 void FrmCanvas::vVal4_Scroll() { vVal4_Act(true); }
 
-// --- bar 5 -----------------------------------------------------------------
-
-void FrmCanvas::vVal5_Act()
-{
-    platform::Trap([&] {
-        if (Shadow(5).BorderColor() != kOutlineInUse) {
-            lVal5.setToolTipText(QString());
-            return;
-        }
-        if (auto act = actOf(5))
-            act(*this, vVal5.Value(), false);
-        fVal.Refresh();
-    });
-}
-
 // The thumb drag of bar 5 does exactly what a change does.
+void FrmCanvas::vVal5_Act() { actOnBar(*this, 5, vVal5, lVal5, false, Drag::ChecksOutline); }
 void FrmCanvas::vVal5_Change() { vVal5_Act(); }
 void FrmCanvas::vVal5_Scroll() { vVal5_Act(); }

@@ -294,3 +294,35 @@ TEST_F(BarsTest, TheOptionBoxesGiveHintsForTheirCurrentValue)
     c.ckVal_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(c.lHelp.Caption(), QStringLiteral("kLik 2 N aBlE/diSaBL rANduM kuLUrz"));
 }
+
+TEST_F(BarsTest, OnlyTheThumbsOfBarsTwoAndFourActPastAnOutlineNotInUse)
+{
+    // Circle FX gives every bar a status text on the thumb drag too.
+    struct Case {
+        int bar, to;
+        bool inUse;
+        const char* stats; // after the drag and the change that ends it
+        const char* tip;
+    };
+    const Case cases[] = {
+        {1, 5, false, "(before)", ""},
+        {2, 90, false, "Radius : 90", ""},
+        {3, 7, false, "(before)", ""},
+        {4, 9, false, "Depth : 9", ""},
+        {5, 12, false, "(before)", ""},
+        {1, 5, true, "Step : 5", "(before)"},
+        {4, 9, true, "Depth : 9", "Depth : 9"},
+    };
+    platform::ScrollBar* bars[] = {&c.vVal1, &c.vVal2, &c.vVal3, &c.vVal4, &c.vVal5};
+    platform::Label* labels[] = {&c.lVal1, &c.lVal2, &c.lVal3, &c.lVal4, &c.lVal5};
+    for (const Case& k : cases) {
+        c.mCircFx.choose();
+        c.Shadow(k.bar).setBorderColor(k.inUse ? kOutlineInUse : kOutlineNotInUse);
+        c.lStats.setCaption(QStringLiteral("(before)"));
+        labels[k.bar - 1]->setToolTipText(QStringLiteral("(before)"));
+        bars[k.bar - 1]->dragThumb({k.to});
+        const auto what = ::testing::Message() << "bar " << k.bar << (k.inUse ? ", in use" : ", not in use");
+        EXPECT_EQ(c.lStats.Caption(), QString::fromLatin1(k.stats)) << what;
+        EXPECT_EQ(labels[k.bar - 1]->ToolTipText(), QString::fromLatin1(k.tip)) << what;
+    }
+}
