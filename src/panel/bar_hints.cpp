@@ -4,8 +4,8 @@
 #include "app/frm_canvas.h"
 #include "app/modgarvoth.h"
 #include "engine/mode_table.h"
+#include "engine/modes/sheet_kit.h"
 #include "panel/outline.h"
-#include "platform/text.h"
 
 #include <QString>
 
@@ -17,14 +17,13 @@ namespace {
 
 QString shown(Shown how, int v)
 {
-    static const char* const kStyles[] = {"Diamond", "Square", "Circle", "Gradient"};
-    static const char* const kFills[] = {"Solid", "Open", "H-Lines", "V-Lines", "Up\\", "Down\\", "++++", "xxxx"};
+    namespace kit = engine::kit;
     switch (how) {
     case Shown::Nothing: return {};
-    case Shown::Value: return QString::number(v);
-    case Shown::Tenths: return platform::doubleText(v / 10.0);
-    case Shown::Style: return v >= 0 && v < 4 ? QString::fromLatin1(kStyles[v]) : QString();
-    case Shown::FillWord: return v >= 0 && v < 8 ? QString::fromLatin1(kFills[v]) : QString();
+    case Shown::Value: return kit::num(v);
+    case Shown::Tenths: return kit::tenths(v);
+    case Shown::Style: return kit::styleWord(v);
+    case Shown::FillWord: return kit::fillWord(v);
     }
     return {};
 }

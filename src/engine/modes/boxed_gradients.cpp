@@ -179,14 +179,7 @@ void canvasGradientsSettings(FrmCanvas& f)
     inUse(f, {1});
     notInUse(f, {2});
     colourArrows(f);
-    f.vColmode.setVisible(false);
-    f.lVar.setVisible(false);
-    f.vVar.setVisible(false);
-    shown(f, {10}, false);
-    f.lColMode.setVisible(false);
-    shown(f, {36}, false);
-    f.vColors.setVisible(true);
-    shown(f, {33});
+    onlyBasicColourArrows(f);
     f.HelpLayout = 3;
     f.LayoutHelpPanel();
     f.ckHide.setVisible(false);
@@ -212,21 +205,14 @@ void canvasGradientsBar1(FrmCanvas& f, int v, bool)
 {
     if (v >= 0 && v <= 3) {
         styleOutlines(f, v);
-        static const char* const kStyles[] = {"Diamond", "Square", "Circle", "Gradient"};
-        f.lStats.setCaption(text(kStyles[v]));
+        f.lStats.setCaption(styleWord(v));
     }
 }
 
-void miniGradientsBar2(FrmCanvas& f, int v, bool)
+void gradientsBar2(FrmCanvas& f, int v, bool)
 {
     f.SquaresIntensity = platform::CByte(v);
     reportBar2(f, v, "Intensity : ", "Intensity : ", "Click arrows to set Squares Intensity   Current Intensity : ");
-}
-
-void canvasGradientsBar2(FrmCanvas& f, int v, bool)
-{
-    reportBar2(f, v, "Intensity : ", "Intensity : ", "Click arrows to set Squares Intensity   Current Intensity : ");
-    f.SquaresIntensity = platform::CByte(v);
 }
 
 void gradientsBar3(FrmCanvas& f, int v, bool)
@@ -393,7 +379,7 @@ const ModeSheet paintWithPixSheet{
 const ModeSheet miniGradientsSheet{
     .canvas = {.press = resultBoxPress, .drag = resultBoxDrag, .release = miniGradientsRelease},
     .settings = miniGradientsSettings,
-    .bars = {miniGradientsBar1, miniGradientsBar2, gradientsBar3, baseColourBar},
+    .bars = {miniGradientsBar1, gradientsBar2, gradientsBar3, baseColourBar},
     .spireDrop = SpireDrop::AtFrame,
     .help = kMiniGradientsHelp,
     .barHints = {kStyleHints, kIntensityHints, kCirclesAspectHints},
@@ -401,7 +387,7 @@ const ModeSheet miniGradientsSheet{
 
 const ModeSheet canvasGradientsSheet{
     .settings = canvasGradientsSettings,
-    .bars = {canvasGradientsBar1, canvasGradientsBar2, gradientsBar3},
+    .bars = {canvasGradientsBar1, gradientsBar2, gradientsBar3},
     .cCan = canvasGradientsAction,
     .cCanHover = canvasGradientsActionHover,
     .help = kCanvasGradientsHelp,

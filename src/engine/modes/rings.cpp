@@ -192,15 +192,11 @@ void circleFxBar3(FrmCanvas& f, int v, bool)
 
 void circleFxBar4(FrmCanvas& f, int v, bool scrolling)
 {
-    if (scrolling) {
-        // The thumb drag reports the depth only; the rest waits for the change.
-        f.lStats.setCaption(text("Depth : ") + num(v));
-        f.lHelp.setCaption(text("Click arrows to set Depth   Current Depth : ") + num(v));
-        return;
-    }
     f.lStats.setCaption(text("Depth : ") + num(v));
     f.lHelp.setCaption(text("Click arrows to set Depth   Current Depth : ") + num(v));
-    f.lVal4.setToolTipText(text("Depth : ") + num(v));
+    // The thumb drag leaves the tooltip to the change.
+    if (!scrolling)
+        f.lVal4.setToolTipText(text("Depth : ") + num(v));
 }
 
 void circleFxBar5(FrmCanvas& f, int v, bool)

@@ -199,9 +199,8 @@ void shapesSettings(FrmCanvas& f)
 // Bar 1: the offset (kit::offsetBar); bar 2: the fill style.
 void shapesBar2(FrmCanvas& f, int v, bool)
 {
-    static const char* const kFills[] = {"Solid", "Open", "H-Lines", "V-Lines", "Up\\", "Down\\", "++++", "xxxx"};
     if (v >= 0 && v <= 7)
-        f.lStats.setCaption(text(kFills[v]));
+        f.lStats.setCaption(fillWord(v));
     f.lVal2.setToolTipText(f.lStats.Caption());
     f.lHelp.setCaption(text("Click arrows to select fill style      Current Style : ") + f.lVal2.ToolTipText());
 }

@@ -90,6 +90,18 @@ QString num(int v) { return QString::number(v); }
 QString tenths(int v) { return platform::doubleText(v / 10.0); }
 QString text(const char* s) { return QString::fromLatin1(s); }
 
+QString fillWord(int v)
+{
+    static const char* const kFills[] = {"Solid", "Open", "H-Lines", "V-Lines", "Up\\", "Down\\", "++++", "xxxx"};
+    return v >= 0 && v < 8 ? text(kFills[v]) : QString();
+}
+
+QString styleWord(int v)
+{
+    static const char* const kStyles[] = {"Diamond", "Square", "Circle", "Gradient"};
+    return v >= 0 && v < 4 ? text(kStyles[v]) : QString();
+}
+
 void styleOutlines(FrmCanvas& f, int style)
 {
     f.Shadow(2).setBorderColor(style == 1 ? kOutlineInUse : kOutlineNotInUse);

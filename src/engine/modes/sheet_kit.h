@@ -46,6 +46,10 @@ QString num(int v);
 // A value shown divided by 10, in the general number format.
 QString tenths(int v);
 QString text(const char* s);
+// The words of Simple Shapes' fill styles (its bar 2) and of the gradient
+// styles (Canvas Gradients' bar 1); an empty text past their ends.
+QString fillWord(int v);
+QString styleWord(int v);
 // Modes 17 and 25: which of bars 2 and 3 the gradient style uses.
 void styleOutlines(FrmCanvas& f, int style);
 // The three texts of a change of bar 2 or bar 3, each a literal and the value.
