@@ -173,7 +173,4 @@ struct ModeSheet {
     std::span<const ControlHint> hints{};
 };
 
-// The row of `at` in the sheet's hints, or nullptr.
-const ControlHint* hintOf(const ModeSheet& sheet, HintAt at);
-
 } // namespace engine

@@ -56,15 +56,13 @@ const ModeSheet& sheetOf(std::uint8_t paintMode)
     return *table[paintMode];
 }
 
-const ControlHint* hintOf(const ModeSheet& sheet, HintAt at)
+const ControlHint* modeHint(HintAt at)
 {
-    for (const ControlHint& row : sheet.hints)
+    for (const ControlHint& row : sheetOf(ModGarvoth::PaintMode).hints)
         if (row.at == at)
             return &row;
     return nullptr;
 }
-
-const ControlHint* modeHint(HintAt at) { return hintOf(sheetOf(ModGarvoth::PaintMode), at); }
 
 QString modeTip(HintAt at)
 {
