@@ -228,14 +228,7 @@ const QImage& PixelState::image() const
     if (made_.isNull()) {
         writeBlank();
         QImage made = recycledCopy(store_->pixels);
-        std::vector<const PixelState*> up;
-        for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
-            up.push_back(n);
-        for (auto i = up.size(); i-- > 0;)
-            for (const auto& [index, tile] : up[i]->tiles_) {
-                const QRect r = tileRect(index);
-                copyIn(tile.data(), r, r, made, QPoint(0, 0));
-            }
+        overlayTiles(made, made.rect(), QPoint(0, 0));
         made_ = made;
     }
     return made_;
@@ -265,10 +258,17 @@ QImage PixelState::copy(const QRect& rect) const
     writeBlank(rect);
     if (store_->root == this)
         return store_->pixels.copy(rect);
-    const QRect r = rect & store_->pixels.rect();
     QImage out = store_->pixels.copy(rect);
+    overlayTiles(out, rect & store_->pixels.rect(), rect.topLeft());
+    return out;
+}
+
+void PixelState::overlayTiles(QImage& out, const QRect& r, const QPoint& origin) const
+{
     if (r.isEmpty())
-        return out;
+        return;
+    // From the root's child down to this state, each nearer state's tiles
+    // over the last.
     std::vector<const PixelState*> up;
     for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
         up.push_back(n);
@@ -277,9 +277,8 @@ QImage PixelState::copy(const QRect& rect) const
             const QRect t = tileRect(index);
             const QRect part = t & r;
             if (!part.isEmpty())
-                copyIn(tile.data(), t, part, out, rect.topLeft());
+                copyIn(tile.data(), t, part, out, origin);
         }
-    return out;
 }
 
 } // namespace platform

@@ -104,6 +104,9 @@ private:
     void setParent(PixelStateRef parent);
     void makeRoot();
     void keepTile(int index);
+    // The part `r` of this state's tiles and those of the states between it
+    // and the root, put into `out`, whose top-left is `origin`.
+    void overlayTiles(QImage& out, const QRect& r, const QPoint& origin) const;
     QImage& ownPixels();
 
     std::shared_ptr<Store> store_;
