@@ -19,12 +19,8 @@ QRgb PictureBox::backPixel() const { return penOf(backColor_); }
 QImage PictureBox::Plain::make() const
 {
     QImage img = recycledImage(size.width(), size.height());
-    if (img.isNull())
-        return img;
-    img.fill(fill);
-    for (int y = 0; y < shown.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)), shown.width(),
-                    reinterpret_cast<QRgb*>(img.scanLine(y)));
+    if (!img.isNull())
+        write(img, img.rect());
     return img;
 }
 
@@ -37,9 +33,7 @@ const QImage& PictureBox::Plain::get() const
 
 PictureBox::Plain PictureBox::plainOver(QSize size, const QImage& base) const
 {
-    if (base.isNull())
-        return {size, backPixel(), {}, {0, 0}};
-    return {size, backPixel(), base, base.size().boundedTo(size)};
+    return {{backPixel(), base, base.size().boundedTo(size)}, size};
 }
 
 void PictureBox::makePicture() const
@@ -106,7 +100,7 @@ void PictureBox::rebuildImage()
             return;
         }
         if (plainPicture_->fill == backPixel()) {
-            plainImage_ = Plain{size, plainPicture_->fill, plainPicture_->base, plainPicture_->shown.boundedTo(size)};
+            plainImage_ = plainPicture_->resized(size);
             return;
         }
         makePicture();
@@ -131,7 +125,7 @@ void PictureBox::resizeImage()
     // An image not made yet, or still the undrawn picture, stays plain: only
     // the part of the picture that shows changes.
     if (plainImage_ && plainImage_->fill == backPixel()) {
-        plainImage_ = Plain{size, plainImage_->fill, plainImage_->base, plainImage_->shown.boundedTo(size)};
+        plainImage_ = plainImage_->resized(size);
         return;
     }
     if (imageState_ && imageState_ == pictureState_) {
@@ -284,8 +278,7 @@ QImage& PictureBox::writable(std::optional<QRect> changing)
         if (plainImage_->made->isNull()) {
             QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height());
             if (!unwritten.isNull())
-                imageState_ = PixelState::adoptBlank(std::move(unwritten),
-                                                     {plainImage_->fill, plainImage_->base, plainImage_->shown});
+                imageState_ = PixelState::adoptBlank(std::move(unwritten), *plainImage_);
         } else {
             image_ = *plainImage_->made;
         }
