@@ -3,12 +3,8 @@
 #include "platform/picturebox.h"
 #include "platform/picturebox_pixels.h"
 
-#include "platform/errors.h"
 #include "platform/image_pool.h"
 #include "platform/units.h"
-
-#include <QPainter>
-#include <algorithm>
 
 namespace platform {
 
@@ -140,13 +136,8 @@ void PictureBox::resizeImage()
         image_ = QImage();
         return;
     }
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(backPixel());
-    const int w = std::min(size.width(), image_.width());
-    const int h = std::min(size.height(), image_.height());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(img.scanLine(y)));
-    image_ = img;
+    // A drawn image keeps what it shows, made at once: it is no longer plain.
+    image_ = plainOver(size, image_).make();
 }
 
 void PictureBox::pictureChanged()
