@@ -199,13 +199,16 @@ void PictureBox::commit()
     // picture (the undo levels) keep only what the next drawing changes.
     if (!imageState_ && !plainImage_ && !image_.isNull())
         adoptImage();
+    // Below, the picture becomes what the image is, of the image's size: the
+    // image, the size and what is shown stay as they are, so nothing is
+    // repainted (the canvas commits on every press).
     if (imageState_) {
         // The picture shares the image's state: the next drawing keeps for
         // it only what it changes.
         pictureState_ = imageState_;
         picture_ = QImage();
         plainPicture_.reset();
-        return pictureChanged();
+        return;
     }
     if (!plainImage_)
         return setPicture(image_);
@@ -213,7 +216,6 @@ void PictureBox::commit()
     plainPicture_ = plainImage_;
     picture_ = QImage();
     pictureState_.reset();
-    pictureChanged();
 }
 
 void PictureBox::setAutoSize(bool v)
