@@ -121,19 +121,24 @@ BENCHMARK(ColdFirstPress)->Args({800, 584, 0})->Args({4000, 3000, 0})->Args({800
     ->Args({4000, 3000, 1})->Args({8000, 6000, 1})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void WarmPress(benchmark::State& state)
+// One stroke timed over and over in this process, each `stroke(c, i)`.
+template <class Stroke>
+void warm(benchmark::State& state, FrmCanvas& c, Stroke stroke, const std::string& what)
 {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    FrmCanvas& c = pictureCanvas(w, h);
     int i = 0;
     double slowest = 0;
     for (auto _ : state) {
-        const double ms = press(c, ++i);
+        const double ms = stroke(c, ++i);
         slowest = std::max(slowest, ms);
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["slowest_ms"] = slowest;
-    state.SetLabel(std::to_string(w) + " x " + std::to_string(h));
+    state.SetLabel(std::to_string(state.range(0)) + " x " + std::to_string(state.range(1)) + what);
+}
+
+void WarmPress(benchmark::State& state)
+{
+    warm(state, pictureCanvas(int(state.range(0)), int(state.range(1))), press, "");
 }
 BENCHMARK(WarmPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -142,37 +147,21 @@ BENCHMARK(WarmPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
 // again at its size, the undo levels keep what was drawn.
 void WarmBlankPress(benchmark::State& state)
 {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mPencil, w, h);
+    FrmCanvas& c = bench::canvasInMode(&FrmCanvas::mPencil, int(state.range(0)), int(state.range(1)));
     QCoreApplication::processEvents();
-    int i = 0;
-    double slowest = 0;
-    for (auto _ : state) {
-        c.mClear_Click();
+    const auto pressAfterClear = [](FrmCanvas& canvas, int i) {
+        canvas.mClear_Click();
         QCoreApplication::processEvents();
-        const double ms = press(c, ++i);
-        slowest = std::max(slowest, ms);
-        state.SetIterationTime(ms / 1000.0);
-    }
-    state.counters["slowest_ms"] = slowest;
-    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + " blank, the first press after a clear");
+        return press(canvas, i);
+    };
+    warm(state, c, pressAfterClear, " blank, the first press after a clear");
 }
 BENCHMARK(WarmBlankPress)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void WarmMove(benchmark::State& state)
 {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    FrmCanvas& c = pictureCanvas(w, h);
-    int i = 0;
-    double slowest = 0;
-    for (auto _ : state) {
-        const double ms = move(c, ++i);
-        slowest = std::max(slowest, ms);
-        state.SetIterationTime(ms / 1000.0);
-    }
-    state.counters["slowest_ms"] = slowest;
-    state.SetLabel(std::to_string(w) + " x " + std::to_string(h) + ", the first move after a press");
+    warm(state, pictureCanvas(int(state.range(0)), int(state.range(1))), move, ", the first move after a press");
 }
 BENCHMARK(WarmMove)->Args({800, 584})->Args({4000, 3000})->Args({8000, 6000})
     ->UseManualTime()->Unit(benchmark::kMillisecond);

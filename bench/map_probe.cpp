@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -9,7 +9,6 @@ median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 run() {
     for _ in $(seq 1 "$n"); do QT_QPA_PLATFORM=xcb "$probe" "$@" 2>/dev/null; done | median
 }
-export -f median run
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
     probe='$probe' n='$n'
     $(declare -f median run)

@@ -43,14 +43,14 @@ protected:
         const QRect imageRect(QPoint(b, b), box_.imageSize());
         const QRect target = e->rect().intersected(imageRect);
         // Shown as it will be made: the fill and the part of the picture.
-        const auto showPlain = [&](const QRect& r, QRgb fill, const QImage& base, QSize baseShown) {
-            p.fillRect(r, QColor::fromRgb(fill));
-            const QRect shown = r.intersected(QRect(QPoint(b, b), baseShown));
+        const auto showPlain = [&](const QRect& r, const PixelState::Blank& plain) {
+            p.fillRect(r, QColor::fromRgb(plain.fill));
+            const QRect shown = r.intersected(QRect(QPoint(b, b), plain.shown));
             if (!shown.isEmpty())
-                p.drawImage(shown, base, shown.translated(-b, -b));
+                p.drawImage(shown, plain.base, shown.translated(-b, -b));
         };
         if (const auto& plain = box_.plainImage_) {
-            showPlain(target, plain->fill, plain->base, plain->shown);
+            showPlain(target, *plain);
         } else if (box_.imageState_ && !target.isEmpty()) {
             // Tiles not written yet are shown from what they stand for,
             // without writing them.
@@ -61,9 +61,8 @@ protected:
             } else {
                 for (const QRect& r : QRegion(target).subtracted(unwritten.translated(b, b)))
                     p.drawImage(r, shown, r.translated(-b, -b));
-                const PixelState::Blank& blank = *box_.imageState_->blank();
                 for (const QRect& r : unwritten)
-                    showPlain(r.translated(b, b), blank.fill, blank.base, blank.shown);
+                    showPlain(r.translated(b, b), *box_.imageState_->blank());
             }
         } else if (!target.isEmpty()) {
             p.drawImage(target, box_.image_, target.translated(-b, -b));

@@ -196,14 +196,13 @@ private:
     // and again, or never drawn on, costs no memory until then. The copies
     // of one plain picture (the image, other boxes given the picture) share
     // what is made of it, as they would share a picture.
-    struct Plain {
+    struct Plain : PixelState::Blank {
         QSize size;
-        QRgb fill = 0;
-        QImage base;
-        QSize shown;
         std::shared_ptr<QImage> made = std::make_shared<QImage>();
         QImage make() const;
         const QImage& get() const;
+        // The same fill and picture over another size, not made.
+        Plain resized(QSize to) const { return {{fill, base, shown.boundedTo(to)}, to}; }
     };
     // This box's back colour with the top-left of base on it.
     Plain plainOver(QSize size, const QImage& base) const;

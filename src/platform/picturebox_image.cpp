@@ -3,12 +3,8 @@
 #include "platform/picturebox.h"
 #include "platform/picturebox_pixels.h"
 
-#include "platform/errors.h"
 #include "platform/image_pool.h"
 #include "platform/units.h"
-
-#include <QPainter>
-#include <algorithm>
 
 namespace platform {
 
@@ -19,12 +15,8 @@ QRgb PictureBox::backPixel() const { return penOf(backColor_); }
 QImage PictureBox::Plain::make() const
 {
     QImage img = recycledImage(size.width(), size.height());
-    if (img.isNull())
-        return img;
-    img.fill(fill);
-    for (int y = 0; y < shown.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)), shown.width(),
-                    reinterpret_cast<QRgb*>(img.scanLine(y)));
+    if (!img.isNull())
+        write(img, img.rect());
     return img;
 }
 
@@ -37,9 +29,7 @@ const QImage& PictureBox::Plain::get() const
 
 PictureBox::Plain PictureBox::plainOver(QSize size, const QImage& base) const
 {
-    if (base.isNull())
-        return {size, backPixel(), {}, {0, 0}};
-    return {size, backPixel(), base, base.size().boundedTo(size)};
+    return {{backPixel(), base, base.size().boundedTo(size)}, size};
 }
 
 void PictureBox::makePicture() const
@@ -106,7 +96,7 @@ void PictureBox::rebuildImage()
             return;
         }
         if (plainPicture_->fill == backPixel()) {
-            plainImage_ = Plain{size, plainPicture_->fill, plainPicture_->base, plainPicture_->shown.boundedTo(size)};
+            plainImage_ = plainPicture_->resized(size);
             return;
         }
         makePicture();
@@ -131,7 +121,7 @@ void PictureBox::resizeImage()
     // An image not made yet, or still the undrawn picture, stays plain: only
     // the part of the picture that shows changes.
     if (plainImage_ && plainImage_->fill == backPixel()) {
-        plainImage_ = Plain{size, plainImage_->fill, plainImage_->base, plainImage_->shown.boundedTo(size)};
+        plainImage_ = plainImage_->resized(size);
         return;
     }
     if (imageState_ && imageState_ == pictureState_) {
@@ -146,13 +136,8 @@ void PictureBox::resizeImage()
         image_ = QImage();
         return;
     }
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(backPixel());
-    const int w = std::min(size.width(), image_.width());
-    const int h = std::min(size.height(), image_.height());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(img.scanLine(y)));
-    image_ = img;
+    // A drawn image keeps what it shows, made at once: it is no longer plain.
+    image_ = plainOver(size, image_).make();
 }
 
 void PictureBox::pictureChanged()
@@ -214,13 +199,16 @@ void PictureBox::commit()
     // picture (the undo levels) keep only what the next drawing changes.
     if (!imageState_ && !plainImage_ && !image_.isNull())
         adoptImage();
+    // Below, the picture becomes what the image is, of the image's size: the
+    // image, the size and what is shown stay as they are, so nothing is
+    // repainted (the canvas commits on every press).
     if (imageState_) {
         // The picture shares the image's state: the next drawing keeps for
         // it only what it changes.
         pictureState_ = imageState_;
         picture_ = QImage();
         plainPicture_.reset();
-        return pictureChanged();
+        return;
     }
     if (!plainImage_)
         return setPicture(image_);
@@ -228,7 +216,6 @@ void PictureBox::commit()
     plainPicture_ = plainImage_;
     picture_ = QImage();
     pictureState_.reset();
-    pictureChanged();
 }
 
 void PictureBox::setAutoSize(bool v)
@@ -284,8 +271,7 @@ QImage& PictureBox::writable(std::optional<QRect> changing)
         if (plainImage_->made->isNull()) {
             QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height());
             if (!unwritten.isNull())
-                imageState_ = PixelState::adoptBlank(std::move(unwritten),
-                                                     {plainImage_->fill, plainImage_->base, plainImage_->shown});
+                imageState_ = PixelState::adoptBlank(std::move(unwritten), *plainImage_);
         } else {
             image_ = *plainImage_->made;
         }

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -23,7 +22,8 @@
 namespace platform {
 
 namespace {
-quint32 le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (quint32(p[3]) << 24); }
+quint32 le16(const uchar* p) { return p[0] | (p[1] << 8); }
+quint32 le32(const uchar* p) { return le16(p) | (le16(p + 2) << 16); }
 void put16(uchar* p, quint32 v)
 {
     p[0] = uchar(v);
@@ -34,18 +34,6 @@ void put32(uchar* p, quint32 v)
     put16(p, v);
     put16(p + 2, v >> 16);
 }
-
-// a * b, or nothing when the product does not fit: a header may claim
-// close to 2^31 pixels each way.
-std::optional<qint64> times(qint64 a, qint64 b)
-{
-    qint64 product;
-    if (__builtin_mul_overflow(a, b, &product))
-        return std::nullopt;
-    return product;
-}
-
-quint32 le16(const uchar* p) { return p[0] | (p[1] << 8); }
 
 // One channel of a 16-bit pixel: where its bits lie and how many there are.
 struct Channel {
@@ -143,8 +131,8 @@ std::optional<QImage> readPlainBmp(QFile& file, const BmpHeader& b)
         std::copy(std::begin(b.masks), std::end(b.masks), masks);
     const qint64 offset = std::max<qint64>(b.offset, b.headerEnd);
     const qint64 rowBytes = (b.bpp * width + 31) / 32 * 4;
-    const auto dataBytes = times(rowBytes, height);
-    if (!dataBytes || offset + *dataBytes > file.size() || !file.seek(offset))
+    // Within the size limit, no product here comes near overflowing.
+    if (offset + rowBytes * height > file.size() || !file.seek(offset))
         return QImage(); // cut short
     QImage img = recycledImage(int(width), int(height));
     if (img.isNull())
@@ -283,15 +271,13 @@ private:
 
 // A blank picture of the size and kind the reader will make, for it to read
 // into: the BMP reader writes only the pixels it reads, and a run-length
-// picture may end early or skip pixels. Null when the reader's own limits
-// are to decide.
+// picture may end early or skip pixels. The caller has held the size to
+// the limit; null when the reader's own limits are to decide.
 QImage blankFor(QImageReader& reader)
 {
     const QSize size = reader.size();
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
-        return {};
-    if (!PictureSizeAllowed(size))
         return {};
     QImage img(size, format);
     if (!img.isNull())

@@ -35,6 +35,17 @@ void copyIn(const QRgb* tile, const QRect& r, const QRect& part, QImage& to, con
 }
 } // namespace
 
+void PixelState::Blank::write(QImage& to, const QRect& r) const
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(to.scanLine(y)) + r.left();
+        const int fromBase = y < shown.height() ? std::clamp(shown.width() - r.left(), 0, r.width()) : 0;
+        if (fromBase)
+            std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)) + r.left(), fromBase, row);
+        std::fill_n(row + fromBase, r.width() - fromBase, fill);
+    }
+}
+
 PixelStateRef PixelState::adopt(QImage pixels)
 {
     auto store = std::make_shared<Store>();
@@ -78,20 +89,13 @@ void PixelState::writeBlank(const QRect& rect) const
     const QRect r = rect & s.pixels.rect();
     if (!s.unwrittenCount || r.isEmpty())
         return;
-    const Blank& b = s.blank;
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
         for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx) {
             const int index = ty * s.across + tx;
             if (!s.unwritten[size_t(index)])
                 continue;
             const QRect t = tileRect(index);
-            for (int y = t.top(); y <= t.bottom(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(s.pixels.scanLine(y)) + t.left();
-                const int fromBase = y < b.shown.height() ? std::clamp(b.shown.width() - t.left(), 0, t.width()) : 0;
-                if (fromBase)
-                    std::copy_n(reinterpret_cast<const QRgb*>(b.base.constScanLine(y)) + t.left(), fromBase, row);
-                std::fill_n(row + fromBase, t.width() - fromBase, b.fill);
-            }
+            s.blank.write(s.pixels, t);
             s.unwritten[size_t(index)] = false;
             --s.unwrittenCount;
             g_writtenBlankBytes += qint64(t.width()) * t.height() * 4;
@@ -228,14 +232,7 @@ const QImage& PixelState::image() const
     if (made_.isNull()) {
         writeBlank();
         QImage made = recycledCopy(store_->pixels);
-        std::vector<const PixelState*> up;
-        for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
-            up.push_back(n);
-        for (auto i = up.size(); i-- > 0;)
-            for (const auto& [index, tile] : up[i]->tiles_) {
-                const QRect r = tileRect(index);
-                copyIn(tile.data(), r, r, made, QPoint(0, 0));
-            }
+        overlayTiles(made, made.rect(), QPoint(0, 0));
         made_ = made;
     }
     return made_;
@@ -265,10 +262,17 @@ QImage PixelState::copy(const QRect& rect) const
     writeBlank(rect);
     if (store_->root == this)
         return store_->pixels.copy(rect);
-    const QRect r = rect & store_->pixels.rect();
     QImage out = store_->pixels.copy(rect);
+    overlayTiles(out, rect & store_->pixels.rect(), rect.topLeft());
+    return out;
+}
+
+void PixelState::overlayTiles(QImage& out, const QRect& r, const QPoint& origin) const
+{
     if (r.isEmpty())
-        return out;
+        return;
+    // From the root's child down to this state, each nearer state's tiles
+    // over the last.
     std::vector<const PixelState*> up;
     for (const PixelState* n = this; n != store_->root; n = n->parent_.get())
         up.push_back(n);
@@ -277,9 +281,8 @@ QImage PixelState::copy(const QRect& rect) const
             const QRect t = tileRect(index);
             const QRect part = t & r;
             if (!part.isEmpty())
-                copyIn(tile.data(), t, part, out, rect.topLeft());
+                copyIn(tile.data(), t, part, out, origin);
         }
-    return out;
 }
 
 } // namespace platform

@@ -34,8 +34,8 @@ public:
     // A first state over pixels that nothing else holds.
     static PixelStateRef adopt(QImage pixels);
 
-    // What an unwritten tile stands for: the fill with the top-left
-    // `shown` of `base` on it.
+    // A picture described, not made: the fill with the top-left `shown` of
+    // `base` on it. What an unwritten tile stands for.
     struct Blank {
         QRgb fill = 0;
         QImage base;
@@ -47,6 +47,9 @@ public:
                 ? reinterpret_cast<const QRgb*>(base.constScanLine(y))[x]
                 : fill;
         }
+        // The part `r` of the picture described, written into `to` (a
+        // Format_RGB32 picture that holds `r`) at its place.
+        void write(QImage& to, const QRect& r) const;
     };
     // A first state over pixels not written yet (Format_RGB32, nothing else
     // holding them), which stand for `blank` until each tile is written.
@@ -104,6 +107,9 @@ private:
     void setParent(PixelStateRef parent);
     void makeRoot();
     void keepTile(int index);
+    // The part `r` of this state's tiles and those of the states between it
+    // and the root, put into `out`, whose top-left is `origin`.
+    void overlayTiles(QImage& out, const QRect& r, const QPoint& origin) const;
     QImage& ownPixels();
 
     std::shared_ptr<Store> store_;

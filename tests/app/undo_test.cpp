@@ -164,8 +164,8 @@ TEST_F(CanvasTest, APressKeepsOnlyWhatItsStrokeChanges)
     stroke(c, 2000, 1500, 2100, 1530);
     const qint64 kept = platform::PixelState::keptTileBytes() - before;
     const qint64 tile = qint64(platform::PixelState::kTile) * platform::PixelState::kTile * 4;
-    EXPECT_GT(kept, 0);
-    EXPECT_LE(kept, 6 * tile) << "a line 100 pixels long lies in a few tiles";
+    // From (2000, 1500) to (2100, 1530): tile columns 31 and 32 of tile row 23.
+    EXPECT_EQ(kept, 2 * tile);
     EXPECT_TRUE(c.PicUndo.Image().copy(1990, 1490, 130, 50) == stripes(4000, 3000).copy(1990, 1490, 130, 50));
 }
 
@@ -208,8 +208,8 @@ TEST_F(CanvasTest, TheFirstPressesOnABlankLargeCanvasWriteOnlyTheTilesTheyTouch)
 
     stroke(c, 2000, 1500, 2100, 1530);
     const qint64 written = platform::PixelState::writtenBlankBytes() - written0;
-    EXPECT_GT(written, tileBytes());
-    EXPECT_LE(written, 7 * tileBytes()) << "a line 100 pixels long lies in a few tiles";
+    // From (2000, 1500) to (2100, 1530): tile columns 31 and 32 of tile row 23.
+    EXPECT_EQ(written, 3 * tileBytes());
     EXPECT_EQ(platform::PixelState::keptTileBytes() - kept0, written - tileBytes())
         << "the undo level keeps the tiles the second stroke changes, as they were";
 

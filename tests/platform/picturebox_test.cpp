@@ -6,6 +6,7 @@
 #include "platform/picturebox.h"
 #include "platform/shape.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <numbers>
@@ -611,4 +612,55 @@ TEST(BlankImageTest, TheFirstDrawingWritesItsTileOnlyAndTheBoxShowsAndReadsExact
             << "showing and reading pixels write nothing";
         EXPECT_TRUE(box.Image() == expected);
     }
+}
+
+// Committing makes the picture what the image already is: nothing shown
+// changes and nothing is repainted, whether the image was drawn on or is
+// still its plain picture; the picture is the image, and Cls comes back to it.
+TEST(CommitTest, CommittingRepaintsNothingAndTheImageStaysAsItWas)
+{
+    platform::Form form{QStringLiteral("host"), false};
+    PictureBox box{form, QStringLiteral("box")};
+    box.Move(0, 0, 40 * 15, 30 * 15);
+    box.setScaleMode(PictureBox::Pixels);
+    box.setBackColor(kBlue);
+    form.Show();
+    QTest::qWait(30);
+    struct PaintCount : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    box.widget()->installEventFilter(&paints);
+
+    const QImage blank = solid(40, 30, kBlue);
+    QImage drawn = blank.copy();
+    platform::SetPixel(drawn, 5, 6, kWhite);
+    struct Step {
+        const char* what;
+        bool draw;
+        const QImage& after;
+    };
+    const Step steps[] = {{"a plain image", false, blank}, {"a drawn image", true, drawn}, {"again", false, drawn}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.draw) {
+            box.PSet(5, 6, kWhite);
+            QTest::qWait(30);
+        }
+        paints.n = 0;
+        box.commit();
+        QTest::qWait(30);
+        EXPECT_EQ(paints.n, 0);
+        EXPECT_TRUE(box.Image() == s.after);
+        EXPECT_TRUE(box.Picture() == s.after);
+        const QImage shown = box.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == s.after);
+    }
+    box.PSet(7, 8, kWhite);
+    box.Cls();
+    EXPECT_TRUE(box.Image() == drawn) << "Cls goes back to the committed picture";
 }

@@ -337,7 +337,7 @@ TEST(PictureFiles, SixteenBitPicturesLoadWithFullChannels)
     };
     // Two rows of four pixels, each row padded to 4 bytes already (8 bytes);
     // the bottom row first.
-    auto rows = [](std::array<quint16, 8> top, std::array<quint16, 8> bottom) {
+    auto rows = [](std::array<quint16, 4> top, std::array<quint16, 4> bottom) {
         QByteArray b;
         for (const auto& row : {bottom, top})
             for (int x = 0; x < 4; ++x) {
