@@ -82,7 +82,8 @@ public:
     void setOwner(Form* owner);
     Form* Owner() const { return owner_; }
     std::function<void()> OwnerGone;
-    // For the kit: this window is being unloaded; the windows it owns are told.
+    // For the form slots (retireForm): this window is being unloaded; the
+    // windows it owns are told.
     void retiring();
 
     // With key preview the form sees every key of its window first.

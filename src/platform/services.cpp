@@ -49,10 +49,12 @@ public:
         // Without a display nobody could say Yes: the answer is No.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             return false;
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        // The message box's, so its title shows whole too.
+        const auto box = makeMessageBox(text, title, QApplication::activeWindow());
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
+        return box->exec() == QMessageBox::Yes;
     }
 
     QSize screenPixels() override

@@ -77,9 +77,9 @@ Services& qtServices();
 // family comes once, by its plain name, in the order first met.
 QStringList plainFamilies(const QStringList& qtFamilies);
 
-// The message box of messageBox(): an OK button only, and at least as wide
-// as its title needs beside a window system's buttons, so that the title
-// shows whole.
+// The message box of messageBox() (askYesNo() changes its buttons): an OK
+// button only, and at least as wide as its title needs beside a window
+// system's buttons, so that the title shows whole.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, QWidget* parent);
 
 // Ends the program at once: no further handler runs, nothing is saved.

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 struct DialogOpener {
@@ -28,14 +29,6 @@ struct DialogOpener {
     std::function<bool()> loaded;
 };
 
-namespace dialog_openers_detail {
-inline void put(platform::PictureBox& box, const QImage& picture)
-{
-    if (!picture.isNull())
-        box.setPicture(picture);
-}
-} // namespace dialog_openers_detail
-
 // A picture put on the canvas as a loaded file is: the canvas takes its size
 // and keeps it (its file path becomes "Untitled.bmp").
 inline void putOnCanvas(const QImage& picture)
@@ -46,15 +39,36 @@ inline void putOnCanvas(const QImage& picture)
 }
 
 namespace dialog_openers_detail {
-template <class F>
-std::function<void()> closer()
+inline void put(platform::PictureBox& box, const QImage& picture)
 {
-    return [] { platform::formSlot<F>().unload(); };
+    if (!picture.isNull())
+        box.setPicture(picture);
 }
+
+// A tool window's row: its command opens the dialog; `box` (none for a load)
+// is where OK reads the picture; `prepare` puts the window in the state the
+// command needs first.
 template <class F>
-std::function<bool()> isLoaded()
+DialogOpener toolRow(const QString& purpose, F& (*window)(), void (F::*command)(),
+                     platform::PictureBox F::*box = nullptr, std::type_identity_t<void (*)(F&)> prepare = nullptr)
 {
-    return [] { return platform::formSlot<F>().loaded(); };
+    DialogOpener row{purpose,
+                     [=](const QImage& p) -> platform::Form& {
+                         frmCanvas(); // tool windows reach the dialog through it
+                         F& w = window();
+                         if (prepare)
+                             prepare(w);
+                         if (box)
+                             put(w.*box, p);
+                         (w.*command)();
+                         return w;
+                     },
+                     {},
+                     [] { platform::formSlot<F>().unload(); },
+                     [] { return platform::formSlot<F>().loaded(); }};
+    if (box)
+        row.held = [=] { return (window().*box).Picture(); };
+    return row;
 }
 } // namespace dialog_openers_detail
 
@@ -62,6 +76,8 @@ inline const std::vector<DialogOpener>& dialogOpeners()
 {
     namespace fp = file_purpose;
     using namespace dialog_openers_detail;
+    const auto closeCanvas = [] { platform::formSlot<FrmCanvas>().unload(); };
+    const auto canvasLoaded = [] { return platform::formSlot<FrmCanvas>().loaded(); };
     static const std::vector<DialogOpener> rows = {
         {fp::kSaveImage,
          [](const QImage& p) -> platform::Form& {
@@ -71,7 +87,7 @@ inline const std::vector<DialogOpener>& dialogOpeners()
              c.mnuSave_Click();
              return c;
          },
-         [] { return frmCanvas().PicPaint.Image(); }, closer<FrmCanvas>(), isLoaded<FrmCanvas>()},
+         [] { return frmCanvas().PicPaint.Image(); }, closeCanvas, canvasLoaded},
         {fp::kSaveSelection,
          [](const QImage& p) -> platform::Form& {
              FrmCanvas& c = frmCanvas();
@@ -82,72 +98,17 @@ inline const std::vector<DialogOpener>& dialogOpeners()
              c.mSaveSel_Click();
              return c;
          },
-         [] { return frmCanvas().pSpire.Image(); }, closer<FrmCanvas>(), isLoaded<FrmCanvas>()},
-        {fp::kSaveTiledImage,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmTile& t = frmTile();
-             put(t.pLO, p);
-             t.lT2.setCaption(QStringLiteral("1")); // a finished tiling
-             t.mSave_Click();
-             return t;
-         },
-         [] { return frmTile().pLO.Picture(); }, closer<FrmTile>(), isLoaded<FrmTile>()},
-        {fp::kSaveStretchedImage,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmStretch& s = frmStretch();
-             put(s.pLO, p);
-             s.mSave_Click();
-             return s;
-         },
-         [] { return frmStretch().pLO.Picture(); }, closer<FrmStretch>(), isLoaded<FrmStretch>()},
-        {fp::kSaveCroppedImage,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmStretch& s = frmStretch();
-             put(s.pT1, p);
-             s.mSaveSel_Click();
-             return s;
-         },
-         [] { return frmStretch().pT1.Picture(); }, closer<FrmStretch>(), isLoaded<FrmStretch>()},
-        {fp::kSaveBlendedImage,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmBlend& b = frmBlend();
-             b.BlueScreenMode = false;
-             put(b.pTemp, p);
-             b.mSave_Click();
-             return b;
-         },
-         [] { return frmBlend().pTemp.Picture(); }, closer<FrmBlend>(), isLoaded<FrmBlend>()},
-        {fp::kSaveBlueScreenImage,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmBlend& b = frmBlend();
-             b.BlueScreenMode = true;
-             put(b.pT1, p);
-             b.mSave_Click();
-             return b;
-         },
-         [] { return frmBlend().pT1.Picture(); }, closer<FrmBlend>(), isLoaded<FrmBlend>()},
-        {fp::kSaveImageAsMask,
-         [](const QImage& p) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmBlue& u = frmBlue();
-             put(u.pBlu, p);
-             u.mSave_Click();
-             return u;
-         },
-         [] { return frmBlue().pBlu.Picture(); }, closer<FrmBlue>(), isLoaded<FrmBlue>()},
-        {fp::kLoadImageToBeStretched,
-         [](const QImage&) -> platform::Form& {
-             frmCanvas(); // tool windows reach the dialog through it
-             FrmStretch& s = frmStretch();
-             s.mLoad_Click();
-             return s;
-         },
-         {}, closer<FrmStretch>(), isLoaded<FrmStretch>()},
+         [] { return frmCanvas().pSpire.Image(); }, closeCanvas, canvasLoaded},
+        toolRow(fp::kSaveTiledImage, frmTile, &FrmTile::mSave_Click, &FrmTile::pLO,
+                [](FrmTile& t) { t.lT2.setCaption(QStringLiteral("1")); }), // a finished tiling
+        toolRow(fp::kSaveStretchedImage, frmStretch, &FrmStretch::mSave_Click, &FrmStretch::pLO),
+        toolRow(fp::kSaveCroppedImage, frmStretch, &FrmStretch::mSaveSel_Click, &FrmStretch::pT1),
+        toolRow(fp::kSaveBlendedImage, frmBlend, &FrmBlend::mSave_Click, &FrmBlend::pTemp,
+                [](FrmBlend& b) { b.BlueScreenMode = false; }),
+        toolRow(fp::kSaveBlueScreenImage, frmBlend, &FrmBlend::mSave_Click, &FrmBlend::pT1,
+                [](FrmBlend& b) { b.BlueScreenMode = true; }),
+        toolRow(fp::kSaveImageAsMask, frmBlue, &FrmBlue::mSave_Click, &FrmBlue::pBlu),
+        toolRow(fp::kLoadImageToBeStretched, frmStretch, &FrmStretch::mLoad_Click),
     };
     return rows;
 }

@@ -82,6 +82,40 @@ struct FrmFileTest : CanvasTest {
 
 } // namespace
 
+TEST_F(FrmFileTest, ItStartsWithItsDesignedTextsAndNoControlOverAnother)
+{
+    fresh();
+    FrmFile& d = frmFile(); // made as a first ShowFileDialog makes it, before the caption
+    EXPECT_EQ(d.Caption(), QString());
+    EXPECT_EQ(d.lName.Caption(), QStringLiteral("File Name :"));
+    EXPECT_EQ(d.lType.Caption(), QStringLiteral("File Type :"));
+    ASSERT_EQ(d.CmbType.ListCount(), 2);
+    EXPECT_EQ(d.CmbType.List(0), QStringLiteral("Windows Bitmaps (*.bmp)"));
+    EXPECT_EQ(d.CmbType.List(1), QStringLiteral("JPG Files (*.jpg)"));
+    EXPECT_EQ(d.CmbType.ListIndex(), 0);
+    EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.bmp"));
+    d.CmbType.setListIndex(1);
+    EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.jpg"));
+    d.CmbType.setListIndex(0);
+    EXPECT_EQ(d.File1.Pattern(), QStringLiteral("*.bmp"));
+
+    // Every control whole inside the window at the width the callers give
+    // it, and none over another.
+    d.setWidth(5760);
+    const platform::Control* controls[] = {&d.Drive1, &d.Dir1,  &d.File1,   &d.imPreview, &d.lName,
+                                           &d.TxtFile, &d.lType, &d.CmbType, &d.cmdOK,     &d.CmdCancel};
+    const auto rect = [](const platform::Control* c) { return QRectF(c->Left(), c->Top(), c->Width(), c->Height()); };
+    const QRectF inside(0, 0, d.ScaleWidth(), d.ScaleHeight());
+    for (const platform::Control* c : controls) {
+        SCOPED_TRACE(c->Name().toStdString());
+        EXPECT_TRUE(inside.contains(rect(c)));
+        for (const platform::Control* other : controls)
+            if (other != c) {
+                EXPECT_FALSE(rect(c).intersects(rect(other))) << "over " << other->Name().toStdString();
+            }
+    }
+}
+
 TEST_F(FrmFileTest, EachWindowsSaveWritesExactlyWhatThatWindowHoldsWhenOkIsPressed)
 {
     const QImage picture = pattern(5, 3, 77);

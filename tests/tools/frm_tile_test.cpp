@@ -617,6 +617,10 @@ TEST_F(TilerTest, ThePanelsOkLoadsAnImageOrInBackgroundModeTheBackground)
     EXPECT_FALSE(t.openPanelForBackground());
     EXPECT_EQ(t.cBG.Left(), t.cKay.Left());
     EXPECT_EQ(t.cBG.Top(), t.cKay.Top());
+    // It reads as the OK it covers, and has no tooltip.
+    EXPECT_EQ(t.cBG.Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(t.cBG.Caption(), t.cKay.Caption());
+    EXPECT_TRUE(t.cBG.ToolTipText().isEmpty());
     select();
     t.cBG.press();
     EXPECT_FALSE(t.fX.Visible());

@@ -30,6 +30,8 @@ void FrmTile::attachKit()
     fX.Move(1800, 240, fX.Width(), fX.Height());
     fX.widget()->raise();
     cBG.Move(cKay.Left(), cKay.Top(), cKay.Width(), cKay.Height());
+    // It stands in for OK on OK's spot: a blank face would say nothing.
+    cBG.setCaption(cKay.Caption());
     cBG.setVisible(false);
     mStash.setVisible(false); // offered once a tiling has finished
 
