@@ -13,46 +13,28 @@ namespace {
 using F = FrmCanvas;
 using Wire = FrmCanvas::Wire;
 
+// One row: the event `event` of `source` (an expression of the window f)
+// calls f.handler(leading..., the event's arguments).
+#define ROW(name, source, event, handler, ...)                                                           \
+    Wire{name,                                                                                            \
+         [](F& f) {                                                                                       \
+             source.event = [w = &f](auto&&... a) {                                                       \
+                 w->handler(__VA_OPT__(__VA_ARGS__, ) std::forward<decltype(a)>(a)...);                   \
+             };                                                                                           \
+         },                                                                                               \
+         [](const F& f) { return static_cast<bool>(source.event); },                                      \
+         [](const F& f) -> const QString& { return source.Name(); }}
 // control.Event -> control_Event(...)
-#define WIRE(control, event)                                                                                    \
-    Wire{#control "_" #event,                                                                                   \
-         [](F& f) {                                                                                             \
-             f.control.event = [w = &f](auto&&... a) { w->control##_##event(std::forward<decltype(a)>(a)...); }; \
-         },                                                                                                     \
-         [](const F& f) { return static_cast<bool>(f.control.event); },                                         \
-         [](const F& f) -> const QString& { return f.control.Name(); }}
+#define WIRE(control, event) ROW(#control "_" #event, f.control, event, control##_##event)
 // control(index).Event -> control_Event(index, ...), for a control array
 // whose handler takes the index.
-#define WIRE_AT(control, index, event)                                                                     \
-    Wire{#control "_" #event,                                                                              \
-         [](F& f) {                                                                                        \
-             f.control(index).event = [w = &f](auto&&... a) {                                              \
-                 w->control##_##event(index, std::forward<decltype(a)>(a)...);                             \
-             };                                                                                            \
-         },                                                                                                \
-         [](const F& f) { return static_cast<bool>(f.control(index).event); },                             \
-         [](const F& f) -> const QString& { return f.control(index).Name(); }}
+#define WIRE_AT(control, index, event) ROW(#control "_" #event, f.control(index), event, control##_##event, index)
 // control(index).Event -> control_Event(...), for one whose handler does not.
-#define WIRE_EACH(control, index, event)                                                                       \
-    Wire{#control "_" #event,                                                                                  \
-         [](F& f) {                                                                                            \
-             f.control(index).event = [w = &f](auto&&... a) {                                                  \
-                 w->control##_##event(std::forward<decltype(a)>(a)...);                                        \
-             };                                                                                                \
-         },                                                                                                    \
-         [](const F& f) { return static_cast<bool>(f.control(index).event); },                                 \
-         [](const F& f) -> const QString& { return f.control(index).Name(); }}
+#define WIRE_EACH(control, index, event) ROW(#control "_" #event, f.control(index), event, control##_##event)
 // timer.Tick -> timer_Timer()
-#define TIMER(timer)                                                                                 \
-    Wire{#timer "_Timer", [](F& f) { f.timer.Tick = [w = &f] { w->timer##_Timer(); }; },             \
-         [](const F& f) { return static_cast<bool>(f.timer.Tick); },                                 \
-         [](const F& f) -> const QString& { return f.timer.Name(); }}
+#define TIMER(timer) ROW(#timer "_Timer", f.timer, Tick, timer##_Timer)
 // The window's own Event -> Form_Event(...)
-#define FORM(event)                                                                                     \
-    Wire{"Form_" #event,                                                                                \
-         [](F& f) { f.event = [w = &f](auto&&... a) { w->Form_##event(std::forward<decltype(a)>(a)...); }; }, \
-         [](const F& f) { return static_cast<bool>(f.event); },                                         \
-         [](const F& f) -> const QString& { return f.Name(); }}
+#define FORM(event) ROW("Form_" #event, f, event, Form_##event)
 
 const Wire kWires[] = {
     FORM(Resize), FORM(Unload), FORM(KeyDown), FORM(KeyUp),
@@ -133,6 +115,7 @@ const Wire kWires[] = {
     WIRE(mMirSel, Click), WIRE(mCpySel, Click), WIRE(mSaveSel, Click),
 };
 
+#undef ROW
 #undef WIRE
 #undef WIRE_AT
 #undef WIRE_EACH

@@ -331,14 +331,16 @@ TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
                           {"3D Text", &FrmCanvas::mText, &FrmCanvas::fText},
                           {"Shadow Text", &FrmCanvas::mShadTx, &FrmCanvas::fShad},
                           {"Pencil, no panel", &FrmCanvas::mPencil, nullptr}};
-    // From the lowest bottom of the two panels to the foot.
-    const int below = static_cast<int>(std::ceil(std::max(c.fText.Top(), c.fShad.Top()) + c.fText.Height()) / 15) + 1;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
         (c.*k.item).choose();
         if (k.panel) {
             ASSERT_TRUE((c.*k.panel).Visible());
         }
+        // From the shown panel's own bottom (3D Text raises its panel) to
+        // the foot; without a panel, from where the panels end.
+        const platform::Frame& over = k.panel ? c.*k.panel : c.fShad;
+        const int below = static_cast<int>(std::ceil((over.Top() + over.Height()) / 15)) + 1;
         c.lHelp.setCaption(help);
         const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int foot = static_cast<int>(c.fFoot.Top() / 15);
