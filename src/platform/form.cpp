@@ -96,6 +96,10 @@ protected:
             if (code)
                 AtEventBoundary({&form->Name(), press ? "KeyDown" : "KeyUp"},
                                 [&] { form->keyEvent(press, code, shiftCode(ke->modifiers())); });
+            // A handler that ran a modal box saw other keys meanwhile; this
+            // key, travelling on to the parents when no widget takes it, is
+            // still the one already handled.
+            last_ = seen;
             return programEnding();
         }
         return false;

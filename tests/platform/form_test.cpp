@@ -7,6 +7,7 @@
 #include "support/expected_errors.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
 #include <QTest>
@@ -185,4 +186,26 @@ TEST(Forms, AWindowThatUnloadsItselfLivesUntilItsOutermostHandlerReturns)
     EXPECT_FALSE(platform::formSlot<SelfClosing>().loaded());
     QCoreApplication::processEvents();
     EXPECT_FALSE(SelfClosing::alive()) << "deleted once the event loop found no handler running";
+}
+
+// A key that a handler answers with a modal box (K: the shortcut list) is
+// handled once: the keys the box sees before it closes must not make the
+// same key, travelling on to the window's parents, count as a new one.
+TEST(Form, AKeyIsPreviewedOnceEvenWhenItsHandlerSeesOtherKeys)
+{
+    platform::Form form(QStringLiteral("host"), false);
+    form.setKeyPreview(true);
+    auto* inner = new QWidget(form.clientWidget()); // takes no keys: they go on to its parents
+    int kPresses = 0;
+    form.KeyDown = [&](int& code, int) {
+        if (code != Qt::Key_K)
+            return;
+        ++kPresses;
+        // What a modal box's own keys do while the handler waits for it.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(inner, &enter);
+    };
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QCoreApplication::sendEvent(inner, &k);
+    EXPECT_EQ(kPresses, 1);
 }
