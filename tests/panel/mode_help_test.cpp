@@ -1,4 +1,5 @@
 #include "support/canvas_fixture.h"
+#include "support/paint_count.h"
 
 #include <QTest>
 
@@ -172,14 +173,7 @@ TEST_F(CanvasTest, AnUnchangedHelpTextIsNeitherCopiedNorRepainted)
     const QChar* const shared = c.lHelp.Caption().constData();
     QTest::qWait(30);
 
-    struct PaintCount : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    PaintCount paints;
     c.lHelp.widget()->installEventFilter(&paints);
     int changes = 0;
     const auto twin = c.lHelp.Change;

@@ -12,6 +12,7 @@
 #include "platform/picturebox.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "support/paint_count.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -71,14 +72,7 @@ TEST_F(ControlsTest, ALabelRepaintsOnlyWhenWhatItShowsChanges)
     label.setForeColor(0x00FFFF);
     form.Show();
     QTest::qWait(30);
-    struct PaintCount : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    PaintCount paints;
     label.widget()->installEventFilter(&paints);
     struct Step {
         const char* what;

@@ -5,6 +5,7 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/shape.h"
+#include "support/paint_count.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -626,14 +627,7 @@ TEST(CommitTest, CommittingRepaintsNothingAndTheImageStaysAsItWas)
     box.setBackColor(kBlue);
     form.Show();
     QTest::qWait(30);
-    struct PaintCount : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            n += e->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    PaintCount paints;
     box.widget()->installEventFilter(&paints);
 
     const QImage blank = solid(40, 30, kBlue);
