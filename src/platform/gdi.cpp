@@ -132,8 +132,11 @@ void FloodFillSurface(PictureBox& box, int x, int y, Colour fill)
 
 void TransparentCopy(PictureBox& dst, int dx, int dy, const QImage& src, Colour key, QSize part)
 {
-    const QSize size = part.isValid() ? part.boundedTo(src.size()) : src.size();
-    dst.imageChanged(TransparentCopy(dst.imageForWriting(QRect(QPoint(dx, dy), size)), dx, dy, src, key, part));
+    // Read the source before the target is made writable: they may be two
+    // states of one picture, and the target's turn would change the source.
+    const QImage from = src;
+    const QSize size = part.isValid() ? part.boundedTo(from.size()) : from.size();
+    dst.imageChanged(TransparentCopy(dst.imageForWriting(QRect(QPoint(dx, dy), size)), dx, dy, from, key, part));
 }
 
 void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)

@@ -3,12 +3,17 @@
 #include "platform/image_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 qint64 g_keptTileBytes = 0;
 qint64 g_writtenBlankBytes = 0;
+qint64 g_heldTileBytes = 0;
+qint64 g_statesAlive = 0;
+
+qint64 bytesOf(const std::vector<QRgb>& tile) { return qint64(tile.size() * sizeof(QRgb)); }
 
 // The rows of `r` between the picture and a tile's own pixels, one way or both.
 void copyOut(const QImage& from, const QRect& r, QRgb* to)
@@ -68,18 +73,39 @@ PixelStateRef PixelState::adoptBlank(QImage unwritten, Blank blank)
     return s;
 }
 
+PixelState::PixelState(std::shared_ptr<Store> store) : store_(std::move(store))
+{
+    ++g_statesAlive;
+    ++store_->states;
+}
+
 PixelState::~PixelState()
 {
-    if (parent_)
-        --parent_->children_;
+    --g_statesAlive;
+    --store_->states;
+    for (const auto& [index, tile] : tiles_)
+        g_heldTileBytes -= bytesOf(tile);
     if (store_->root == this)
         store_->root = nullptr;
+    // A long chain let go of at once is taken apart here, state by state,
+    // not one destructor inside the next.
+    PixelStateRef up = std::move(parent_);
+    if (up)
+        std::erase(up->children_, this);
+    while (up && up.use_count() == 1) {
+        PixelStateRef next = std::move(up->parent_);
+        if (next)
+            std::erase(next->children_, up.get());
+        up = std::move(next);
+    }
 }
 
 QSize PixelState::size() const { return store_->pixels.size(); }
 
 qint64 PixelState::keptTileBytes() { return g_keptTileBytes; }
 qint64 PixelState::writtenBlankBytes() { return g_writtenBlankBytes; }
+qint64 PixelState::heldTileBytes() { return g_heldTileBytes; }
+qint64 PixelState::statesAlive() { return g_statesAlive; }
 
 const PixelState::Blank* PixelState::blank() const { return store_->unwrittenCount ? &store_->blank : nullptr; }
 
@@ -115,10 +141,45 @@ QRect PixelState::tileRect(int index) const
 void PixelState::setParent(PixelStateRef parent)
 {
     if (parent_)
-        --parent_->children_;
-    parent_ = std::move(parent);
+        std::erase(parent_->children_, this);
+    // The old parent may go with the last reference: released after the
+    // links are right.
+    const PixelStateRef old = std::exchange(parent_, std::move(parent));
     if (parent_)
-        ++parent_->children_;
+        parent_->children_.push_back(this);
+}
+
+long PixelState::holders() const { return weak_from_this().use_count() - long(children_.size()); }
+
+void PixelState::tidy()
+{
+    for (bool folded = true; folded;) {
+        folded = false;
+        std::vector<PixelState*> all;
+        if (store_->root)
+            all.push_back(store_->root);
+        for (size_t i = 0; i < all.size() && !folded; ++i) {
+            PixelState* n = all[i];
+            all.insert(all.end(), n->children_.begin(), n->children_.end());
+            if (n->children_.size() != 1 || n->holders() > 0)
+                continue;
+            const PixelStateRef child = n->children_.front()->shared_from_this();
+            if (n == store_->root) {
+                // The root's pixels serve only its child: the child becomes
+                // the root, and the old root, holding nothing, goes.
+                child->makeRoot();
+            } else {
+                // The child takes the tiles it lacks; its own stay.
+                for (auto& [index, tile] : n->tiles_)
+                    if (!child->tiles_.try_emplace(index, std::move(tile)).second)
+                        g_heldTileBytes -= bytesOf(tile);
+                n->tiles_.clear();
+                child->setParent(n->parent_);
+            }
+            folded = true;
+        }
+    }
+    store_->tidied = store_->states;
 }
 
 QImage& PixelState::ownPixels()
@@ -148,38 +209,43 @@ void PixelState::makeRoot()
             swapRows(pixels, tileRect(index), tile.data());
         y->tiles_ = std::move(x->tiles_);
         x->tiles_.clear();
-        y->keepsFor_.reset();
         x->made_ = QImage(); // the pixels are its state now
         x->setParent(nullptr);
         y->setParent(x);
-        x->keepsFor_ = y;
         store_->root = x.get();
     }
 }
 
 // Only a written tile is kept (write() writes them first), so a tile that
 // any state keeps is never unwritten in the pixels.
-void PixelState::keepTile(int index)
+void PixelState::keepTile(PixelState& child, int index)
 {
-    const PixelStateRef k = keepsFor_.lock();
-    if (!k || k->tiles_.count(index))
+    if (child.tiles_.count(index))
         return;
     const QRect r = tileRect(index);
     std::vector<QRgb> tile(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
     copyOut(store_->pixels, r, tile.data());
-    g_keptTileBytes += qint64(tile.size() * sizeof(QRgb));
-    k->tiles_.emplace(index, std::move(tile));
+    g_keptTileBytes += bytesOf(tile);
+    g_heldTileBytes += bytesOf(tile);
+    child.tiles_.emplace(index, std::move(tile));
 }
 
 QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
 {
+    // A picture has a few states (the boxes and undo levels that keep one):
+    // those are tidied at every drawing. Where something keeps very many,
+    // the walk over them is made only when their number has doubled, so
+    // that it costs no more than making them did.
+    const Store& st = *state->store_;
+    if (st.states <= 32 || st.states >= 2 * st.tidied)
+        state->tidy();
     state->makeRoot();
-    // Kept by anything but the caller and its own child: the state stays
-    // as it is, and a new root takes the drawing.
-    if (state.use_count() - state->children_ > 1 || state->children_ > 1) {
+    // Kept by anything but the caller and its children, or the base of more
+    // than one other state: the state stays as it is, and a new root takes
+    // the drawing.
+    if (state->holders() > 1 || state->children_.size() > 1) {
         PixelStateRef fresh(new PixelState(state->store_));
         state->setParent(fresh);
-        fresh->keepsFor_ = state;
         state->store_->root = fresh.get();
         state = fresh;
     }
@@ -188,11 +254,14 @@ QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
     QImage& pixels = root.ownPixels();
     const QRect r = rect & pixels.rect();
     root.writeBlank(r);
-    if (!r.isEmpty() && !root.keepsFor_.expired()) {
+    // The one state that differs from the root by its tiles keeps what the
+    // drawing is about to change.
+    if (!r.isEmpty() && root.children_.size() == 1) {
+        PixelState& child = *root.children_.front();
         const Store& s = *root.store_;
         for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
             for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx)
-                root.keepTile(ty * s.across + tx);
+                root.keepTile(child, ty * s.across + tx);
     }
     return pixels;
 }

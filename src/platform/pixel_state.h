@@ -9,6 +9,11 @@
 // chain round (each tile on the way swapped once), so drawing after an undo
 // costs what differs, too.
 //
+// A state that nothing holds but its one child (a box moved on, an undo
+// level passed along) is folded into that child, which takes the tiles of it
+// that it lacks: what the states kept hold is then what each holder really
+// differs by, however long the chain of drawings since the oldest one kept.
+//
 // A picture that is still only a fill colour with another picture at its
 // top-left (a blank canvas) can start as a root whose pixels are allocated
 // but not written: each tile is written from that description the first
@@ -79,6 +84,10 @@ public:
 
     // Bytes copied into kept tiles since the program started.
     static qint64 keptTileBytes();
+    // Bytes that the states other than their pictures' roots hold now, and
+    // how many states there are.
+    static qint64 heldTileBytes();
+    static qint64 statesAlive();
     // Bytes of unwritten tiles written from their description since the
     // program started.
     static qint64 writtenBlankBytes();
@@ -97,8 +106,11 @@ private:
         Blank blank;
         std::vector<bool> unwritten;
         qsizetype unwrittenCount = 0;
+        // The states of the picture, and how many there were after the last
+        // tidy (see write()).
+        qsizetype states = 0, tidied = 0;
     };
-    explicit PixelState(std::shared_ptr<Store> store) : store_(std::move(store)) {}
+    explicit PixelState(std::shared_ptr<Store> store);
     QRect tileRect(int index) const;
     // The tiles of `rect` (the whole picture when not given) written from
     // the description where they are not written yet.
@@ -106,7 +118,13 @@ private:
     void writeBlank() const;
     void setParent(PixelStateRef parent);
     void makeRoot();
-    void keepTile(int index);
+    // How many hold this state besides its children.
+    long holders() const;
+    // Folds away every state of the picture that nothing holds but its one
+    // child.
+    void tidy();
+    // The root keeps tile `index` for `child` as it is before it changes.
+    void keepTile(PixelState& child, int index);
     // The part `r` of this state's tiles and those of the states between it
     // and the root, put into `out`, whose top-left is `origin`.
     void overlayTiles(QImage& out, const QRect& r, const QPoint& origin) const;
@@ -114,11 +132,11 @@ private:
 
     std::shared_ptr<Store> store_;
     PixelStateRef parent_;
-    int children_ = 0;
+    // The states whose parent this is; each holds it through its parent_.
+    // The root keeps what it overwrites for its only child, when it has one.
+    std::vector<PixelState*> children_;
     // The tiles in which this state differs from its parent, as they are here.
     std::unordered_map<int, std::vector<QRgb>> tiles_;
-    // The root's only child, for which the root keeps what it overwrites.
-    std::weak_ptr<PixelState> keepsFor_;
     mutable QImage made_;
 };
 

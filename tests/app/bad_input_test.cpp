@@ -69,6 +69,7 @@ struct BadInput {
     std::function<void(const QString&)> put; // File: turns the listed picture at the path into this input
     QString mention;                         // what the message names
     bool loads = false;                      // not bad after all: the picture is taken
+    bool noFile = false;                     // names no regular file to read
 };
 
 // Where an entry point says what went wrong.
@@ -145,7 +146,20 @@ struct EntryPoint {
     // The hint line's name or the caption's snapshot key (Says::HintLine, Says::Caption).
     std::string saidKey;
     std::function<QString()> said; // the hint line or caption
+    // Refuses a name of no regular file before reading anything.
+    bool looksFirst = false;
 };
+
+// The run-time errors an input ends its handler in: one where a picture was
+// read and could not be taken; none where the input is refused before any
+// reading (an empty clipboard or stash, or a name of no regular file where
+// the entry point looks first) or is taken after all.
+int errorsOf(const EntryPoint& e, const BadInput& in)
+{
+    if (in.loads || in.kind == Kind::Clipboard || in.kind == Kind::Stash)
+        return 0;
+    return in.noFile && e.looksFirst ? 0 : 1;
+}
 
 int indexOf(const platform::FileListBox& list, const QString& name)
 {
@@ -270,7 +284,7 @@ std::vector<EntryPoint> entryPoints()
              spoil();
              frmStretch().pLO_OLEDragDrop({in.kind == Kind::File ? t.at(in.fileName) : in.fileName});
          },
-         "frmStretch caption", stretchCaption},
+         "frmStretch caption", stretchCaption, true},
     };
 }
 
@@ -286,11 +300,12 @@ std::vector<BadInput> badInputs()
     };
     const pf::Kind bmp = kind("info.bmp"), jpg = kind("baseline.jpg");
     auto bytes = [](QByteArray b) { return [b](const QString& p) { writeFile(p, b); }; };
-    auto file = [](const char* name, std::function<void(const QString&)> put, bool loads = false) {
-        return BadInput{name, Kind::File, QString::fromLatin1(name), std::move(put), QString::fromLatin1(name), loads};
+    auto file = [](const char* name, std::function<void(const QString&)> put, bool loads = false, bool noFile = false) {
+        return BadInput{name,  Kind::File, QString::fromLatin1(name), std::move(put), QString::fromLatin1(name),
+                        loads, noFile};
     };
     return {
-        file("missing.bmp", [](const QString& p) { QFile::remove(p); }),
+        file("missing.bmp", [](const QString& p) { QFile::remove(p); }, false, true),
         file("empty.bmp", bytes(QByteArray())),
         file("cut.bmp", bytes(bmp.cutShort())),
         file("cut.jpg", bytes(jpg.cutShort())),
@@ -311,16 +326,18 @@ std::vector<BadInput> badInputs()
              [](const QString& p) {
                  QFile::remove(p);
                  QDir().mkdir(p);
-             }),
+             },
+             false, true),
         file("pipe.bmp",
              [](const QString& p) {
                  QFile::remove(p);
                  ::mkfifo(p.toLocal8Bit().constData(), 0600);
-             }),
+             },
+             false, true),
         {"a path that does not exist", Kind::Drop, QStringLiteral("/no/such/folder/gone.bmp"), {},
-         QStringLiteral("gone.bmp")},
+         QStringLiteral("gone.bmp"), false, true},
         {"a web address", Kind::Drop, QStringLiteral("https://example.com/picture.bmp"), {},
-         QStringLiteral("picture.bmp")},
+         QStringLiteral("picture.bmp"), false, true},
         {"an empty clipboard", Kind::Clipboard, {}, {}, QStringLiteral("clipboard")},
         {"a clipboard picture past the size limit", Kind::Clipboard, {},
          [](const QString&) {
@@ -335,7 +352,6 @@ std::vector<BadInput> badInputs()
 
 TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
 {
-    const int trappedBefore = platform::trappedErrorCount();
     const QByteArray good = bytesOf(filled(5, 4, qRgb(200, 100, 50)));
     for (const EntryPoint& e : entryPoints()) {
         for (const BadInput& in : badInputs()) {
@@ -352,10 +368,13 @@ TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
                 before.take(*form);
             const QString filePath = FilePath;
 
+            const int trappedBefore = platform::trappedErrorCount();
             e.feed(*this, in, [&] {
                 if (in.put)
                     in.put(at(in.fileName));
             });
+            EXPECT_EQ(platform::trappedErrorCount() - trappedBefore, errorsOf(e, in));
+            expectTrappedErrors(errorsOf(e, in));
 
             Snapshot after;
             for (const platform::Form* form : forms)
@@ -381,7 +400,6 @@ TEST_F(BadInputTest, EveryEntryPointSaysWhatWentWrongAndLosesNothing)
                 }
         }
     }
-    expectTrappedErrors(platform::trappedErrorCount() - trappedBefore); // failed loads end their handlers
 }
 
 namespace {
@@ -508,7 +526,6 @@ TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasTh
          },
          [](const QString& folder) { QDir(folder).removeRecursively(); }, [](const QString&) {}, true},
     };
-    int trapped = 0;
     std::set<std::string> made, skipped;
     for (const DialogOpener& p : dialogOpeners()) {
         if (!p.held)
@@ -536,7 +553,8 @@ TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasTh
             const int before = platform::trappedErrorCount();
             const Undo undo{[&] { w.undo(*folder); }};
             d.cmdOK.press();
-            trapped += platform::trappedErrorCount() - before;
+            EXPECT_EQ(platform::trappedErrorCount() - before, 1) << "the failed write ends the save";
+            expectTrappedErrors(1);
             const QString said = fake.messages.size() == 1 ? fake.messages[0].second : QString();
             EXPECT_EQ(said, QStringLiteral("The picture could not be saved as\r\n") + target + QStringLiteral("\r\n") +
                                 QString::fromLatin1(w.why));
@@ -565,5 +583,4 @@ TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasTh
     EXPECT_TRUE(made.count("a name that is a folder") && made.count("a folder that has gone"));
     EXPECT_TRUE(made.count("a full disk") || made.count("a file larger than the disk takes"));
     EXPECT_TRUE(made.count("a read-only disk") || made.count("a folder that is not writable"));
-    expectTrappedErrors(trapped); // each failed write ends the save
 }

@@ -1,6 +1,9 @@
 #include "platform/image_pool.h"
 #include "platform/pixel_state.h"
 #include "support/canvas_fixture.h"
+#include "tools/blue/frm_blue.h"
+
+#include <functional>
 
 using namespace ModGarvoth;
 
@@ -100,58 +103,238 @@ FrmCanvas& largeCanvasIn(platform::MenuItem& item, int w, int h)
     return c;
 }
 
+// The timers a paint mode draws by (the sprays, the rings, the stamps),
+// fired as if the user held the button a while.
+void tick(FrmCanvas& c)
+{
+    struct Repeat {
+        platform::Timer& timer;
+        void (FrmCanvas::*handler)();
+    };
+    const Repeat repeats[] = {{c.tAir, &FrmCanvas::tAir_Timer},     {c.tBrushTime, &FrmCanvas::tBrushTime_Timer},
+                              {c.tBrush, &FrmCanvas::tBrush_Timer}, {c.tGrdTx, &FrmCanvas::tGrdTx_Timer},
+                              {c.tSphere, &FrmCanvas::tSphere_Timer}, {c.tPix, &FrmCanvas::tPix_Timer}};
+    for (int k = 0; k < 3; ++k)
+        for (const Repeat& r : repeats)
+            if (r.timer.Enabled())
+                (c.*r.handler)();
+}
+
 void stroke(FrmCanvas& c, int x0, int y0, int x1, int y1)
 {
     const bool surface = c.pPix.Visible();
     auto down = surface ? &FrmCanvas::pPix_MouseDown : &FrmCanvas::PicPaint_MouseDown;
     auto move = surface ? &FrmCanvas::pPix_MouseMove : &FrmCanvas::PicPaint_MouseMove;
     auto up = surface ? &FrmCanvas::pPix_MouseUp : &FrmCanvas::PicPaint_MouseUp;
-    // The second surface counts in pixels, the canvas in twips.
-    const float k = surface ? 1.0f : 15.0f;
-    (c.*down)(1, 0, x0 * k, y0 * k);
-    (c.*move)(1, 0, (x0 + x1) / 2 * k, (y0 + y1) / 2 * k);
-    (c.*move)(1, 0, x1 * k, y1 * k);
-    (c.*up)(1, 0, x1 * k, y1 * k);
+    // The points in pixels, given in the scale the box has now (the canvas
+    // counts in twips, the second surface as its last mode left it).
+    const platform::PictureBox& box = surface ? c.pPix : c.PicPaint;
+    auto at = [&](int x, int y, void (FrmCanvas::*handler)(int, int, float, float)) {
+        (c.*handler)(1, 0, float(box.userX(x)), float(box.userY(y)));
+    };
+    at(x0, y0, down);
+    tick(c);
+    at((x0 + x1) / 2, (y0 + y1) / 2, move);
+    tick(c);
+    at(x1, y1, move);
+    tick(c);
+    at(x1, y1, up);
+    // A box that floats what the stroke made is dropped, as the user would.
+    if (c.pSpire.Visible()) {
+        c.pSpire_MouseDown(1, 0, 0, 0);
+        c.pSpire_MouseUp(1, 0, 0, 0);
+    }
 }
+
+// A selection dragged and carried a little way by a press on the canvas:
+// what the user does before dropping it (each press saves an undo level,
+// and Select and Clear's release clears the area).
+void selectAndCarry(FrmCanvas& c, int, QRect at)
+{
+    c.PicPaint_MouseDown(1, 0, at.left() * 15.0f, at.top() * 15.0f);
+    c.PicPaint_MouseMove(1, 0, at.right() * 15.0f, at.bottom() * 15.0f);
+    c.PicPaint_MouseUp(1, 0, at.right() * 15.0f, at.bottom() * 15.0f);
+    ASSERT_TRUE(c.pSpire.Visible());
+    c.PicPaint_MouseDown(1, 0, (at.right() + 40) * 15.0f, (at.bottom() + 30) * 15.0f);
+    c.PicPaint_MouseUp(1, 0, (at.right() + 40) * 15.0f, (at.bottom() + 30) * 15.0f);
+}
+
+// The float dropped where it is.
+void drop(FrmCanvas& c, int, QRect)
+{
+    c.pSpire_MouseDown(1, 0, 0, 0);
+    c.pSpire_MouseUp(1, 0, 0, 0);
+}
+
+// A stripe of key colour with a red edge and a blue dot: what the
+// transparency editor hands back to stamp with.
+QImage cutOut()
+{
+    QImage cut(100, 80, QImage::Format_RGB32);
+    cut.fill(platform::toPixel(0x00FF00));
+    for (int y = 0; y < 80; ++y)
+        platform::SetPixel(cut, 99, y, kRed);
+    platform::SetPixel(cut, 50, 40, kBlue);
+    return cut;
+}
+
+// How each paint mode's stroke is made to draw, where a drag alone with the
+// Standard colour mode does not: what the mode needs first (`ready`), and
+// what stands for the n-th stroke (`stroke`; a drag by default). A mode
+// whose stroke only hands the selection on changes nothing by design.
+struct ModeRow {
+    const char* caption;
+    std::function<void(FrmCanvas&)> ready;
+    std::function<void(FrmCanvas&, int n, QRect from)> stroke;
+    bool handsOn = false;
+    // What the user does before the n-th stroke that the stroke's undo
+    // levels keep (3D Text's typed text, shown on the surface; a selection
+    // lifted and carried before it is dropped).
+    std::function<void(FrmCanvas&, int n, QRect at)> prepare = nullptr;
+    // The stroke sets what the surface shows into the canvas: it is the
+    // canvas that changes.
+    bool setsCanvas = false;
+    // The press saves an undo level and so does the drop of the float it
+    // leaves (or a press carries it first): one stroke takes both levels,
+    // each the picture before the drop.
+    bool savesTwice = false;
+};
+
+// Two white diagonals, so that a selection anywhere holds something to
+// move or clear.
+void crossed(FrmCanvas& c)
+{
+    const double w = c.PicPaint.ScaleWidth(), h = c.PicPaint.ScaleHeight();
+    c.PicPaint.Line(0, 0, w, h, kWhite);
+    c.PicPaint.Line(w, 0, 0, h, kWhite);
+}
+
+const ModeRow* rowOf(const QString& caption)
+{
+    static const ModeRow rows[] = {
+        {"GeoSpiralz", [](FrmCanvas& c) {
+             c.ckVal.setValue(1); // a spiral in the dragged box
+             c.vVal3.setValue(1);
+         }, nullptr, false, nullptr, false, true},
+        {"Gradient Shapes", [](FrmCanvas& c) {
+             c.vVal1.setValue(0); // diamonds
+             BaseColorIndex = 3;
+         }, nullptr, false, nullptr, false, true},
+        {"3D Text", nullptr,
+         [](FrmCanvas& c, int, QRect at) {
+             c.CtrlHeld = false;
+             c.pPix_MouseDown(1, 0, float(c.pPix.userX(at.left())), float(c.pPix.userY(at.top())));
+             c.pPix_MouseUp(1, 0, float(c.pPix.userX(at.left())), float(c.pPix.userY(at.top())));
+         }, false,
+         [](FrmCanvas& c, int n, QRect) {
+             static const char* const kTexts[] = {"Undo", "Wq", "Ink"};
+             c.Text1.setText(QString::fromLatin1(kTexts[n % 3]));
+             c.RenderGradientText();
+         }, true},
+        {"Collage Mode", [](FrmCanvas& c) {
+             c.pT1.setPicture(cutOut());
+             c.cCan.setEnabled(true);
+         }, nullptr},
+        {"Transparent Mode", [](FrmCanvas& c) {
+             c.pT1.setPicture(cutOut());
+             c.pT1.setScaleWidth(100);
+             c.pT1.setScaleHeight(80);
+             TransKeyColor = 0x00FF00;
+         }, nullptr},
+        {"FloodFill", nullptr,
+         [](FrmCanvas& c, int n, QRect at) {
+             CurForeColor = n % 2 ? kBlue : kRed; // the next fill differs from the last
+             stroke(c, at.left(), at.top(), at.right(), at.bottom());
+         }},
+        {"Canvas Gradients", nullptr,
+         [](FrmCanvas& c, int n, QRect) {
+             c.vVal1.setValue(n % 3); // diamonds, squares, circles: each differs from the last
+             c.cCan_Click();
+         }},
+        {"Select Rectangle", crossed, drop, false, selectAndCarry, false, true},
+        {"Select and Copy", crossed, drop, false, selectAndCarry, false, true},
+        {"Select and Clear", crossed, drop, false, selectAndCarry, false, true},
+        {"Select for Tranparency", nullptr, nullptr, true},
+    };
+    for (const ModeRow& r : rows)
+        if (caption == QLatin1String(r.caption))
+            return &r;
+    return nullptr;
+}
+
+// The n-th stroke of the mode, from the top-left to the bottom-right of
+// `at` (a drag may go either way: `at` is not normalised), after what the
+// user does before it. Returns what the user saw just before the stroke,
+// and whether the stroke changed the picture.
+struct Stroked {
+    QImage before;
+    bool drew;
+};
+Stroked strokeOf(FrmCanvas& c, const ModeRow* row, int n, QRect at)
+{
+    if (row && row->prepare)
+        row->prepare(c, n, at);
+    const auto changing = [&] { return row && row->setsCanvas ? c.PicPaint.Image().copy() : seen(c); };
+    Stroked s{seen(c), false};
+    const QImage was = changing();
+    if (row && row->stroke)
+        row->stroke(c, n, at);
+    else
+        stroke(c, at.left(), at.top(), at.right(), at.bottom());
+    s.drew = changing() != was;
+    return s;
+}
+
+// A drag from (x0, y0) to (x1, y1) as a rectangle whose corners they are.
+QRect drag(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
 } // namespace
 
-// After two strokes of any paint mode on a large canvas, the first undo
-// level is the canvas before the second stroke and the second level the
-// canvas before the first, pixel for pixel; both undos give them back, and
-// a stroke after an undo keeps the levels exact.
+// After two strokes of any paint mode on a large canvas, each of which
+// changes what the user sees, the first undo level is the canvas before the
+// second stroke and the second level the canvas before the first, pixel for
+// pixel; both undos give them back, and a stroke after an undo keeps the
+// levels exact. No run-time error ends any of it.
 TEST_F(CanvasTest, BothUndoLevelsAreExactAfterStrokesOfEveryModeOnALargeCanvas)
 {
-    std::vector<platform::MenuItem*> items = modeItems(f());
-    int trapped = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
+    const size_t modes = modeItems(f()).size();
+    ASSERT_EQ(modes, 29u);
+    for (size_t i = 0; i < modes; ++i) {
         platform::unloadAllForms();
         ResetState();
         platform::MenuItem& item = *modeItems(frmCanvas())[i];
         SCOPED_TRACE(item.Caption().toStdString());
-        const int before = platform::trappedErrorCount();
+        const ModeRow* row = rowOf(item.Caption());
         FrmCanvas& c = largeCanvasIn(item, 1500, 1100);
-        if (!c.Visible() && !c.pPix.Visible() && !c.PicPaint.Visible())
+        c.vColmode.setValue(Standard);
+        if (row && row->ready)
+            row->ready(c);
+        const Stroked first = strokeOf(c, row, 0, drag(100, 100, 700, 500));
+        if (row && row->handsOn) {
+            EXPECT_FALSE(first.drew) << "the selection is handed on, the canvas left as it was";
+            EXPECT_TRUE(frmBlue().Visible());
+            EXPECT_TRUE(frmBlue().pBlu.Picture() == stripes(1500, 1100).copy(100, 100, 600, 400));
             continue;
-        const QImage s0 = seen(c);
-        stroke(c, 100, 100, 700, 500);
-        const QImage s1 = seen(c);
-        stroke(c, 900, 800, 200, 300);
+        }
+        const Stroked second = strokeOf(c, row, 1, drag(900, 800, 200, 300));
+        const QImage &s0 = first.before, &s1 = second.before;
+        ASSERT_TRUE(first.drew) << "the first stroke drew";
+        ASSERT_TRUE(second.drew) << "the second stroke drew";
+        // A stroke that saves twice takes both levels.
+        const QImage& level2 = row && row->savesTwice ? s1 : s0;
         EXPECT_TRUE(c.PicUndo.Image() == s1) << "level 1";
-        EXPECT_TRUE(c.pUn2.Image() == s0) << "level 2";
+        EXPECT_TRUE(c.pUn2.Image() == level2) << "level 2";
         // Backspace and Ctrl+Backspace (the text panels take the keys themselves).
         c.RestoreUndo();
         EXPECT_TRUE(c.PicPaint.Image() == s1);
         c.CtrlHeld = true;
         c.RestoreUndo();
-        EXPECT_TRUE(c.PicPaint.Image() == s0);
+        EXPECT_TRUE(c.PicPaint.Image() == level2);
         c.CtrlHeld = false;
-        const QImage s3 = seen(c);
-        stroke(c, 50, 1000, 1400, 60);
-        EXPECT_TRUE(c.PicUndo.Image() == s3) << "level 1 after the undo";
-        EXPECT_TRUE(c.pUn2.Image() == s1) << "level 2 after the undo";
-        trapped += platform::trappedErrorCount() - before;
+        const Stroked third = strokeOf(c, row, 2, drag(300, 900, 1300, 80));
+        ASSERT_TRUE(third.drew) << "the stroke after the undos drew";
+        EXPECT_TRUE(c.PicUndo.Image() == third.before) << "level 1 after the undo";
+        EXPECT_TRUE(c.pUn2.Image() == (row && row->savesTwice ? third.before : s1)) << "level 2 after the undo";
     }
-    expectTrappedErrors(trapped); // some modes stop at an empty clipboard or float
 }
 
 // A pencil press and move on a 4000 x 3000 canvas keep the few tiles they
@@ -229,52 +412,50 @@ TEST_F(CanvasTest, TheFirstPressesOnABlankLargeCanvasWriteOnlyTheTilesTheyTouch)
 // Every paint mode's strokes on a blank canvas, whose tiles are written as
 // they are drawn on, leave the canvas and both undo levels exactly as on a
 // blank canvas made whole before the first stroke, also after the undos and
-// a stroke after them.
+// a stroke after them; each stroke changes what the user sees. No run-time
+// error ends any of it.
 TEST_F(CanvasTest, EveryModeDrawsOnABlankCanvasAsOnOneMadeWhole)
 {
     constexpr int kW = 750, kH = 550; // 12 x 9 tiles
-    struct Seen {
-        std::vector<QImage> images;
-        int trapped = 0;
-    };
     auto run = [&](size_t i, bool madeWhole) {
         platform::unloadAllForms();
         ResetState();
         platform::MenuItem& item = *modeItems(frmCanvas())[i];
-        const int before = platform::trappedErrorCount();
-        Seen s;
+        const ModeRow* row = rowOf(item.Caption());
+        std::vector<QImage> images;
         FrmCanvas& c = blankCanvasIn(item, kW, kH);
-        if (!c.Visible() && !c.pPix.Visible() && !c.PicPaint.Visible())
-            return s;
+        c.vColmode.setValue(Standard);
+        if (row && row->ready)
+            row->ready(c);
         usedBufferFor(kW, kH);
         if (madeWhole) {
             (void)c.PicPaint.Image();
             (void)c.pPix.Image();
         }
-        stroke(c, 50, 50, 350, 250);
-        stroke(c, 450, 400, 100, 150);
-        s.images = {seen(c), c.PicUndo.Image().copy(), c.pUn2.Image().copy()};
+        const Stroked first = strokeOf(c, row, 0, drag(50, 50, 350, 250));
+        const Stroked second = strokeOf(c, row, 1, drag(450, 400, 100, 150));
+        images.insert(images.end(), {first.before, second.before, seen(c), c.PicUndo.Image().copy(),
+                                     c.pUn2.Image().copy()});
         c.RestoreUndo();
-        s.images.push_back(seen(c));
+        images.push_back(seen(c));
         c.CtrlHeld = true;
         c.RestoreUndo();
         c.CtrlHeld = false;
-        s.images.push_back(seen(c));
-        stroke(c, 25, 500, 700, 30);
-        s.images.insert(s.images.end(), {seen(c), c.PicUndo.Image().copy(), c.pUn2.Image().copy()});
-        s.trapped = platform::trappedErrorCount() - before;
-        return s;
+        const Stroked third = strokeOf(c, row, 2, drag(25, 500, 700, 30));
+        images.insert(images.end(), {third.before, seen(c), c.PicUndo.Image().copy(), c.pUn2.Image().copy()});
+        if (!row || !row->handsOn) {
+            EXPECT_TRUE(first.drew) << "the first stroke drew";
+            EXPECT_TRUE(second.drew) << "the second stroke drew";
+            EXPECT_TRUE(third.drew) << "the stroke after the undos drew";
+        }
+        return images;
     };
     const size_t modes = modeItems(f()).size();
-    int trapped = 0;
     for (size_t i = 0; i < modes; ++i) {
-        const Seen blank = run(i, false), whole = run(i, true);
         SCOPED_TRACE(modeItems(frmCanvas())[i]->Caption().toStdString());
-        ASSERT_EQ(blank.images.size(), whole.images.size());
-        for (size_t k = 0; k < blank.images.size(); ++k)
-            EXPECT_TRUE(blank.images[k] == whole.images[k]) << "picture " << k;
-        EXPECT_EQ(blank.trapped, whole.trapped);
-        trapped += blank.trapped + whole.trapped;
+        const std::vector<QImage> blank = run(i, false), whole = run(i, true);
+        ASSERT_EQ(blank.size(), whole.size());
+        for (size_t k = 0; k < blank.size(); ++k)
+            EXPECT_TRUE(blank[k] == whole[k]) << "picture " << k;
     }
-    expectTrappedErrors(trapped);
 }

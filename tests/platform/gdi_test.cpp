@@ -1,6 +1,9 @@
 #include "platform/gdi.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -213,4 +216,38 @@ TEST(StretchSmooth, FillsTheTargetClippedToThePictureAndLeavesTheRest)
         for (int x = 0; x < 10; ++x)
             EXPECT_EQ(platform::GetPixel(dst, x, y), x >= 6 && y >= 4 ? 0x0000FFu : 0x000000u) << x << "," << y;
     EXPECT_TRUE(platform::StretchSmooth(dst, src, QRect(20, 0, 4, 4)).isEmpty());
+}
+
+// A box copying another box's image onto its own, when the two are states of
+// one picture (the target was given the source's picture before the source
+// drew on): each copy reads the source as it is, not as the target's turn to
+// drawing leaves the shared pixels.
+TEST(BoxCopies, ReadTheSourceBeforeTheTargetTakesThePixelsForWriting)
+{
+    using platform::PictureBox;
+    struct Copy {
+        const char* name;
+        std::function<void(PictureBox& dst, const QImage& src)> run;
+    };
+    const Copy copies[] = {
+        {"TransparentCopy", [](PictureBox& d, const QImage& s) { platform::TransparentCopy(d, 0, 0, s, kKey); }},
+        {"StretchNearest", [](PictureBox& d, const QImage& s) { platform::StretchNearest(d, s, QSize(8, 8)); }},
+        {"StretchSmooth", [](PictureBox& d, const QImage& s) { platform::StretchSmooth(d, s, QRect(0, 0, 8, 8)); }},
+    };
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.name);
+        platform::Form form{QStringLiteral("host"), false};
+        PictureBox src{form, QStringLiteral("src")}, dst{form, QStringLiteral("dst")};
+        for (PictureBox* b : {&src, &dst}) {
+            b->Move(0, 0, 8 * 15, 8 * 15);
+            b->setBackColor(kBack);
+        }
+        src.PSet(0, 0, kB); // the source's pixels become a state
+        dst.setPictureFromImage(src);
+        dst.Cls(); // the target's image is that state, shared
+        src.Line(0, 0, 7 * 15, 7 * 15, kA, PictureBox::Box::BF); // the source moves on
+        c.run(dst, src.Image());
+        EXPECT_EQ(count(dst.Image(), kA), 64) << "the source as it is now, every pixel";
+        EXPECT_EQ(count(src.Image(), kA), 64) << "the source is left as it was";
+    }
 }

@@ -658,3 +658,34 @@ TEST(CommitTest, CommittingRepaintsNothingAndTheImageStaysAsItWas)
     box.Cls();
     EXPECT_TRUE(box.Image() == drawn) << "Cls goes back to the committed picture";
 }
+
+// Three boxes passing one picture round as the main window's canvas, undo
+// level and second surface do, with drawings outside the picture and a
+// picture replaced on the way: a drawing on one box never shows on another.
+TEST(SharedPictureTest, BoxesGivenOnePictureStayApartWhateverIsDrawnWhere)
+{
+    platform::Form form{QStringLiteral("host"), false};
+    PictureBox pPix{form, QStringLiteral("pPix")}, PicPaint{form, QStringLiteral("PicPaint")},
+        PicUndo{form, QStringLiteral("PicUndo")};
+    for (PictureBox* b : {&pPix, &PicPaint, &PicUndo}) {
+        b->Move(0, 0, 63 * 15, 65 * 15);
+        b->setBackColor(kBlack);
+        b->setDrawWidth(1);
+    }
+    (void)pPix.devicePixel(0, 0);
+    pPix.commit();
+    PicPaint.setPicture(pPix);
+    PicUndo.setPicture(pPix);
+    PicUndo.PSet(0, -5 * 15, kWhite); // outside the picture: draws nothing
+    PicPaint.setPictureFromImage(PicUndo);
+    pPix.setPicture(PicUndo);
+    PicPaint.Line(10 * 15, 10 * 15, 13 * 15, 13 * 15, kBlue, PictureBox::Box::BF);
+    PicPaint.setPicture(solid(63, 65, kWhite));
+    PicUndo.PSet(0, 0, kRed);
+
+    EXPECT_EQ(platform::GetPixel(PicUndo, 0, 0), kRed);
+    EXPECT_EQ(platform::GetPixel(pPix.Image(), 0, 0), kBlack);
+    EXPECT_EQ(platform::GetPixel(PicUndo.Picture(), 0, 0), kBlack);
+    EXPECT_EQ(platform::GetPixel(pPix.Picture(), 0, 0), kBlack);
+    EXPECT_EQ(platform::GetPixel(PicPaint.Picture(), 0, 0), kWhite);
+}

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
+#include <string>
+
+#include <pthread.h>
 
 using platform::PixelState;
 using platform::PixelStateRef;
@@ -208,4 +212,156 @@ TEST(PixelState, EveryStateKeptIsExactlyWhatItWas)
         for (const Kept& k : kept)
             EXPECT_TRUE(onScreen(k.state) == k.expected);
     }
+}
+
+namespace {
+// Boxes and undo levels hold states; each holder's model is the whole
+// picture it should read as.
+struct Holder {
+    PixelStateRef state;
+    QImage model;
+};
+
+QImage readWhole(const PixelStateRef& s) { return s->copy(QRect(QPoint(0, 0), s->size())); }
+} // namespace
+
+// A random run of what boxes do with the states they hold: draw through
+// their own state (the root while others keep older ones, or a state that
+// others were made from), pass a state on, take another's, let one go,
+// show one, read one whole: every state held reads back pixel by pixel as a
+// plain model that keeps a whole copy per holder. After each drawing no
+// state is left that nothing needs: at most one branching state per held
+// one besides the held ones themselves.
+TEST(PixelState, EveryHeldStateIsItsModelWhateverIsDrawnThrough)
+{
+    struct Run {
+        int w, h, steps, compareEvery;
+    };
+    const Run runs[] = {{1, 1, 300, 1}, {63, 65, 600, 1}, {800, 584, 200, 2}, {2000, 1500, 60, 6}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::to_string(run.w) + " x " + std::to_string(run.h));
+        const qint64 alive0 = PixelState::statesAlive();
+        {
+            std::mt19937 rng(unsigned(run.w * 7919 + run.h));
+            auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+            const int w = run.w, h = run.h;
+            std::vector<Holder> held{{PixelState::adopt(picture(w, h)), picture(w, h)}};
+            for (int step = 0; step < run.steps; ++step) {
+                SCOPED_TRACE(step);
+                Holder& from = held[size_t(pick(int(held.size())))];
+                const int op = pick(20);
+                bool drew = false;
+                if (op < 9) {
+                    // Drawing through the holder's own state, often part of
+                    // the picture, now and then all of it.
+                    const QRect r = pick(6) ? QRect(pick(w + 20) - 10, pick(h + 20) - 10, pick(w / 2 + 2) + 1,
+                                                    pick(h / 2 + 2) + 1)
+                                            : QRect(0, 0, w, h);
+                    const QRgb c = 0xFF000000u | rng();
+                    draw(from.state, r, c);
+                    fill(from.model, r, c);
+                    drew = true;
+                } else if (op < 12) {
+                    held.push_back({from.state, from.model.copy()}); // passed on
+                } else if (op < 14) {
+                    Holder& to = held[size_t(pick(int(held.size())))];
+                    to = {from.state, from.model.copy()}; // another's taken
+                } else if (op < 16 && held.size() > 1) {
+                    held.erase(held.begin() + pick(int(held.size()))); // let go
+                } else if (op < 18) {
+                    ASSERT_TRUE(onScreen(from.state) == from.model) << "shown";
+                } else {
+                    ASSERT_TRUE(from.state->image() == from.model) << "made whole";
+                }
+                if (held.size() > 7)
+                    held.erase(held.begin() + pick(int(held.size())));
+                if (drew) {
+                    std::set<const PixelState*> distinct;
+                    for (const Holder& k : held)
+                        distinct.insert(k.state.get());
+                    EXPECT_LE(PixelState::statesAlive() - alive0, qint64(2 * distinct.size()));
+                }
+                if (step % run.compareEvery == 0 || step == run.steps - 1)
+                    for (size_t i = 0; i < held.size(); ++i) {
+                        ASSERT_TRUE(readWhole(held[i].state) == held[i].model) << "holder " << i;
+                        const int x = pick(w), y = pick(h);
+                        ASSERT_EQ(held[i].state->pixel(x, y), held[i].model.pixel(x, y)) << "holder " << i;
+                    }
+            }
+        }
+        EXPECT_EQ(PixelState::statesAlive(), alive0) << "every state goes with its last holder";
+    }
+}
+
+// The stash keeps the picture while the canvas is drawn on, stroke after
+// stroke, each stroke's state passed down two undo levels: the states in
+// between go, and the tiles kept stay within what the three holders can
+// differ from the canvas by, however many strokes.
+TEST(PixelState, AStateKeptLongHoldsOnlyWhatItDiffersBy)
+{
+    constexpr int w = 20 * kTile, h = 15 * kTile;
+    const qint64 canvasBytes = qint64(w) * h * 4;
+    const qint64 held0 = PixelState::heldTileBytes(), alive0 = PixelState::statesAlive();
+    PixelStateRef canvas = PixelState::adopt(picture(w, h));
+    const PixelStateRef stash = canvas;
+    const QImage stashed = picture(w, h);
+    PixelStateRef undo1, undo2;
+    qint64 most = 0;
+    for (int stroke = 0; stroke < 300; ++stroke) {
+        undo2 = undo1;
+        undo1 = canvas;
+        // A band of tiles, a different one each time, and a long diagonal.
+        draw(canvas, QRect(0, (stroke % 15) * kTile, w, kTile), 0xFF000000u | unsigned(stroke));
+        for (int k = 0; k < 20; ++k)
+            draw(canvas, QRect(k * kTile + stroke % kTile, k * h / 20, 3, 3), 0xFFFFFFFFu);
+        most = std::max(most, PixelState::heldTileBytes() - held0);
+        ASSERT_LE(PixelState::statesAlive() - alive0, 4) << stroke;
+    }
+    EXPECT_LE(most, 3 * canvasBytes);
+    EXPECT_TRUE(readWhole(stash) == stashed) << "the stash is still the picture it was given";
+}
+
+namespace {
+// Runs `f` on a thread with a small stack, as a deep recursion would
+// overflow it; false when the thread could not be made.
+bool onSmallStack(void (*f)())
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 512 * 1024);
+    pthread_t t;
+    const bool made = pthread_create(&t, &attr, [](void* g) -> void* {
+        reinterpret_cast<void (*)()>(g)();
+        return nullptr;
+    }, reinterpret_cast<void*>(f)) == 0;
+    pthread_attr_destroy(&attr);
+    if (made)
+        pthread_join(t, nullptr);
+    return made;
+}
+} // namespace
+
+// A chain of 100,000 states, each held until all are let go of at once:
+// they go one after the other, not one inside the next (which a small
+// stack would not survive).
+TEST(PixelState, ALongChainIsLetGoOfWithoutDeepRecursion)
+{
+    static qint64 alive0 = 0, made = 0;
+    ASSERT_TRUE(onSmallStack([] {
+        alive0 = PixelState::statesAlive();
+        std::vector<PixelStateRef> kept;
+        PixelStateRef canvas = PixelState::adopt(picture(1, 1));
+        for (int i = 0; i < 100000; ++i) {
+            kept.push_back(canvas);
+            draw(canvas, QRect(0, 0, 1, 1), 0xFF000000u | unsigned(i));
+        }
+        made = PixelState::statesAlive() - alive0;
+        canvas.reset();
+        // The newest first: each stays, held by the one made before it,
+        // until the oldest goes and takes the chain with it.
+        while (!kept.empty())
+            kept.pop_back();
+    }));
+    EXPECT_EQ(made, 100001);
+    EXPECT_EQ(PixelState::statesAlive(), alive0);
 }
