@@ -428,12 +428,25 @@ QString saveFailure(const QString& path, int error, const QFileDevice& file)
     const QString folder = target.absolutePath();
     if (target.isDir() || error == EISDIR)
         return QStringLiteral("That name is a folder.");
-    if (!QFileInfo(folder).isDir() || error == ENOENT || error == ENOTDIR)
+    if (!QFileInfo(folder).isDir() || error == ENOENT || error == ENOTDIR) {
+        // The nearest part of the path that is there tells a folder that has
+        // gone from a file standing where a folder should be.
+        QString part = folder;
+        while (!QFileInfo::exists(part) && QFileInfo(part).absolutePath() != part)
+            part = QFileInfo(part).absolutePath();
+        if (QFileInfo(part).isFile())
+            return QStringLiteral("A part of the folder's path is a file, not a folder.");
         return QStringLiteral("The folder no longer exists.");
+    }
     if (error == ENOSPC || error == EDQUOT || error == EFBIG || file.error() == QFileDevice::ResourceError)
         return QStringLiteral("The disk is full.");
-    if (error == EACCES || error == EPERM || error == EROFS ||
-        ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+    if (error == EROFS)
+        return QStringLiteral("There is no permission to write in that folder.");
+    // A file there that may not be written, in a folder that may.
+    const bool folderWritable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    if (folderWritable && target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return QStringLiteral("The file is read-only.");
+    if (error == EACCES || error == EPERM || !folderWritable)
         return QStringLiteral("There is no permission to write in that folder.");
     return QStringLiteral("The file could not be written (%1).").arg(file.errorString());
 }

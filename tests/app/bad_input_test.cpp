@@ -26,9 +26,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ModGarvoth;
 
@@ -456,6 +459,22 @@ std::optional<QString> smallDisk(BadInputTest& t, const QByteArray& kept, QStrin
     writeFile(QDir(folder).filePath(QStringLiteral("taken.bmp")), kept);
     return folder;
 }
+// A file that not even the superuser may change, where the disk allows it
+// (the flags of <linux/fs.h>, which clashes with <sys/mount.h>).
+void setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    constexpr unsigned long kGetFlags = _IOR('f', 1, long), kSetFlags = _IOW('f', 2, long);
+    constexpr int kImmutable = 0x10;
+    int flags = 0;
+    if (::ioctl(fd, kGetFlags, &flags) == 0) {
+        flags = on ? flags | kImmutable : flags & ~kImmutable;
+        ::ioctl(fd, kSetFlags, &flags);
+    }
+    ::close(fd);
+}
 void unmount(const QString& folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
 
 const QByteArray kKept("what was there");
@@ -518,6 +537,38 @@ TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasTh
              return folder;
          },
          [](const QString&) {}, unmount},
+        {"a file where a folder of the path was", "taken", "A part of the folder's path is a file, not a folder.",
+         [](BadInputTest& t, QString&) {
+             const QString folder = t.at(QStringLiteral("part/inner"));
+             QDir().mkpath(folder);
+             return std::optional<QString>(folder);
+         },
+         [](const QString& folder) {
+             const QString part = QFileInfo(folder).absolutePath();
+             QDir(part).removeRecursively();
+             writeFile(part, QByteArray("a file"));
+         },
+         [](const QString& folder) { QFile::remove(QFileInfo(folder).absolutePath()); }, true},
+        {"a read-only file in a writable folder", "taken", "The file is read-only.",
+         [here](BadInputTest& t, QString& skip) {
+             const QString taken = t.at(QStringLiteral("taken.bmp"));
+             QFile(taken).setPermissions(QFile::ReadOwner);
+             // The superuser writes any file but an immutable one.
+             if (::access(QFile::encodeName(taken).constData(), W_OK) == 0)
+                 setImmutable(taken, true);
+             if (::access(QFile::encodeName(taken).constData(), W_OK) == 0) {
+                 QFile(taken).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                 skip = QStringLiteral("no file here is read-only to the superuser");
+                 return std::optional<QString>();
+             }
+             return here(t);
+         },
+         [](const QString&) {},
+         [](const QString& folder) {
+             const QString taken = QDir(folder).filePath(QStringLiteral("taken.bmp"));
+             setImmutable(taken, false);
+             QFile(taken).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+         }},
         {"a folder that has gone", "taken", "The folder no longer exists.",
          [](BadInputTest& t, QString&) {
              const QString folder = t.at(QStringLiteral("gone"));
@@ -580,7 +631,8 @@ TEST_F(BadInputTest, EverySaveThatCannotBeWrittenSaysWhyAndKeepsTheFileThatWasTh
         }
     }
     // Each way that can be made here was tried for every save.
-    EXPECT_TRUE(made.count("a name that is a folder") && made.count("a folder that has gone"));
+    EXPECT_TRUE(made.count("a name that is a folder") && made.count("a folder that has gone") &&
+                made.count("a file where a folder of the path was"));
     EXPECT_TRUE(made.count("a full disk") || made.count("a file larger than the disk takes"));
     EXPECT_TRUE(made.count("a read-only disk") || made.count("a folder that is not writable"));
 }

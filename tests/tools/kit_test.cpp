@@ -561,3 +561,54 @@ TEST_F(KitTest, ACanvasWithNoPictureLoadsNothing)
         EXPECT_EQ(c.box().Picture().size(), QSize(4, 4));
     }
 }
+
+// "Instructions" shows the frame on screen above the picture stage, with no
+// picture and with one loaded: what the window shows where the frame lies
+// is the frame itself, pixel for pixel. (The blender's frame has no size
+// yet: not among the cases until it has.)
+TEST_F(KitTest, TheInstructionsAreOnScreenAboveEverythingInEveryWindow)
+{
+    struct Case {
+        const char* name;
+        std::function<tools::KitWindow&()> open;
+        std::function<void()> menu, loadStash;
+    };
+    const Case cases[] = {
+        {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }, [] { frmBlue().mInstrct.choose(); },
+         [] { frmBlue().mStash.choose(); }},
+        {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, [] { frmTile().mInst.choose(); },
+         [] { frmTile().mLdStash.choose(); }},
+        {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); }, [] { frmStretch().mInst.choose(); },
+         [] { frmStretch().mStash.choose(); }},
+    };
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    for (const bool loaded : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (loaded ? ", a picture loaded" : ", no picture"));
+            tools::KitWindow& w = c.open();
+            w.Show();
+            if (loaded) {
+                main.stash = picture;
+                c.loadStash();
+            }
+            w.fStruct.setVisible(false);
+            c.menu();
+            ASSERT_TRUE(w.fStruct.Visible());
+            QWidget* frame = w.fStruct.widget();
+            ASSERT_NE(frame, nullptr);
+            QCoreApplication::processEvents();
+            // The part of the frame inside the window's client area.
+            const QRect place = QRect(frame->mapTo(frame->window(), QPoint(0, 0)), frame->size()) &
+                                frame->window()->rect();
+            ASSERT_FALSE(place.isEmpty());
+            const QImage onScreen = frame->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage own = frame->grab(QRect(frame->mapFrom(frame->window(), place.topLeft()), place.size()))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(onScreen == own) << "nothing covers the instructions";
+            w.fStruct.setVisible(false);
+            w.Hide();
+        }
+    }
+}

@@ -145,6 +145,9 @@ void KitWindow::setupInstructions(platform::Label& label)
 void KitWindow::instructionsMenu(InstructionsMenu how)
 {
     fStruct.setVisible(how == InstructionsMenu::ShowThenHidePanel || !fStruct.Visible());
+    // Above everything in the window (the picture stage is made after it).
+    if (fStruct.Visible() && fStruct.widget())
+        fStruct.widget()->raise();
     if (how == InstructionsMenu::Toggle)
         return;
     forEachControl(*this, [](platform::Control& c) {
