@@ -9,6 +9,7 @@
 #include "tools/stash/frm_stash.h"
 #include "platform/picturefile.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include "tools/stretch/frm_stretch.h"
 #include "tools/tile/frm_tile.h"
@@ -562,10 +563,10 @@ TEST_F(KitTest, ACanvasWithNoPictureLoadsNothing)
     }
 }
 
-// "Instructions" shows the frame on screen above the picture stage, with no
-// picture and with one loaded: what the window shows where the frame lies
-// is the frame itself, pixel for pixel. (The blender's frame has no size
-// yet: not among the cases until it has.)
+// "Instructions" shows the whole text on screen above the picture stage,
+// with no picture and with one loaded: what the window shows where the frame
+// lies is the frame itself, pixel for pixel; it holds the white text; and the
+// text ends above the frame's bottom, not cut by it.
 TEST_F(KitTest, TheInstructionsAreOnScreenAboveEverythingInEveryWindow)
 {
     struct Case {
@@ -580,6 +581,8 @@ TEST_F(KitTest, TheInstructionsAreOnScreenAboveEverythingInEveryWindow)
          [] { frmTile().mLdStash.choose(); }},
         {"frmStretch", []() -> tools::KitWindow& { return frmStretch(); }, [] { frmStretch().mInst.choose(); },
          [] { frmStretch().mStash.choose(); }},
+        {"frmBlend", []() -> tools::KitWindow& { return frmBlend(); }, [] { frmBlend().mIns.choose(); },
+         [] { frmBlend().mLdGarvoth.choose(); }}, // the blender loads the canvas
     };
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(qRgb(200, 40, 40));
@@ -589,10 +592,12 @@ TEST_F(KitTest, TheInstructionsAreOnScreenAboveEverythingInEveryWindow)
             tools::KitWindow& w = c.open();
             w.Show();
             if (loaded) {
-                main.stash = picture;
+                main.stash = main.canvas = picture;
                 c.loadStash();
             }
             w.fStruct.setVisible(false);
+            QCoreApplication::processEvents();
+            const QImage windowBefore = w.window()->grab().toImage();
             c.menu();
             ASSERT_TRUE(w.fStruct.Visible());
             QWidget* frame = w.fStruct.widget();
@@ -607,7 +612,20 @@ TEST_F(KitTest, TheInstructionsAreOnScreenAboveEverythingInEveryWindow)
                                    .toImage()
                                    .convertToFormat(QImage::Format_RGB32);
             EXPECT_TRUE(onScreen == own) << "nothing covers the instructions";
+            // The rows that hold text, top to bottom.
+            int first = -1, last = -1;
+            for (int y = 0; y < onScreen.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(onScreen.constScanLine(y));
+                if (std::any_of(row, row + onScreen.width(), [](QRgb p) { return qGray(p) > 128; })) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+            EXPECT_GE(first, 0) << "the text is shown";
+            EXPECT_LT(last, onScreen.height() - 4) << "the text ends inside the frame";
             w.fStruct.setVisible(false);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(w.window()->grab().toImage() == windowBefore) << "hidden again, the window is as before";
             w.Hide();
         }
     }

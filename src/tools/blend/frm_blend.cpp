@@ -135,6 +135,9 @@ void FrmBlend::designWindow()
         m->setVisible(false);
 
     setupInstructions(Label1);
+    // On the stage's top-left, large enough for the whole text.
+    fStruct.Move(240, 240, 6015, 4815);
+    Label1.Move(0, 0, 6015, 4815);
     setupPanel(explorer, tools::kBlendPanel);
 
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };

@@ -99,6 +99,7 @@ void FrmBlue::designWindow()
 
     fStruct.Move(kViewportLeft, 0, 4455, 4455);
     setupInstructions(Label1);
+    Label1.Move(0, 0, 4455, 4455); // the text fills its frame
     setupPanel(explorer, tools::kBluePanel);
     fX.Move(120, 120, fX.Width(), fX.Height());
 
