@@ -13,7 +13,11 @@
 #include <QImage>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -122,6 +126,74 @@ void CopyOfZoomedBytesIntoUsedMemory(benchmark::State& state)
 }
 BENCHMARK(CopyOfZoomedBytesIntoUsedMemory)->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Zoom X 3 with its repaint, timed.
+double zoomIn(FrmBlue& b)
+{
+    const auto t = Clock::now();
+    b.mZoom3_Click();
+    QCoreApplication::processEvents();
+    return msSince(t);
+}
+
+// In a fresh process: the first Zoom X 3 (repaint included), then the
+// slowest of the next five, each after going back to X 1.
+int runChild(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setServices(&g_fake);
+    FrmBlue& b = editor();
+    const double first = zoomIn(b);
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        b.mZoom1_Click();
+        QCoreApplication::processEvents();
+        slowest = std::max(slowest, zoomIn(b));
+    }
+    std::printf("%.3f %.3f\n", first, slowest);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+std::string g_self;
+
+// The first Zoom X 3 in a fresh process, beside the later ones of the same
+// process (counter later_ms): the first should cost no more than three times
+// a later one.
+void ColdFirstZoom(benchmark::State& state)
+{
+    double later = 0;
+    for (auto _ : state) {
+        FILE* p = popen((g_self + " --child 2>/dev/null").c_str(), "r");
+        double first = 0, slowest = 0;
+        if (!p || std::fscanf(p, "%lf %lf", &first, &slowest) != 2) {
+            state.SkipWithError("the child gave no figures");
+            if (p)
+                pclose(p);
+            return;
+        }
+        pclose(p);
+        state.SetIterationTime(first / 1000.0);
+        later = std::max(later, slowest);
+    }
+    state.counters["later_ms"] = later;
+    state.SetLabel("X 3 of 1920 x 1080, fresh process, first zoom");
+}
+BENCHMARK(ColdFirstZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
-int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv, g_fake); }
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::string(argv[1]) == "--child")
+        return runChild(argc, argv);
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return 1;
+    g_self.assign(self, static_cast<size_t>(n));
+    return runWindowBenchmarks(argc, argv, g_fake);
+}

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <sys/mman.h>
 
 namespace platform {
 
@@ -34,19 +35,55 @@ Pool& pool()
     return *p;
 }
 
+constexpr size_t kHugePage = size_t(2) << 20;
+
+// Large buffers are mapped, in whole huge pages.
+bool mapped(qsizetype bytes) { return bytes >= qsizetype(2 * kHugePage); }
+size_t mappedSize(qsizetype bytes) { return (static_cast<size_t>(bytes) + kHugePage - 1) / kHugePage * kHugePage; }
+
+// New memory for a buffer. A large one is asked for in huge pages where the
+// system gives them, and its pages are made at once, in one call: page by
+// page as first written, the faults of a large picture cost many times the
+// writing itself (the editor's first zoom, the first large file opened).
+uchar* fresh(qsizetype bytes)
+{
+    if (!mapped(bytes))
+        return static_cast<uchar*>(std::malloc(static_cast<size_t>(bytes)));
+    const size_t size = mappedSize(bytes);
+    void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
+        return nullptr;
+    // Hints both: without them the pages come one by one as written.
+    ::madvise(data, size, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(data, size, MADV_POPULATE_WRITE);
+#else
+    ::madvise(data, size, 23); // MADV_POPULATE_WRITE, Linux 5.14
+#endif
+    return static_cast<uchar*>(data);
+}
+
+void dispose(const Buffer& b)
+{
+    if (mapped(b.bytes))
+        ::munmap(b.data, mappedSize(b.bytes));
+    else
+        std::free(b.data);
+}
+
 void release(void* info)
 {
     auto* b = static_cast<Buffer*>(info);
     Pool& p = pool();
     if (b->bytes > kKeepBytes) {
-        std::free(b->data);
+        dispose(*b);
     } else {
         p.buffers.push_back(*b);
         p.bytes += b->bytes;
     }
     delete b;
     while (p.bytes > kKeepBytes) {
-        std::free(p.buffers.front().data);
+        dispose(p.buffers.front());
         p.bytes -= p.buffers.front().bytes;
         p.buffers.pop_front();
     }
@@ -63,7 +100,7 @@ uchar* acquire(qsizetype bytes)
             return data;
         }
     }
-    return static_cast<uchar*>(std::malloc(static_cast<size_t>(bytes)));
+    return fresh(bytes);
 }
 } // namespace
 
