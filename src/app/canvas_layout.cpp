@@ -203,11 +203,32 @@ void FrmCanvas::placePanelFoot()
     // Never above the value bars, however low the window. The instant help
     // stops in whole lines above it.
     fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
-    fitHelpText();
+    fitPanelTexts();
 }
 
-void FrmCanvas::fitHelpText()
+void FrmCanvas::fitPanelTexts()
 {
+    // 3D Text raises its panel over wherever the help lies, and its hints
+    // are its only instructions: there the help runs under the panel. Its
+    // read-outs carry fractions too long for half the panel's width: they
+    // take a line each across it, under the mode's name, which keeps to
+    // one line.
+    const bool text3D = PaintMode == Text3D && fText.Visible();
+    if (text3D) {
+        const double underPanel = fText.Top() + fText.Height();
+        lHelpb.setTop(underPanel);
+        lHelp.setTop(underPanel + 15);
+        lXb.Move(0, 225, 1425, 225);
+        lX.Move(15, 240, 1425, 225);
+        lYb.Move(0, 450, 1425, 255);
+        lY.Move(15, 465, 1425, 255);
+    } else {
+        // As designed: side by side.
+        lXb.Move(0, 465, 615, 225);
+        lX.Move(15, 480, 615, 225);
+        lYb.Move(720, 450, 615, 255);
+        lY.Move(735, 465, 615, 255);
+    }
     // Whole lines down to the foot, or to the top of a text panel that lies
     // over the help: a panel over the help's first line hides it all, as no
     // line can be read past the panel.
@@ -251,8 +272,11 @@ void FrmCanvas::LoadFontLists()
 {
     Trap([&] {
         const QStringList fonts = platform::services().screenFonts();
-        // The first screen font is not listed.
+        // The first screen font is not listed, nor any that cannot write
+        // letters: the first entry is every text mode's default.
         for (int i = 1; i < fonts.size(); ++i) {
+            if (!platform::services().writesLatin(fonts[i]))
+                continue;
             lstFont.AddItem(fonts[i]);
             lstShad.AddItem(fonts[i]);
         }

@@ -853,8 +853,8 @@ private:
     // The panel's foot at the bottom of the panel, after each change of its height.
     void placePanelFoot();
     // The instant help in whole lines above the foot and above a text panel
-    // shown over it.
-    void fitHelpText();
+    // shown over it, and the pointer read-outs, each for the current mode.
+    void fitPanelTexts();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();
     void resetPenWidth();

@@ -108,7 +108,7 @@ void FrmCanvas::SetupModePanel()
             DrawShadowPreview();
     });
     // Whatever the settings got to: the text panels may have come or gone.
-    fitHelpText();
+    fitPanelTexts();
 }
 
 namespace {
@@ -145,5 +145,5 @@ void FrmCanvas::LayoutHelpPanel()
         lHelp.setHeight(lHelpb.Height());
     }
     lHelp.setTop(HelpPanelTop + 15);
-    fitHelpText();
+    fitPanelTexts();
 }

@@ -66,6 +66,14 @@ public:
 
     QStringList screenFonts() override { return plainFamilies(QFontDatabase::families()); }
 
+    bool writesLatin(const QString& family) override
+    {
+        // A pictogram font may still claim Latin: the symbol mark outweighs it.
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+        return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol) &&
+               !QFontDatabase::isPrivateFamily(family);
+    }
+
     void clipboardClear() override { QGuiApplication::clipboard()->clear(); }
     QImage clipboardImage() override { return QGuiApplication::clipboard()->image(); }
     void clipboardSetImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }

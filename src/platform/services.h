@@ -35,6 +35,8 @@ public:
     virtual QSize screenPixels() = 0;
     // The font families by their plain names, each once (see plainFamilies).
     virtual QStringList screenFonts() = 0;
+    // The family writes Latin letters: not a symbol or pictogram font.
+    virtual bool writesLatin(const QString& family) = 0;
 
     virtual void clipboardClear() = 0;
     virtual QImage clipboardImage() = 0;

@@ -2,6 +2,7 @@
 // window runs over another, every check box's caption stays inside its box,
 // and the colour strip lies inside the window at every canvas preset.
 #include "support/canvas_fixture.h"
+#include "platform/text.h"
 #include "platform/view.h"
 #include "tools/blue/frm_blue.h"
 
@@ -314,7 +315,8 @@ TEST_F(CanvasTest, TheTextPanelsShowTheirTextWholeAndFontNamesWithoutASideScroll
 
 // The text panels lie over the instant help: no line of it may show under
 // a panel's bottom edge, least of all one cut in half. Without a panel the
-// same help runs down there, which shows that the check sees text.
+// same help runs down there, which shows that the check sees text; so it
+// does in 3D Text, whose help starts under its panel.
 TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
 {
     FrmCanvas& c = f();
@@ -326,11 +328,12 @@ TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
         const char* mode;
         platform::MenuItem FrmCanvas::*item;
         platform::Frame FrmCanvas::*panel;
+        bool helpUnder;
     };
-    const Case cases[] = {{"Text Brush", &FrmCanvas::mTxBrush, &FrmCanvas::fText},
-                          {"3D Text", &FrmCanvas::mText, &FrmCanvas::fText},
-                          {"Shadow Text", &FrmCanvas::mShadTx, &FrmCanvas::fShad},
-                          {"Pencil, no panel", &FrmCanvas::mPencil, nullptr}};
+    const Case cases[] = {{"Text Brush", &FrmCanvas::mTxBrush, &FrmCanvas::fText, false},
+                          {"3D Text", &FrmCanvas::mText, &FrmCanvas::fText, true},
+                          {"Shadow Text", &FrmCanvas::mShadTx, &FrmCanvas::fShad, false},
+                          {"Pencil, no panel", &FrmCanvas::mPencil, nullptr, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
         (c.*k.item).choose();
@@ -351,10 +354,10 @@ TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
             for (int x = 0; x < shown.width(); ++x)
                 lit += (row[x] & 0xFFFFFF) != 0x404040u;
         }
-        if (k.panel)
-            EXPECT_EQ(lit, 0);
-        else
+        if (k.helpUnder)
             EXPECT_GT(lit, 0);
+        else
+            EXPECT_EQ(lit, 0);
     }
 }
 
@@ -378,4 +381,67 @@ TEST_F(CanvasTest, EveryModesNameFitsOnOneLine)
                 << item->Caption().toStdString() << ": \"" << l->Caption().toStdString() << "\" in " << l->Name().toStdString();
         }
     }
+}
+
+// 3D Text raises its panel over the instant help, and its read-outs show
+// the pointer with its fractions: the read-outs keep their numbers on one
+// line, and the mode's instructions show under the panel, in the window,
+// under no other control.
+TEST_F(CanvasTest, ThreeDTextShowsItsInstructionsAndItsReadOutsWhole)
+{
+    ASSERT_TRUE(platform::controlFaceInstalled()) << "the control face comes with the fonts-liberation package";
+    FrmCanvas& c = f();
+    c.Show();
+    c.mText.choose();
+    c.CtrlHeld = true;
+    const std::pair<float, float> moves[] = {{6183.75f, 4321.25f}, {123.4567f, 7.654321f}, {11999.5f, 8759.75f}};
+    for (const auto& [x, y] : moves) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        c.pPix_MouseMove(0, 0, x, y);
+        const std::pair<platform::Label*, float> readOuts[] = {{&c.lX, x}, {&c.lXb, x}, {&c.lY, y}, {&c.lYb, y}};
+        for (const auto& [label, value] : readOuts) {
+            EXPECT_TRUE(label->Caption().endsWith(QStringLiteral(" : ") + platform::singleText(value)))
+                << label->Caption().toStdString();
+            QWidget* w = label->widget();
+            const QFontMetrics metrics(w->font());
+            const QRect r = metrics.boundingRect(w->rect().adjusted(1, 0, -1, 0), Qt::AlignTop | Qt::TextWordWrap,
+                                                 label->Caption());
+            const QRect unwrapped = metrics.boundingRect(QRect(0, 0, 10000, 1000), Qt::AlignTop, label->Caption());
+            EXPECT_EQ(r.height(), unwrapped.height()) << label->Name().toStdString() << " wraps";
+            EXPECT_LE(metrics.horizontalAdvance(label->Caption()), w->width() - 2) << label->Name().toStdString();
+        }
+        expectCaptionsFit(c, "3D Text");
+        expectNoTextOverlaps(c, "3D Text");
+    }
+
+    c.fText_MouseMove(0, 0, 10, 10);
+    ASSERT_TRUE(c.lHelp.Caption().startsWith(QStringLiteral("Move pointer over controls for instructions")));
+    QCoreApplication::processEvents();
+    std::vector<Control*> all, covers;
+    controlsOf(c, all);
+    for (Control* control : all)
+        if (control->widget() && control != &c.lHelp && control != &c.lHelpb)
+            covers.push_back(control);
+    for (platform::Label* label : {&c.lHelp, &c.lHelpb}) {
+        SCOPED_TRACE(label->Name().toStdString());
+        QWidget* w = label->widget();
+        ASSERT_TRUE(w->isVisible());
+        // The first lines, down to the foot.
+        const int lines = static_cast<int>((c.fFoot.Top() - label->Top()) / 15) / w->fontMetrics().lineSpacing();
+        ASSERT_GE(lines, 1) << "room for a line under the panel";
+        const QRect text(1, 0, w->width() - 2, lines * w->fontMetrics().lineSpacing());
+        const Text help{label->Name(), w, inWindow(w, text)};
+        EXPECT_TRUE(inWindow(c.clientWidget(), c.clientWidget()->rect()).contains(help.rect));
+        EXPECT_EQ(seen(c, help, covers), QRegion(help.rect)) << "all of it seen";
+    }
+    // And the text is drawn there, on the panel's grey.
+    const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect firstLine = c.lHelp.widget()->geometry();
+    int lit = 0;
+    for (int y = firstLine.top(); y < firstLine.top() + c.lHelp.widget()->fontMetrics().lineSpacing(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int px = firstLine.left(); px <= firstLine.right(); ++px)
+            lit += (row[px] & 0xFFFFFF) != 0x404040u;
+    }
+    EXPECT_GT(lit, 0) << "the first line of the help";
 }

@@ -1,5 +1,7 @@
 #include "support/canvas_fixture.h"
 
+#include <QFontDatabase>
+
 using namespace ModGarvoth;
 
 TEST_F(CanvasTest, TheProgramStartsWithTheDefaultsOfTheStartTable)
@@ -56,6 +58,45 @@ TEST_F(CanvasTest, TheFontListsLeaveOutTheFirstScreenFont)
         EXPECT_EQ(list->List(0), QStringLiteral("Second Font"));
         EXPECT_EQ(list->List(1), QStringLiteral("Third Font"));
     }
+}
+
+// A family that draws symbols instead of letters is left out, so every
+// text mode starts on one that writes letters.
+TEST_F(CanvasTest, TheFontListsLeaveOutFamiliesThatCannotWriteLetters)
+{
+    fake.fonts = QStringList{QStringLiteral("First"), QStringLiteral("Pictures"), QStringLiteral("Letters"),
+                             QStringLiteral("Symbols"), QStringLiteral("More Letters")};
+    fake.symbolFonts = QStringList{QStringLiteral("Pictures"), QStringLiteral("Symbols")};
+    FrmCanvas& c = f();
+    for (platform::ListBox* list : {&c.lstFont, &c.lstShad}) {
+        ASSERT_EQ(list->ListCount(), 2) << list->Name().toStdString();
+        EXPECT_EQ(list->List(0), QStringLiteral("Letters"));
+        EXPECT_EQ(list->List(1), QStringLiteral("More Letters"));
+    }
+    c.mText.choose();
+    EXPECT_EQ(c.pPix.FontName(), QStringLiteral("Letters")) << "3D Text's default";
+    c.mTxBrush.choose();
+    EXPECT_EQ(c.lstFont.Text(), QStringLiteral("Letters")) << "the Text Brush's default";
+}
+
+// On this machine's own fonts, the family every text mode starts on writes
+// Latin letters as Qt's font database knows them.
+TEST_F(CanvasTest, TheDefaultScreenFontWritesLatin)
+{
+    // The real list, and the real answer for each family.
+    fake.fonts = platform::qtServices().screenFonts();
+    fake.symbolFonts.clear();
+    for (const QString& family : fake.fonts)
+        if (!platform::qtServices().writesLatin(family))
+            fake.symbolFonts << family;
+    FrmCanvas& c = f();
+    ASSERT_GE(c.lstFont.ListCount(), 1);
+    c.mText.choose();
+    const QString family = c.pPix.FontName();
+    EXPECT_EQ(family, c.lstFont.List(0));
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    EXPECT_TRUE(systems.contains(QFontDatabase::Latin)) << family.toStdString();
+    EXPECT_FALSE(systems.contains(QFontDatabase::Symbol)) << family.toStdString();
 }
 
 TEST_F(CanvasTest, ClosingLeavesTheCanvasWithTheSecondSurfaceOnTheClipboard)

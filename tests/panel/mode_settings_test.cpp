@@ -68,7 +68,8 @@ const ModeCase kModes[] = {
     {"mSelRect", 19, nullptr, nullptr, {}, false, false, false, false, true, 20, 2040},
     {"mSelClr", 18, nullptr, nullptr, {}, false, false, false, false, true, 20, 2040},
     {"mTxBrush", 20, "Text Brush", "Interval : 200", {}, false, false, true, true, false, 200, 3600},
-    {"mText", 21, "3D Text", "Proceed...", {}, false, false, false, false, false, 20, 3600},
+    // 3D Text's raised panel would cover the help: it starts under the panel.
+    {"mText", 21, "3D Text", "Proceed...", {}, false, false, false, false, false, 20, 720 + 4575},
     {"mCrzyPen", 23, "kRAzY peNCiL", "pROcEed...", {{1, 13, 0, 13, false}}, true, true, false, false, true, 20, 2040},
     {"mGpen", 24, "Mirror Draw", "Proceed...", {{1, 50, 2, 16, true, false}}, true, true, true, true, true, 20, 3000},
     {"mtCvShapes", 25, "Canvas Gradients", "Diamond", {{1, 0, 3, 0, true}, {2, 20, 2, 2, false}, {3, 24, 1, 6, false}}, false, false, true, false, false, 20, 3600},

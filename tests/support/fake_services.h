@@ -1,5 +1,6 @@
 #pragma once
-// Services for tests: a 1920 x 1080 screen, a recording message box, a
+// Services for tests: a 1920 x 1080 screen, three font families (any of
+// them can be made a symbol font), a recording message box, a
 // clipboard in memory, a clock that only moves when told, scripted random
 // numbers, a recorded end of the program, and the stamps and spiral lines
 // handed to whatever the test sets.
@@ -29,6 +30,7 @@ public:
     QString startFolder() override { return start; }
     QSize screenPixels() override { return screen; }
     QStringList screenFonts() override { return fonts; }
+    bool writesLatin(const QString& family) override { return !symbolFonts.contains(family); }
     void clipboardClear() override
     {
         clipboard = QImage();
@@ -74,6 +76,8 @@ public:
     QString start = QDir::currentPath();
     QSize screen{1920, 1080};
     QStringList fonts{QStringLiteral("First Font"), QStringLiteral("Second Font"), QStringLiteral("Third Font")};
+    // Families in fonts that draw symbols instead of letters.
+    QStringList symbolFonts;
     std::vector<std::pair<QString, QString>> messages; // title, text
     std::vector<std::pair<QString, QString>> questions; // title, text
     std::deque<bool> answers;
