@@ -35,7 +35,7 @@ protected:
     void moveEvent(QMoveEvent* e) override
     {
         QMainWindow::moveEvent(e);
-        form_.userMoved(x(), y());
+        form_.userMoved();
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -49,6 +49,24 @@ private:
 };
 
 namespace {
+
+// Tells the form when the window system may have framed its window: the
+// frame's extents are known only once the framed window is shown.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(Form& f, QObject* parent) : QObject(parent), form_(f) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose || e->type() == QEvent::Move)
+            form_.frameMayHaveChanged();
+        return false;
+    }
+
+private:
+    Form& form_;
+};
 
 // Routes key events to the form that previews them: once per key event,
 // before the focused control sees it.
@@ -204,6 +222,7 @@ void Form::applyOwner()
         if (window_->windowType() != Qt::Dialog) {
             const bool shown = window_->isVisible();
             window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            watchFrame();
             if (shown)
                 window_->show();
         }
@@ -254,6 +273,8 @@ void Form::setBorderStyle(int s)
         return;
     borderStyle_ = s;
     window_->setWindowFlag(Qt::FramelessWindowHint, s == 0);
+    frameKnown_ = false;
+    watchFrame();
     applyGeometry();
     runResize();
 }
@@ -292,11 +313,77 @@ void Form::setOuterSize(double& field, double v)
 void Form::setWidth(double v) { setOuterSize(width_, v); }
 void Form::setHeight(double v) { setOuterSize(height_, v); }
 
-void Form::moveWindow(QPoint to)
+namespace {
+// The frame of the last framed window the window system showed: the best
+// guess for a window not shown yet (all are framed alike).
+QMargins& lastFrame()
 {
+    static QMargins m;
+    return m;
+}
+} // namespace
+
+QMargins Form::frameExtents()
+{
+    if (window_->isVisible())
+        if (QWindow* w = window_->windowHandle()) {
+            // Hidden, a window has no frame (the window system takes it
+            // away), so only a shown window's extents are kept.
+            const QMargins m = w->frameMargins();
+            if (!m.isNull()) {
+                frame_ = m;
+                frameKnown_ = true;
+                if (borderStyle_ != 0)
+                    lastFrame() = m;
+            }
+        }
+    if (frameKnown_)
+        return frame_;
+    return borderStyle_ == 0 ? QMargins() : lastFrame();
+}
+
+QPoint Form::framePlace()
+{
+    const QMargins m = frameExtents();
+    return window_->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+void Form::placeFrame(QPoint to)
+{
+    // The client area is placed, by the frame's extents inside the frame:
+    // asking for the frame's place instead leaves the window system to
+    // work the frame out, and a hidden window, having none, then gets its
+    // client area there with the title bar above it.
+    const QMargins m = frameExtents();
     applying_ = true;
-    window_->move(to);
+    window_->setGeometry(QRect(to + QPoint(m.left(), m.top()), window_->size()));
     applying_ = false;
+    if (frameKnown_)
+        pendingFrame_.reset();
+    else
+        pendingFrame_ = to;
+}
+
+void Form::watchFrame()
+{
+    QWindow* w = window_->windowHandle();
+    if (!w || w == watched_)
+        return;
+    watched_ = w;
+    w->installEventFilter(new FrameWatch(*this, w));
+}
+
+void Form::frameMayHaveChanged()
+{
+    if (!window_->isVisible())
+        return;
+    frameExtents();
+    if (!pendingFrame_ || !frameKnown_)
+        return;
+    const QPoint want = *pendingFrame_;
+    pendingFrame_.reset();
+    if (framePlace() != want)
+        placeFrame(want);
 }
 
 void Form::Move(double left, double top, double width, double height)
@@ -305,9 +392,7 @@ void Form::Move(double left, double top, double width, double height)
         raise(err::InvalidPropertyValue);
     left_ = left;
     top_ = top;
-    applying_ = true;
-    window_->move(twipsToPixels(left_), twipsToPixels(top_));
-    applying_ = false;
+    placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
     if (width == width_ && height == height_)
         return;
     width_ = width;
@@ -320,14 +405,14 @@ void Form::setLeft(double v)
 {
     left_ = v;
     placedByCode_ = true;
-    moveWindow({twipsToPixels(left_), twipsToPixels(top_)});
+    placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
 }
 
 void Form::setTop(double v)
 {
     top_ = v;
     placedByCode_ = true;
-    moveWindow({twipsToPixels(left_), twipsToPixels(top_)});
+    placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
 }
 
 namespace {
@@ -342,17 +427,18 @@ void Form::placeForFirstShowing()
     if (placedByCode_ || startUpPosition_ == WindowsDefault)
         return;
     const QSize screen = services().screenPixels();
-    const Form* owner = mainForm();
+    Form* owner = mainForm();
     const bool overOwner = startUpPosition_ == CenterOwner && owner && owner != this;
-    const QPoint centre = overOwner ? owner->window_->frameGeometry().center() : QRect(QPoint(), screen).center();
-    const QSize size = window_->frameGeometry().size();
+    auto outer = [](Form& f) { return QRect(f.framePlace(), f.window_->size().grownBy(f.frameExtents())); };
+    const QPoint centre = overOwner ? outer(*owner).center() : QRect(QPoint(), screen).center();
+    const QSize size = outer(*this).size();
     // Centred, and on the screen as far as it fits.
     QPoint at = centre - QPoint(size.width() / 2, size.height() / 2);
     at.setX(std::max(0, std::min(at.x(), screen.width() - size.width())));
     at.setY(std::max(0, std::min(at.y(), screen.height() - size.height())));
     left_ = at.x() * kTwipsPerPixel;
     top_ = at.y() * kTwipsPerPixel;
-    moveWindow(at);
+    placeFrame(at);
 }
 
 void Form::setCaption(const QString& c)
@@ -370,9 +456,11 @@ void Form::setBackColor(Colour c)
 void Form::setVisible(bool v)
 {
     const bool wasShown = window_->isVisible();
-    if (!v && wasShown) {
-        keptPlace_ = window_->pos();
-        placeKept_ = true;
+    if (!v && wasShown && !pendingFrame_) {
+        // Where the frame is now, with the frame known while it is shown.
+        const QPoint at = framePlace();
+        left_ = at.x() * kTwipsPerPixel;
+        top_ = at.y() * kTwipsPerPixel;
     }
     visible_ = v;
     if (v && !shownOnce_) {
@@ -381,12 +469,14 @@ void Form::setVisible(bool v)
         // final size.
         runResize();
         placeForFirstShowing();
-    } else if (v && !wasShown && placeKept_) {
+    } else if (v && !wasShown) {
         // Asked for again: a window system may otherwise place a window
         // that comes back anew, away from where the user left it.
-        moveWindow(keptPlace_);
+        placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
     }
     window_->setVisible(v);
+    if (v)
+        watchFrame();
 }
 
 void Form::Refresh() { window_->repaint(); }
@@ -402,12 +492,19 @@ void Form::userResized(int clientW, int clientH)
     AtEventBoundary({&name_, "Resize"}, [&] { runResize(); });
 }
 
-void Form::userMoved(int x, int y)
+void Form::userMoved()
 {
-    if (applying_)
+    // A hidden window is moved by the window system alone (taking its frame
+    // away); a place asked for holds until the frame is known.
+    if (applying_ || !window_->isVisible())
         return;
-    left_ = x * kTwipsPerPixel;
-    top_ = y * kTwipsPerPixel;
+    if (pendingFrame_) {
+        frameMayHaveChanged();
+        return;
+    }
+    const QPoint at = framePlace();
+    left_ = at.x() * kTwipsPerPixel;
+    top_ = at.y() * kTwipsPerPixel;
 }
 
 void Form::userClosing()

@@ -6,9 +6,13 @@
 #include "platform/colour.h"
 #include "platform/control.h"
 
+#include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <functional>
+#include <optional>
 
 class QMainWindow;
 class QMenuBar;
@@ -99,14 +103,22 @@ public:
 
     // For the kit: a user's resize of the client area to this many pixels.
     void userResized(int clientW, int clientH);
-    void userMoved(int x, int y);
+    // The window was moved (by the user or the window system).
+    void userMoved();
+    // The window system may have framed the window since it was placed.
+    void frameMayHaveChanged();
     void userClosing();
     void keyEvent(bool press, int code, int shift);
 
 private:
     void applyGeometry();
     void placeForFirstShowing();
-    void moveWindow(QPoint to);
+    // Left and Top place the outer frame: the client area goes inside it by
+    // the frame's extents.
+    void placeFrame(QPoint frameTopLeft);
+    QMargins frameExtents();
+    QPoint framePlace();
+    void watchFrame();
     void runResize();
     void setOuterSize(double& field, double v);
     void applyOwner();
@@ -123,8 +135,13 @@ private:
     bool shownOnce_ = false;
     bool placedByCode_ = false;
     int startUpPosition_ = CenterOwner;
-    QPoint keptPlace_;
-    bool placeKept_ = false;
+    // The extents of this window's frame, once the window system has shown
+    // them; until then those of the last framed window seen.
+    QMargins frame_;
+    bool frameKnown_ = false;
+    // A place asked for before the frame was known: checked once it is.
+    std::optional<QPoint> pendingFrame_;
+    QPointer<QWindow> watched_;
     bool keyPreview_ = false;
     int borderStyle_ = 2;
     bool applying_ = false;

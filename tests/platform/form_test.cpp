@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -208,4 +210,34 @@ TEST(Form, AKeyIsPreviewedOnceEvenWhenItsHandlerSeesOtherKeys)
     QKeyEvent k(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QCoreApplication::sendEvent(inner, &k);
     EXPECT_EQ(kPresses, 1);
+}
+
+// Left and Top place the outer frame, title bar included: a window placed at
+// the screen's corner, hidden, resized and shown again has its whole frame
+// on the screen, its client area inside by the frame's extents.
+TEST(Form, LeftAndTopPlaceTheOuterFrame)
+{
+    platform::Form form(QStringLiteral("host"), true);
+    form.setStartUpPosition(platform::Form::WindowsDefault);
+    form.Show();
+    QCoreApplication::processEvents();
+    const QMargins frame = form.window()->windowHandle()->frameMargins();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QPoint frameAt;
+    };
+    const std::vector<Case> cases = {
+        {"shown", [&] { form.setLeft(0), form.setTop(0); }, {0, 0}},
+        {"moved with its size", [&] { form.Move(300, 150, 6000, 4500); }, {20, 10}},
+        {"hidden, resized, shown", [&] { form.Hide(), form.setLeft(0), form.setTop(0), form.setWidth(7000), form.Show(); }, {0, 0}},
+        {"hidden and shown", [&] { form.Hide(), form.Show(); }, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.window()->frameGeometry().topLeft(), c.frameAt) << c.what;
+        EXPECT_EQ(form.window()->geometry().topLeft(), c.frameAt + QPoint(frame.left(), frame.top())) << c.what;
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(c.frameAt * 15)) << c.what;
+    }
 }

@@ -1,0 +1,131 @@
+#!/bin/sh
+# The part of the window places' smoke test that runs inside the X server.
+# With SCREENSHOT set (and the shot probe given), the screen after the
+# tiler's first send is saved there.
+set -eu
+program=$1
+shot=${2:-}
+failed=0
+. "$(dirname "$0")/common.sh"
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+start_in_scratch_home "$program"
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# frame <window>: the frame's top-left and size in $FX $FY $FW $FH: the
+# client area's place on the screen less the frame's extents.
+frame() {
+    info=$(xwininfo -id "$1")
+    cxa=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    cya=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    cw=$(echo "$info" | awk '/Width:/ {print $2}')
+    ch=$(echo "$info" | awk '/Height:/ {print $2}')
+    # _NET_FRAME_EXTENTS: left, right, top, bottom.
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$ext" ] || ext=0,0,0,0
+    el=$(echo "$ext" | cut -d, -f1) er=$(echo "$ext" | cut -d, -f2)
+    et=$(echo "$ext" | cut -d, -f3) eb=$(echo "$ext" | cut -d, -f4)
+    FX=$((cxa - el)) FY=$((cya - et)) FW=$((cw + el + er)) FH=$((ch + et + eb))
+}
+
+# on_screen <what> <window>: a failure unless the window's frame starts on
+# the screen (1280 x 1024) with its title bar.
+on_screen() {
+    frame "$2"
+    echo "$1: frame at $FX,$FY ($FW x $FH)"
+    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ "$FX" -ge 1280 ] || [ "$FY" -ge 1004 ]; then
+        echo "$1: the frame's top-left is off the screen"
+        failed=1
+    fi
+}
+
+# settle <window>: waits up to five seconds for the window to be framed and
+# its frame to stay put.
+settle() {
+    last=""
+    for _ in $(seq 1 25); do
+        sleep 0.2
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = || continue
+        frame "$1"
+        now="$FX,$FY,$FW,$FH"
+        [ "$now" = "$last" ] && return 0
+        last=$now
+    done
+}
+
+# tool_item <window> <right> <downs>: a menu of a window's menu bar, opened
+# at its first entry and moved <right> entries along, its item <downs> down.
+tool_item() {
+    xdotool mousemove --window "$1" 20 8 click 1
+    sleep 0.4
+    i=0
+    while [ $i -lt "$2" ]; do xdotool key Right; i=$((i + 1)); done
+    sleep 0.2
+    i=0
+    while [ $i -lt "$3" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 0.8
+}
+
+settle "$win"
+on_screen "main window at the start" "$win"
+home="$FX,$FY"
+
+# The tiler, three times: its "640 x 480" canvas (a smaller picture, so the
+# hidden main window is resized when it takes it), OK, "Send to Brindlewick".
+for run in 1 2 3; do
+    xdotool mousemove --window "$win" 241 8 click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    window_named "Brindlewick TileSetter"
+    tile=$found
+    [ -n "$tile" ] || { echo "the tiler did not open"; exit 1; }
+    settle "$tile"
+    on_screen "tiler $run" "$tile"
+    tool_item "$tile" 0 3 # "Load Brindlewick"
+    tool_item "$tile" 2 0 # "640 x 480"
+    settle "$tile"
+    on_screen "tiler $run at 640 x 480" "$tile"
+    xdotool mousemove --window "$tile" 76 143 click 1
+    sleep 1.5
+    tool_item "$tile" 0 8 # "Send to Brindlewick"
+    xdotool search --onlyvisible --name "Brindlewick TileSetter" >/dev/null 2>&1 && { echo "send $run: the tiler stayed shown"; failed=1; }
+    settle "$win"
+    on_screen "main window after send $run" "$win"
+    [ "$FX,$FY" = "$home" ] || { echo "send $run: the main window came back at $FX,$FY, not $home"; failed=1; }
+    if [ "$run" = 1 ] && [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
+        "$shot" "$SCREENSHOT" || true
+    fi
+done
+
+# F9: the full-screen window, placed by the program at the screen's corner;
+# F9 again brings the main window back where it was.
+xdotool mousemove --window "$win" 400 300
+xdotool key F9
+window_named "Brindlewick"
+sleep 1
+full=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n 1 || true)
+if [ -n "$full" ]; then
+    settle "$full"
+    on_screen "full-screen window" "$full"
+    [ "$FX,$FY" = "0,0" ] || { echo "the full-screen window is not at the screen's corner"; failed=1; }
+    xdotool key F9
+else
+    echo "no full-screen window"
+    failed=1
+fi
+settle "$win"
+on_screen "main window after the full-screen window" "$win"
+[ "$FX,$FY" = "$home" ] || { echo "after F9: the main window came back at $FX,$FY, not $home"; failed=1; }
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+wait "$pid"
+trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+echo "ok"
