@@ -137,6 +137,7 @@ void FrmBlend::designWindow()
     setupInstructions(Label1);
     setupPanel(explorer, tools::kBlendPanel);
 
+    Resize = [this] { fitHintLine(); };
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
     KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
     Unload = [this] { Form_Unload(); };
