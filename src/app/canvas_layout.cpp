@@ -66,8 +66,11 @@ void FrmCanvas::Form_Load()
 
 void FrmCanvas::Form_Resize()
 {
-    if (CanvasLocked)
+    if (CanvasLocked) {
+        // Nothing is laid out again, but the help stays inside the window.
+        fitHelpText();
         return;
+    }
     ++layoutDepth_;
     struct Leave {
         int& depth;

@@ -231,6 +231,11 @@ TEST_F(CanvasTest, TheInstantHelpShowsWholeLinesInsideTheWindowAtEverySize)
         [&] { c.m64x48_Click(); }, [&] { c.m8x6_Click(); }, [&] { c.m768_Click(); },
         [&] { c.Move(c.Left(), c.Top(), 757 * 15, 535 * 15); }, [&] { c.Move(c.Left(), c.Top(), 700 * 15, 391 * 15); },
         [&] { c.Move(c.Left(), c.Top(), 811 * 15, 577 * 15); },
+        // A locked canvas keeps the layout; the window shrinks under the help.
+        [&] {
+            c.mLock_Click();
+            c.Move(c.Left(), c.Top(), 757 * 15, 6000);
+        },
     };
     int i = 0;
     for (const auto& size : sizes) {
