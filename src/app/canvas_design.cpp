@@ -231,6 +231,8 @@ void FrmCanvas::designPanel()
     }
     lMode.setFont({}, 9.75, true);
     lModeB.setFont({}, 9.75, true);
+    // The help's height is fitted to whole lines by every layout.
+    lHelp.setWholeLines(true);
 
     lOpVals.Move(840, 1080, 615, 2415);
     lOpVals.setBackStyle(0);

@@ -66,8 +66,11 @@ void FrmCanvas::Form_Load()
 
 void FrmCanvas::Form_Resize()
 {
-    if (CanvasLocked)
+    if (CanvasLocked) {
+        // Nothing is laid out again, but the help stays inside the window.
+        fitHelpText();
         return;
+    }
     ++layoutDepth_;
     struct Leave {
         int& depth;
@@ -231,12 +234,15 @@ void FrmCanvas::fitPanelTexts()
     }
     // Whole lines down to the foot, or to the top of a text panel that lies
     // over the help: a panel over the help's first line hides it all, as no
-    // line can be read past the panel.
-    double bottom = fFoot.Top();
+    // line can be read past the panel. Never past the panel's or the
+    // window's bottom either.
+    double bottom = std::min({fFoot.Top(), fVal.Height(), ScaleHeight() - fVal.Top()});
     for (const Frame* panel : {&fText, &fShad})
         if (panel->Visible() && panel->Top() + panel->Height() > lHelp.Top())
             bottom = std::min(bottom, panel->Top());
-    lHelp.setTextBottom(bottom);
+    // The line is as tall as the lines it shows; its twin, which takes the
+    // mouse over the whole help area, keeps its height and shows as many.
+    lHelp.setHeight(lHelp.wholeLinesHeight(bottom - lHelp.Top()));
     lHelpb.setTextBottom(bottom - (lHelp.Top() - lHelpb.Top()));
 }
 

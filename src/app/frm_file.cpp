@@ -75,6 +75,13 @@ void FrmFile::takeJob(const tools::FileJob& job, bool fresh)
     // A name typed for another picture must not be what this one replaces.
     if (job.purpose != job_.purpose)
         TxtFile.setText(QString());
+    // A new showing starts with nothing chosen: a file chosen (or a preview
+    // shown) for the last job is not this one's, and only the name its user
+    // typed or chose is kept.
+    if (!Visible() || job.purpose != job_.purpose) {
+        File1.setListIndex(-1);
+        imPreview.setPicture(QImage());
+    }
     job_ = job;
     ++jobSerial_;
     setOwner(job.owner);
@@ -104,6 +111,9 @@ void FrmFile::BringUp()
 {
     BringToFront();
     TxtFile.SetFocus();
+    // A kept name is selected whole: what is typed replaces it.
+    TxtFile.setSelStart(0);
+    TxtFile.setSelLength(static_cast<int>(TxtFile.Text().size()));
 }
 
 void FrmFile::Drive1_Change()

@@ -3,8 +3,11 @@
 #include "platform/units.h"
 #include "platform/view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -22,14 +25,33 @@ Label::Label(Container& parent, QString name, int index)
         p.setFont(w.font());
         p.setPen(toQColor(foreColor_));
         const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        QRect text = r.adjusted(1, 0, -1, 0);
-        if (textBottom_ >= 0) {
-            // The text is clipped to its rectangle: a height of whole lines
-            // leaves out the line that would be cut.
-            const int lines = std::max(0, twipsToPixels(textBottom_ - topTwips())) / p.fontMetrics().lineSpacing();
-            text.setHeight(std::min(text.height(), lines * p.fontMetrics().lineSpacing()));
+        const QRect text = r.adjusted(1, 0, -1, 0);
+        if (!wholeLines_) {
+            p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+            return;
         }
-        p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        // Each line at a whole multiple of the line height, so that a height
+        // of whole lines ends between two lines, never through one.
+        int room = text.height();
+        if (textBottom_ >= 0)
+            room = std::min(room, std::max(0, twipsToPixels(textBottom_ - topTwips())));
+        const int pitch = lineHeight();
+        QString shown = caption_;
+        shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(shown, w.font(), &w);
+        QTextOption option{Qt::Alignment(align)};
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int y = 0; y + pitch <= room; y += pitch) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(text.width());
+            line.setPosition(QPointF(0, y));
+        }
+        layout.endLayout();
+        layout.draw(&p, text.topLeft());
     });
     view_->setFont(classicFont());
     setOpaque();
@@ -68,7 +90,18 @@ void Label::setAlignment(int a) { setAndRepaint(*view_, alignment_, a); }
 void Label::setTextBottom(double containerTwips)
 {
     textBottom_ = containerTwips;
+    wholeLines_ = true;
     update();
+}
+
+void Label::setWholeLines(bool v) { setAndRepaint(*view_, wholeLines_, v); }
+
+int Label::lineHeight() const { return static_cast<int>(std::ceil(QFontMetricsF(view_->font()).lineSpacing())); }
+
+double Label::wholeLinesHeight(double twips) const
+{
+    const int lines = std::max(0, static_cast<int>(std::floor(twips / kTwipsPerPixel)) / lineHeight());
+    return lines * lineHeight() * double(kTwipsPerPixel);
 }
 
 void Label::setFont(const QString& name, double points, bool bold)

@@ -32,6 +32,15 @@ public:
     // above this height of the container (twips), so that a long text stops
     // cleanly above what lies under it. Negative: down to the label's bottom.
     void setTextBottom(double containerTwips);
+    // Not a classic property: the caption is laid out one line every
+    // lineHeight() pixels and shows only the lines that fit whole (set too
+    // by setTextBottom).
+    void setWholeLines(bool v);
+    // Where the next line of the caption starts, in pixels: the font's line
+    // spacing rounded up to whole pixels, as Qt lays out its lines.
+    int lineHeight() const;
+    // The tallest height of whole lines that is not over `twips`.
+    double wholeLinesHeight(double twips) const;
 
     std::function<void()> Change;
 
@@ -49,6 +58,7 @@ private:
     double fontSize_ = 8.25;
     bool fontBold_ = false;
     double textBottom_ = -1;
+    bool wholeLines_ = false;
 };
 
 } // namespace platform

@@ -96,6 +96,9 @@ QWidget* TextBox::makeView()
         QObject::connect(single_, &QLineEdit::textEdited, single_, [this](const QString& t) {
             AtEventBoundary({&Name(), "Change"}, [&] { setText(t); });
         });
+        // The selection the user makes is the box's.
+        QObject::connect(single_, &QLineEdit::selectionChanged, single_, [this] { takeWidgetSelection(); });
+        QObject::connect(single_, &QLineEdit::cursorPositionChanged, single_, [this] { takeWidgetSelection(); });
     }
     view->setFont(classicFont(fontName_, fontSize_, fontBold_));
     syncLook();
@@ -197,6 +200,15 @@ void TextBox::syncSelection()
     syncing_ = false;
 }
 
+void TextBox::takeWidgetSelection()
+{
+    if (syncing_ || !single_)
+        return;
+    const bool any = single_->hasSelectedText();
+    selStart_ = any ? single_->selectionStart() : single_->cursorPosition();
+    selLength_ = any ? single_->selectionLength() : 0;
+}
+
 void TextBox::setFont(const QString& name, double points, bool bold)
 {
     fontName_ = name;
@@ -226,6 +238,15 @@ protected:
             const int b = buttonCode(e->button()), s = shiftCode(e->modifiers());
             AtEventBoundary({&list_.Name(), "MouseDown"}, [&] { list_.MouseDown(b, s, float(u.x()), float(u.y())); });
         }
+    }
+
+    // Qt's view makes its first entry current when it takes the keyboard
+    // with none chosen; a classic list box chooses nothing by taking it.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        if (!currentIndex().isValid())
+            setCurrentIndex(QModelIndex());
+        QListWidget::focusInEvent(e);
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override

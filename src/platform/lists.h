@@ -42,6 +42,7 @@ public:
 private:
     QWidget* makeView() override;
     void syncSelection();
+    void takeWidgetSelection();
     void syncText();
     void syncLook();
     Lines lines_;

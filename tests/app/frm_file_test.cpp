@@ -12,6 +12,10 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
 
 using namespace ModGarvoth;
 
@@ -341,4 +345,83 @@ TEST_F(FrmFileTest, EveryFileListStartsInTheFolderTheProgramWasStartedFrom)
     EXPECT_EQ(frmTile().Dir1.Path(), start) << "the tiler's explorer";
     EXPECT_EQ(frmBlue().explorer.Dir1.Path(), start) << "the transparency editor's explorer";
     EXPECT_EQ(frmBlend().explorer.Dir1.Path(), start) << "the blender's explorer";
+}
+
+namespace {
+// A real modal box is open while the question is asked, and Yes closes it:
+// the keyboard leaves the dialog and comes back as with the real question.
+void askWithARealBox(FakeServices& fake)
+{
+    fake.duringQuestion = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("q"), QStringLiteral("Replace?"),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        QTimer::singleShot(50, &box, [&] { box.done(QMessageBox::Yes); });
+        box.exec();
+    };
+    fake.answers = {true};
+}
+
+void letEventsRun()
+{
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(20);
+}
+} // namespace
+
+TEST_F(FrmFileTest, AShowingStartsWithOnlyTheNameItsJobsUserTypedAndNothingChosen)
+{
+    platform::SavePicture(filled(2, 2, qRgb(9, 9, 9)), at(QStringLiteral("big.bmp")));
+    platform::SavePicture(filled(2, 2, qRgb(9, 9, 9)), at(QStringLiteral("walk1.bmp")));
+    FrmCanvas& c = fresh();
+    c.Show();
+    c.mnuSave_Click();
+    FrmFile& d = frmFile();
+    d.Dir1.setPath(dir.path());
+    letEventsRun();
+    d.File1.setListIndex(0); // big.bmp looked at, then another name typed
+    ASSERT_FALSE(d.imPreview.Picture().isNull());
+    askWithARealBox(fake);
+    d.TxtFile.setText(QStringLiteral("walk1"));
+    d.cmdOK.press();
+    ASSERT_EQ(fake.questions.size(), 1u);
+    ASSERT_FALSE(d.Visible()) << "Yes saved";
+
+    c.mnuSave_Click();
+    letEventsRun();
+    EXPECT_EQ(d.TxtFile.Text(), QStringLiteral("walk1")) << "the name typed for this job, and no other";
+    EXPECT_EQ(d.File1.ListIndex(), -1) << "no file chosen";
+    EXPECT_TRUE(d.imPreview.Picture().isNull()) << "no preview";
+
+    // A file looked at for this job does not follow into another window's.
+    d.File1.setListIndex(0);
+    d.TxtFile.setText(QStringLiteral("new"));
+    d.cmdOK.press();
+    ASSERT_FALSE(d.Visible());
+    dialogOpener(file_purpose::kSaveBlendedImage).open(filled(3, 3, qRgb(1, 2, 3)));
+    letEventsRun();
+    EXPECT_EQ(d.TxtFile.Text(), QString());
+    EXPECT_EQ(d.File1.ListIndex(), -1);
+    EXPECT_TRUE(d.imPreview.Picture().isNull());
+}
+
+TEST_F(FrmFileTest, AKeptNameComesBackSelectedWholeSoTypingReplacesIt)
+{
+    FrmCanvas& c = fresh();
+    c.Show();
+    c.mnuSave_Click();
+    FrmFile& d = okOn(QString()); // saved as "Untitled"
+    ASSERT_EQ(d.TxtFile.Text(), QStringLiteral("Untitled"));
+    ASSERT_FALSE(d.Visible());
+
+    c.mnuSave_Click();
+    letEventsRun();
+    EXPECT_EQ(d.TxtFile.SelStart(), 0);
+    EXPECT_EQ(d.TxtFile.SelLength(), 8);
+    auto* edit = qobject_cast<QLineEdit*>(d.TxtFile.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Untitled"));
+    QTest::keyClicks(edit, QStringLiteral("walk1"));
+    EXPECT_EQ(d.TxtFile.Text(), QStringLiteral("walk1"));
+    d.cmdOK.press();
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("Untitled.bmp"), QStringLiteral("walk1.bmp")}));
 }

@@ -3,6 +3,7 @@
 // and the colour strip lies inside the window at every canvas preset.
 #include "support/canvas_fixture.h"
 #include "platform/text.h"
+#include "support/whole_lines.h"
 #include "platform/view.h"
 #include "tools/blue/frm_blue.h"
 
@@ -17,6 +18,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -219,6 +221,37 @@ TEST_F(CanvasTest, TheInstantHelpEndsAboveThePanelFootAtEverySize)
     for (double height : {10545.0, 8985.0, 12000.0}) {
         c.setHeight(height);
         EXPECT_EQ(c.fFoot.Top() + c.fFoot.Height(), c.fVal.Height()) << height;
+    }
+}
+
+TEST_F(CanvasTest, TheInstantHelpShowsWholeLinesInsideTheWindowAtEverySize)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    const std::function<void()> sizes[] = {
+        [&] { c.m64x48_Click(); }, [&] { c.m8x6_Click(); }, [&] { c.m768_Click(); },
+        [&] { c.Move(c.Left(), c.Top(), 757 * 15, 535 * 15); }, [&] { c.Move(c.Left(), c.Top(), 700 * 15, 391 * 15); },
+        [&] { c.Move(c.Left(), c.Top(), 811 * 15, 577 * 15); },
+        // A locked canvas keeps the layout; the window shrinks under the help.
+        [&] {
+            c.mLock_Click();
+            c.Move(c.Left(), c.Top(), 757 * 15, 6000);
+        },
+    };
+    int i = 0;
+    for (const auto& size : sizes) {
+        size();
+        // The longest help there is.
+        c.fColors_MouseMove(0, 0, 0, 0);
+        expectWholeLinesInside(c, c.lHelp, "size " + std::to_string(i++));
+        // Its twin, drawn one pixel above it, shows no line more.
+        const QImage twin = c.lHelpb.widget()->grab().toImage();
+        const QRgb blank = twin.pixel(twin.width() - 1, twin.height() - 1);
+        bool below = false;
+        for (int y = c.lHelp.widget()->height() + 1; y < twin.height(); ++y)
+            for (int x = 0; x < twin.width(); ++x)
+                below = below || twin.pixel(x, y) != blank;
+        EXPECT_FALSE(below) << "the twin shows a line the help does not";
     }
 }
 

@@ -274,3 +274,21 @@ TEST_F(ShownListTest, AnEntryCutAtTheRightEdgeShowsWholeInTheTooltip)
     EXPECT_EQ(tipAt(rowCentre(1)), QString());
     QToolTip::hideText();
 }
+
+TEST_F(ShownListTest, TakingTheKeyboardChoosesNoEntry)
+{
+    // Emptied and filled again (as a file list read afresh), with nothing
+    // chosen, then given the keyboard by each way a window hands it on.
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(int(reason));
+        list.Clear();
+        for (const char* item : {"big.bmp", "walk1.bmp"})
+            list.AddItem(QString::fromLatin1(item));
+        heard.clear();
+        view().clearFocus();
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(&view(), &in);
+        EXPECT_EQ(list.ListIndex(), -1);
+        EXPECT_TRUE(heard.isEmpty()) << heard.join(", ").toStdString();
+    }
+}

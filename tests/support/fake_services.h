@@ -21,6 +21,8 @@ public:
     bool askYesNo(const QString& text, const QString& title) override
     {
         questions.emplace_back(title, text);
+        if (duringQuestion)
+            duringQuestion();
         if (answers.empty())
             return defaultAnswer;
         const bool a = answers.front();
@@ -90,6 +92,8 @@ public:
     std::vector<QString> popups;
     bool ended = false;
     std::function<void()> duringWait;
+    // Runs while a question is open (a modal box of the test's own).
+    std::function<void()> duringQuestion;
     int waits = 0;
     std::function<void(Stamp)> onStamp;
     std::function<void(const platform::PictureBox&, float, float, float, float, platform::Colour)> onSpiralLine;

@@ -88,7 +88,8 @@ TEST_F(BlendTest, OpensWithItsDesignedLayoutAndStates)
         {&b.lPic2, 120, 2340, 1215, 375, false},  {&b.vVal, 120, 2880, 375, 375, true},
         {&b.lVal, 555, 3000, 375, 255, true},     {&b.lValB, 0, 2760, 615, 615, true},
         {&b.cGo, 960, 2880, 375, 375, true},      {&b.fRase, 0, 3480, 1455, 2775, false},
-        {&b.lHelp, 0, 6240, 1455, 2775, true},    {&b.fX, 1940, 240, 3495, 6255, false},
+        // The hint line: its designed 2775 twips cut to whole lines of 13 pixels.
+        {&b.lHelp, 0, 6240, 1455, 2730, true},    {&b.fX, 1940, 240, 3495, 6255, false},
         {&b.pT1, 0, 0, b.pT1.Width(), b.pT1.Height(), false},
         {&b.pT2, 0, 0, b.pT2.Width(), b.pT2.Height(), false},
     };

@@ -3,6 +3,7 @@
 #include "support/test_pictures.h"
 #include "platform/gdi.h"
 #include "support/expected_errors.h"
+#include "support/whole_lines.h"
 #include "tools/blend/frm_blend.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
@@ -196,6 +197,40 @@ TEST_F(KitTest, TheHintLineNamesTheControlUnderThePointer)
     // The blender's cancel button has no hint: the last one stays.
     frmBlend().cCancel.MouseMove(0, 0, 0, 0);
     EXPECT_EQ(frmBlend().lHelp.Caption(), QString::fromLatin1(hints[std::size(hints) - 1].text));
+}
+
+TEST_F(KitTest, TheHintLineShowsWholeLinesInsideTheWindowAtEverySize)
+{
+    struct Window {
+        const char* name;
+        std::function<tools::KitWindow&()> window;
+        std::function<platform::Label&()> help;
+        std::function<platform::Control&()> longHint; // the pointer over it writes a long hint
+        std::function<void(int)> preset;
+    };
+    const Window windows[] = {
+        {"frmTile", []() -> tools::KitWindow& { return frmTile(); }, [] () -> platform::Label& { return frmTile().lHelp; },
+         []() -> platform::Control& { return frmTile().cKay; },
+         [](int i) { i == 0 ? frmTile().m64_Click() : i == 1 ? frmTile().m86_Click() : frmTile().m76_Click(); }},
+        {"frmBlend", []() -> tools::KitWindow& { return frmBlend(); }, [] () -> platform::Label& { return frmBlend().lHelp; },
+         []() -> platform::Control& { return frmBlend().pMain; },
+         [](int i) { i == 0 ? frmBlend().m64_Click() : i == 1 ? frmBlend().m8x6_Click() : frmBlend().m768_Click(); }},
+    };
+    for (const Window& w : windows) {
+        tools::KitWindow& form = w.window();
+        form.Show();
+        w.longHint().MouseMove(0, 0, 0, 0);
+        for (int preset = 0; preset < 3; ++preset) {
+            w.preset(preset);
+            expectWholeLinesInside(form, w.help(), std::string(w.name) + " preset " + std::to_string(preset));
+        }
+        // Odd sizes, one too low for any line.
+        for (QSize px : {QSize(757, 535), QSize(701, 413), QSize(900, 700)}) {
+            form.setWidth(px.width() * 15);
+            form.setHeight(px.height() * 15);
+            expectWholeLinesInside(form, w.help(), std::string(w.name) + " at " + std::to_string(px.height()));
+        }
+    }
 }
 
 TEST_F(KitTest, CtrlFollowsItsKeyTheEventsModifiersAndTheWindowsFocus)

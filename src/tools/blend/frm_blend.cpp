@@ -140,6 +140,7 @@ void FrmBlend::designWindow()
     Label1.Move(0, 0, 6015, 4815);
     setupPanel(explorer, tools::kBlendPanel);
 
+    Resize = [this] { fitHintLine(); };
     KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
     KeyUp = [this](int& k, int s) { Form_KeyUp(k, s); };
     Unload = [this] { Form_Unload(); };

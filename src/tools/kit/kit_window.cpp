@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QObject>
 #include <QPainter>
+#include <algorithm>
 
 namespace tools {
 
@@ -160,6 +161,9 @@ void KitWindow::setupHints(platform::Label& help, const char* startCaption, std:
                            std::function<bool()> flag)
 {
     help_ = &help;
+    helpDesignedHeight_ = help.Height();
+    help.setWholeLines(true);
+    fitHintLine();
     help.setCaption(QString::fromLatin1(startCaption));
     forEachControl(*this, [&](platform::Control& c) {
         for (const HintRow& row : rows) {
@@ -180,6 +184,22 @@ void KitWindow::setupHints(platform::Label& help, const char* startCaption, std:
                 chain(c.MouseUp);
         }
     });
+}
+
+void KitWindow::fitHintLine()
+{
+    if (!help_)
+        return;
+    // Its top in the client area, through the frames that hold it; each
+    // frame cuts it at its own bottom too.
+    double top = help_->topTwips();
+    double room = helpDesignedHeight_;
+    for (platform::Container* c = &help_->parent(); auto* frame = dynamic_cast<platform::Control*>(c); c = &frame->parent()) {
+        room = std::min(room, frame->heightTwips() - top);
+        top += frame->topTwips();
+    }
+    room = std::min(room, ScaleHeight() - top);
+    help_->setHeight(help_->wholeLinesHeight(room));
 }
 
 void KitWindow::tellFailure(const QString& text)

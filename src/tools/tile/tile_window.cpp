@@ -281,6 +281,7 @@ void FrmTile::Form_Resize()
         shLO.Move(fWork.Left() + 120, 120, std::max(0.0, w - 120), std::max(0.0, h - 120));
         setCaption(sizeCaption());
     });
+    fitHintLine();
 }
 
 QString FrmTile::sizeCaption() const
