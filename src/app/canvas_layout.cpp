@@ -68,7 +68,7 @@ void FrmCanvas::Form_Resize()
 {
     if (CanvasLocked) {
         // Nothing is laid out again, but the help stays inside the window.
-        fitHelpText();
+        fitPanelTexts();
         return;
     }
     ++layoutDepth_;
