@@ -5,6 +5,7 @@
 #include "app/frm_canvas.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
+#include "child_process.h"
 #include "platform/picturefile.h"
 #include "support/fake_services.h"
 
@@ -60,16 +61,11 @@ void Open(benchmark::State& state)
 {
     const bool program = state.range(0) == 1;
     for (auto _ : state) {
-        FILE* p = popen((g_self + (program ? " --child program" : " --child reader") + " 2>/dev/null").c_str(), "r");
-        double ms = 0;
-        if (!p || std::fscanf(p, "%lf", &ms) != 1) {
-            state.SkipWithError("the child gave no figures");
-            if (p)
-                pclose(p);
+        const std::vector<double> f =
+            bench::childFigures(state, g_self + (program ? " --child program" : " --child reader"), 1);
+        if (f.empty())
             return;
-        }
-        pclose(p);
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(f[0] / 1000.0);
     }
     state.SetLabel(program ? "8000 x 6000 BMP dropped on the canvas, fresh process, repaint included"
                            : "the same file into one QImage with QImageReader, fresh process");

@@ -13,6 +13,7 @@
 #include "app/modgarvoth.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
+#include "child_process.h"
 #include "platform/forms.h"
 #include "support/fake_services.h"
 
@@ -97,20 +98,13 @@ void ColdFirstPress(benchmark::State& state)
     const bool blank = state.range(2) == 1;
     double slowestPress = 0, slowestMove = 0;
     for (auto _ : state) {
-        const std::string cmd = g_self + " --child " + std::to_string(w) + " " + std::to_string(h) +
-                                (blank ? " blank" : "") + " 2>/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        double first = 0, sp = 0, sm = 0;
-        if (!p || std::fscanf(p, "%lf %lf %lf", &first, &sp, &sm) != 3) {
-            state.SkipWithError("the child gave no figures");
-            if (p)
-                pclose(p);
+        const std::vector<double> f = bench::childFigures(
+            state, g_self + " --child " + std::to_string(w) + " " + std::to_string(h) + (blank ? " blank" : ""), 3);
+        if (f.empty())
             return;
-        }
-        pclose(p);
-        state.SetIterationTime(first / 1000.0);
-        slowestPress = std::max(slowestPress, sp);
-        slowestMove = std::max(slowestMove, sm);
+        state.SetIterationTime(f[0] / 1000.0);
+        slowestPress = std::max(slowestPress, f[1]);
+        slowestMove = std::max(slowestMove, f[2]);
     }
     state.counters["slowest_press_ms"] = slowestPress;
     state.counters["slowest_move_ms"] = slowestMove;

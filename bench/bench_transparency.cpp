@@ -6,6 +6,7 @@
 #include "bench_main.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
+#include "child_process.h"
 #include "support/fake_services.h"
 #include "tools/blue/frm_blue.h"
 
@@ -167,17 +168,11 @@ void ColdFirstZoom(benchmark::State& state)
 {
     double later = 0;
     for (auto _ : state) {
-        FILE* p = popen((g_self + " --child 2>/dev/null").c_str(), "r");
-        double first = 0, slowest = 0;
-        if (!p || std::fscanf(p, "%lf %lf", &first, &slowest) != 2) {
-            state.SkipWithError("the child gave no figures");
-            if (p)
-                pclose(p);
+        const std::vector<double> f = bench::childFigures(state, g_self + " --child", 2);
+        if (f.empty())
             return;
-        }
-        pclose(p);
-        state.SetIterationTime(first / 1000.0);
-        later = std::max(later, slowest);
+        state.SetIterationTime(f[0] / 1000.0);
+        later = std::max(later, f[1]);
     }
     state.counters["later_ms"] = later;
     state.SetLabel("X 3 of 1920 x 1080, fresh process, first zoom");

@@ -176,3 +176,14 @@ finish() {
     trap - EXIT
     echo "ok"
 }
+
+# start_window_manager: Openbox on the display, its pid in $wm, once it
+# manages the screen.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}

@@ -8,12 +8,7 @@ shot=${2:-}
 failed=0
 . "$(dirname "$0")/common.sh"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 start_in_scratch_home "$program"
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 
