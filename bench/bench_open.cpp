@@ -83,6 +83,8 @@ int main(int argc, char** argv)
     if (n <= 0)
         return 1;
     g_self.assign(self, static_cast<size_t>(n));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     {
         QApplication app(argc, argv);
         if (!QFileInfo::exists(kFile))
