@@ -45,7 +45,7 @@ size_t mappedSize(qsizetype bytes) { return (static_cast<size_t>(bytes) + kHugeP
 // system gives them, and its pages are made at once, in one call: page by
 // page as first written, the faults of a large picture cost many times the
 // writing itself (the editor's first zoom, the first large file opened).
-uchar* fresh(qsizetype bytes)
+uchar* fresh(qsizetype bytes, bool made)
 {
     if (!mapped(bytes))
         return static_cast<uchar*>(std::malloc(static_cast<size_t>(bytes)));
@@ -55,11 +55,13 @@ uchar* fresh(qsizetype bytes)
         return nullptr;
     // Hints both: without them the pages come one by one as written.
     ::madvise(data, size, MADV_HUGEPAGE);
+    if (made) {
 #ifdef MADV_POPULATE_WRITE
-    ::madvise(data, size, MADV_POPULATE_WRITE);
+        ::madvise(data, size, MADV_POPULATE_WRITE);
 #else
-    ::madvise(data, size, 23); // MADV_POPULATE_WRITE, Linux 5.14
+        ::madvise(data, size, 23); // MADV_POPULATE_WRITE, Linux 5.14
 #endif
+    }
     return static_cast<uchar*>(data);
 }
 
@@ -89,7 +91,7 @@ void release(void* info)
     }
 }
 
-uchar* acquire(qsizetype bytes)
+uchar* acquire(qsizetype bytes, bool made = true)
 {
     Pool& p = pool();
     for (auto it = p.buffers.rbegin(); it != p.buffers.rend(); ++it) {
@@ -100,14 +102,14 @@ uchar* acquire(qsizetype bytes)
             return data;
         }
     }
-    return fresh(bytes);
+    return fresh(bytes, made);
 }
 } // namespace
 
 qsizetype keptBufferBytes() { return pool().bytes; }
 qsizetype keptBufferLimit() { return kKeepBytes; }
 
-QImage recycledImage(int width, int height)
+QImage recycledImage(int width, int height, bool made)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -115,7 +117,7 @@ QImage recycledImage(int width, int height)
     // Sizes near the limits of an int would wrap round: no such picture.
     if (qMulOverflow(qsizetype(width), qsizetype(4), &bytesPerLine) || qMulOverflow(bytesPerLine, qsizetype(height), &bytes))
         return {};
-    uchar* data = acquire(bytes);
+    uchar* data = acquire(bytes, made);
     if (!data)
         return {};
     return QImage(data, width, height, bytesPerLine, QImage::Format_RGB32, release, new Buffer{data, bytes});

@@ -12,7 +12,9 @@ namespace platform {
 QImage recycledCopy(const QImage& src);
 // A new Format_RGB32 picture (contents undefined), in a recycled buffer when
 // one fits; null when the memory cannot be had.
-QImage recycledImage(int width, int height);
+// `made`: a new large buffer's pages are made at once (it is about to be
+// written whole); otherwise they come as first written (tile by tile).
+QImage recycledImage(int width, int height, bool made = true);
 // The bytes of the released buffers kept for reuse, and the most kept: one
 // picture of the largest size the program takes in.
 qsizetype keptBufferBytes();

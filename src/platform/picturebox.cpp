@@ -46,8 +46,16 @@ protected:
         const auto showPlain = [&](const QRect& r, const PixelState::Blank& plain) {
             p.fillRect(r, QColor::fromRgb(plain.fill));
             const QRect shown = r.intersected(QRect(QPoint(b, b), plain.shown));
-            if (!shown.isEmpty())
+            if (shown.isEmpty())
+                return;
+            if (plain.scale == 1) {
                 p.drawImage(shown, plain.base, shown.translated(-b, -b));
+                return;
+            }
+            // A magnified view: the part on show made as it will be made.
+            QImage part(shown.size(), QImage::Format_RGB32);
+            plain.write(part, shown.translated(-b, -b), QPoint(0, 0));
+            p.drawImage(shown.topLeft(), part);
         };
         if (const auto& plain = box_.plainImage_) {
             showPlain(target, *plain);

@@ -62,6 +62,11 @@ public:
     void setBorderStyle(int v);
     // Back to the picture, or to the back colour when there is none.
     void Cls();
+    // Not a classic method: the image becomes `base` magnified `factor`
+    // times on the back colour, described, not made: it is shown from the
+    // description and written tile by tile as it is drawn on or read, so a
+    // large magnified view costs what is on show.
+    void showMagnified(const QImage& base, int factor);
     // Changes whenever what the box shows is replaced as a whole: another
     // picture, Cls or a new back colour, a new size. Drawing on the image and
     // committing it leave it as it is. A drawing that lets events run while
@@ -202,7 +207,7 @@ private:
         QImage make() const;
         const QImage& get() const;
         // The same fill and picture over another size, not made.
-        Plain resized(QSize to) const { return {{fill, base, shown.boundedTo(to)}, to}; }
+        Plain resized(QSize to) const { return {{fill, base, shown.boundedTo(to), scale}, to}; }
     };
     // This box's back colour with the top-left of base on it.
     Plain plainOver(QSize size, const QImage& base) const;

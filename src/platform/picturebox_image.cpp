@@ -6,6 +6,8 @@
 #include "platform/image_pool.h"
 #include "platform/units.h"
 
+#include <algorithm>
+
 namespace platform {
 
 // --- pictures ------------------------------------------------------------------
@@ -233,6 +235,19 @@ void PictureBox::setBorderStyle(int v)
     repaintAll();
 }
 
+void PictureBox::showMagnified(const QImage& base, int factor)
+{
+    ++generation_;
+    image_ = QImage();
+    imageState_.reset();
+    const QSize size = clientPixels();
+    Plain plain = plainOver(size, base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32));
+    plain.scale = std::max(1, factor);
+    plain.shown = (plain.base.size() * plain.scale).boundedTo(size);
+    plainImage_ = plain;
+    repaintAll();
+}
+
 void PictureBox::Cls()
 {
     ++generation_;
@@ -269,7 +284,7 @@ QImage& PictureBox::writable(std::optional<QRect> changing)
     // first stroke on a blank large canvas touches the memory it covers only.
     if (plainImage_) {
         if (plainImage_->made->isNull()) {
-            QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height());
+            QImage unwritten = recycledImage(plainImage_->size.width(), plainImage_->size.height(), false);
             if (!unwritten.isNull())
                 imageState_ = PixelState::adoptBlank(std::move(unwritten), *plainImage_);
         } else {

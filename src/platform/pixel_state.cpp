@@ -40,13 +40,19 @@ void copyIn(const QRgb* tile, const QRect& r, const QRect& part, QImage& to, con
 }
 } // namespace
 
-void PixelState::Blank::write(QImage& to, const QRect& r) const
+void PixelState::Blank::write(QImage& to, const QRect& r, QPoint at) const
 {
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(to.scanLine(y)) + r.left();
+        auto* row = reinterpret_cast<QRgb*>(to.scanLine(y - r.top() + at.y())) + at.x();
         const int fromBase = y < shown.height() ? std::clamp(shown.width() - r.left(), 0, r.width()) : 0;
-        if (fromBase)
-            std::copy_n(reinterpret_cast<const QRgb*>(base.constScanLine(y)) + r.left(), fromBase, row);
+        if (fromBase) {
+            const auto* from = reinterpret_cast<const QRgb*>(base.constScanLine(y / scale));
+            if (scale == 1)
+                std::copy_n(from + r.left(), fromBase, row);
+            else
+                for (int i = 0; i < fromBase; ++i)
+                    row[i] = from[(r.left() + i) / scale];
+        }
         std::fill_n(row + fromBase, r.width() - fromBase, fill);
     }
 }
@@ -66,7 +72,7 @@ PixelStateRef PixelState::adoptBlank(QImage unwritten, Blank blank)
 {
     PixelStateRef s = adopt(std::move(unwritten));
     Store& st = *s->store_;
-    blank.shown = blank.shown.boundedTo(st.pixels.size()).boundedTo(blank.base.size());
+    blank.shown = blank.shown.boundedTo(st.pixels.size()).boundedTo(blank.base.size() * blank.scale);
     st.blank = std::move(blank);
     st.unwrittenCount = qsizetype(st.across) * st.down;
     st.unwritten.assign(size_t(st.unwrittenCount), true);

@@ -40,21 +40,25 @@ public:
     static PixelStateRef adopt(QImage pixels);
 
     // A picture described, not made: the fill with the top-left `shown` of
-    // `base` on it. What an unwritten tile stands for.
+    // `base` on it, each of base's pixels `scale` x `scale` pixels there (a
+    // magnified view). What an unwritten tile stands for.
     struct Blank {
         QRgb fill = 0;
         QImage base;
         QSize shown;
+        int scale = 1;
         // The colour of one pixel of the picture described.
         QRgb pixel(int x, int y) const
         {
             return x < shown.width() && y < shown.height()
-                ? reinterpret_cast<const QRgb*>(base.constScanLine(y))[x]
+                ? reinterpret_cast<const QRgb*>(base.constScanLine(y / scale))[x / scale]
                 : fill;
         }
         // The part `r` of the picture described, written into `to` (a
-        // Format_RGB32 picture that holds `r`) at its place.
-        void write(QImage& to, const QRect& r) const;
+        // Format_RGB32 picture) with r's top-left at `at`.
+        void write(QImage& to, const QRect& r, QPoint at) const;
+        // The same at r's own place in `to`, which holds `r`.
+        void write(QImage& to, const QRect& r) const { write(to, r, r.topLeft()); }
     };
     // A first state over pixels not written yet (Format_RGB32, nothing else
     // holding them), which stand for `blank` until each tile is written.

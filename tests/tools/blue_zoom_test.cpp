@@ -3,9 +3,11 @@
 // leaving the view before a load, a resize while magnified and large views.
 #include "support/test_pictures.h"
 #include "platform/gdi.h"
+#include "platform/pixel_state.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <utility>
 
@@ -367,4 +369,38 @@ TEST_F(BlueZoomTest, EveryViewIsExactlyItsPictureEnlargedWhateverTheLastOneLeft)
     EXPECT_TRUE(w().pZoom.Image() == enlarged(second, 2));
     zoom(3);
     EXPECT_TRUE(w().pZoom.Image() == enlarged(second, 3));
+}
+
+// The view of a large picture is shown from its description, exact on
+// screen, and made only where it is drawn on: the first zoom costs what is
+// on show, an edit the tiles it touches, and going back without an edit
+// leaves the picture as it was.
+TEST_F(BlueZoomTest, AViewIsShownExactAndMadeOnlyWhereItIsDrawnOn)
+{
+    const QImage picture = pattern(640, 480);
+    load(picture);
+    w().Show();
+    const qint64 written0 = platform::PixelState::writtenBlankBytes();
+    zoom(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w().pZoom.ImageIsPlain()) << "nothing made yet";
+    QWidget* view = w().pZoom.widget();
+    ASSERT_NE(view, nullptr);
+    // What the viewport shows of the view, against the picture magnified.
+    const QRect seen = QRect(view->mapTo(view->window(), QPoint(0, 0)), view->size()) & view->window()->rect() &
+                       QRect(w().fMax.widget()->mapTo(view->window(), QPoint(0, 0)), w().fMax.widget()->size());
+    ASSERT_FALSE(seen.isEmpty());
+    const QImage onScreen = view->window()->grab(seen).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint inView = view->mapFrom(view->window(), seen.topLeft());
+    EXPECT_TRUE(onScreen == enlarged(picture, 3).copy(QRect(inView, seen.size())));
+
+    paintOnView(100, 100, 1, 1, kRed);
+    EXPECT_EQ(platform::PixelState::writtenBlankBytes() - written0, 64 * 64 * 4) << "one tile made";
+    EXPECT_EQ(w().pZoom.Image(), withPixel(enlarged(picture, 3), 100, 100, kRed)) << "read whole, exact";
+    normal();
+    EXPECT_EQ(w().pBlu.Image(), picture) << "an edit inside a block, not its top-left, changes nothing";
+
+    zoom(3);
+    normal();
+    EXPECT_EQ(w().pBlu.Image(), picture) << "back without an edit";
 }

@@ -58,6 +58,9 @@ void FrmBlue::mZoom3_Click() { zoomTo(3); }
 
 void FrmBlue::scaleZoomIntoPicture()
 {
+    // A view not drawn on is still the picture magnified.
+    if (pZoom.ImageIsPlain())
+        return;
     pZoom.commit();
     const QSize picture(pBlu.pixelWidth(), pBlu.pixelHeight());
     platform::StretchNearest(pBlu, pZoom.Picture(), picture, picture * ZoomFactor);
@@ -80,7 +83,9 @@ void FrmBlue::ShowZoomView()
     pZoom.setHeight(ZoomFactor * pBlu.Height());
     pZoom.setWidth(ZoomFactor * pBlu.Width());
     pZoom.setVisible(true);
-    platform::StretchNearest(pZoom, pBlu.Image(), QSize(pBlu.pixelWidth(), pBlu.pixelHeight()) * ZoomFactor);
+    // Described, not made: the first zoom of a large picture costs what is
+    // on show, not a view many times the picture's size.
+    pZoom.showMagnified(pBlu.Image(), ZoomFactor);
     vHigh.setVisible(true);
     vWidth.setVisible(true);
     setZoomScrollRanges();
