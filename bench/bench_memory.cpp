@@ -13,6 +13,7 @@
 #include "app/modgarvoth.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
+#include "child_process.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -93,11 +94,9 @@ int main(int argc, char** argv)
     int strokes = 1000;
     if (argc >= 3 && std::string(argv[1]) == "--strokes")
         strokes = std::max(1, std::atoi(argv[2]));
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
+    const std::string me = bench::selfPath();
+    if (me.empty())
         return 1;
-    const std::string me(self, static_cast<size_t>(n));
     struct Case {
         int w, h;
         bool stash;

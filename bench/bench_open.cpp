@@ -78,11 +78,9 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--child")
         return runChild(std::string(argv[2]) == "program", argc, argv);
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
+    g_self = bench::selfPath();
+    if (g_self.empty())
         return 1;
-    g_self.assign(self, static_cast<size_t>(n));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     {

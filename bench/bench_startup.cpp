@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include "child_process.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,11 +168,9 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::string(argv[1]) == "--child")
         return runChild(argv[2], argc, argv, t0, rss0);
 
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
+    g_self = bench::selfPath();
+    if (g_self.empty())
         return 1;
-    g_self.assign(self, static_cast<size_t>(n));
     const std::string config = writeScreenConfig();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
 

@@ -185,10 +185,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::string(argv[1]) == "--child")
         return runChild(argc, argv);
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
+    g_self = bench::selfPath();
+    if (g_self.empty())
         return 1;
-    g_self.assign(self, static_cast<size_t>(n));
     return runWindowBenchmarks(argc, argv, g_fake);
 }

@@ -5,9 +5,19 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace bench {
+
+// This program's own path, to run it again as a child; empty when it
+// cannot be read.
+inline std::string selfPath()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    return n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+}
 
 // `cmd` run in a fresh process: its first `count` figures, or none (and the
 // benchmark marked as failed) when it printed fewer.
