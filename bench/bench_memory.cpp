@@ -126,9 +126,11 @@ int main(int argc, char** argv)
         const bool flat = done < 1000 || last - at500 <= 2.0;
         const bool holds = done == strokes && bounded && flat;
         allHold = allHold && holds;
-        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %8d  %s (first + 3 canvases = %.1f; 500 to last: %+.1f)\n",
-                    name.c_str(), first, at60, at500, last, done, holds ? "holds" : "FAILS", first + 3 * canvas,
-                    last - at500);
+        std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %8d  %s (first + 3 canvases = %.1f", name.c_str(), first, at60,
+                    at500, last, done, holds ? "holds" : "FAILS", first + 3 * canvas);
+        if (done >= 1000)
+            std::printf("; 500 to last: %+.1f", last - at500);
+        std::printf(")\n");
     }
     return allHold ? 0 : 1;
 }
