@@ -74,14 +74,10 @@ int runChild(int w, int h, bool stash, int strokes, int argc, char** argv)
         if (i == 500)
             at500 = mb;
         if (mb > 8192) {
-            std::printf("%.1f %.1f %.1f %.1f %d\n", first, at60, at500, mb, i);
-            std::fflush(stdout);
-            std::_Exit(0);
+            bench::exitWithFigures({first, at60, at500, mb, double(i)});
         }
     }
-    std::printf("%.1f %.1f %.1f %.1f %d\n", first, at60, at500, heapMB(), strokes);
-    std::fflush(stdout);
-    std::_Exit(0);
+    bench::exitWithFigures({first, at60, at500, heapMB(), double(strokes)});
 }
 
 } // namespace
@@ -106,21 +102,19 @@ int main(int argc, char** argv)
                 "heap in MB; holds?");
     bool allHold = true;
     for (const Case& k : cases) {
-        const std::string cmd = me + " --child " + std::to_string(k.w) + " " + std::to_string(k.h) +
-                                (k.stash ? " stash " : " none ") + std::to_string(strokes) + " 2>/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        double first = 0, at60 = 0, at500 = 0, last = 0;
-        int done = 0;
-        const bool read = p && std::fscanf(p, "%lf %lf %lf %lf %d", &first, &at60, &at500, &last, &done) == 5;
-        if (p)
-            pclose(p);
+        const std::vector<double> f =
+            bench::childFigures(me + " --child " + std::to_string(k.w) + " " + std::to_string(k.h) +
+                                    (k.stash ? " stash " : " none ") + std::to_string(strokes),
+                                5);
         const std::string name =
             std::to_string(k.w) + " x " + std::to_string(k.h) + (k.stash ? ", stash" : ", no stash");
-        if (!read) {
+        if (f.empty()) {
             std::printf("%-22s the child gave no figures\n", name.c_str());
             allHold = false;
             continue;
         }
+        const double first = f[0], at60 = f[1], at500 = f[2], last = f[3];
+        const int done = static_cast<int>(f[4]);
         const double canvas = double(k.w) * k.h * 4 / (1024.0 * 1024.0);
         const bool bounded = last <= first + 3 * canvas;
         const bool flat = done < 1000 || last - at500 <= 2.0;

@@ -21,8 +21,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+using bench::Clock;
+using bench::msSince;
 
 FakeServices g_fake;
 std::string g_self;
@@ -52,9 +52,7 @@ int runChild(bool program, int argc, char** argv)
         if (img.width() != 8000)
             return 1;
     }
-    std::printf("%.3f\n", ms);
-    std::fflush(stdout);
-    std::_Exit(0);
+    bench::exitWithFigures({ms});
 }
 
 void Open(benchmark::State& state)
@@ -78,11 +76,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--child")
         return runChild(std::string(argv[2]) == "program", argc, argv);
-    g_self = bench::selfPath();
-    if (g_self.empty())
+    if (!bench::startParent(g_self))
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     {
         QApplication app(argc, argv);
         if (!QFileInfo::exists(kFile))

@@ -30,8 +30,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+using bench::Clock;
+using bench::msSince;
 
 FakeServices g_fake;
 
@@ -85,9 +85,7 @@ int runChild(int w, int h, bool blank, int argc, char** argv)
         slowestPress = std::max(slowestPress, press(c, i));
         slowestMove = std::max(slowestMove, move(c, i));
     }
-    std::printf("%.3f %.3f %.3f\n", first, slowestPress, slowestMove);
-    std::fflush(stdout);
-    std::_Exit(0);
+    bench::exitWithFigures({first, slowestPress, slowestMove});
 }
 
 std::string g_self;
@@ -182,11 +180,8 @@ int main(int argc, char** argv)
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return runChild(std::atoi(argv[2]), std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "blank", argc,
                         argv);
-    g_self = bench::selfPath();
-    if (g_self.empty())
+    if (!bench::startParent(g_self))
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setServices(&g_fake);
     benchmark::Initialize(&argc, argv);

@@ -127,8 +127,8 @@ void CopyOfZoomedBytesIntoUsedMemory(benchmark::State& state)
 }
 BENCHMARK(CopyOfZoomedBytesIntoUsedMemory)->Unit(benchmark::kMillisecond);
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+using bench::Clock;
+using bench::msSince;
 
 // Zoom X 3 with its repaint, timed.
 double zoomIn(FrmBlue& b)
@@ -154,9 +154,7 @@ int runChild(int argc, char** argv)
         QCoreApplication::processEvents();
         slowest = std::max(slowest, zoomIn(b));
     }
-    std::printf("%.3f %.3f\n", first, slowest);
-    std::fflush(stdout);
-    std::_Exit(0);
+    bench::exitWithFigures({first, slowest});
 }
 
 std::string g_self;
