@@ -41,10 +41,24 @@ constexpr size_t kHugePage = size_t(2) << 20;
 bool mapped(qsizetype bytes) { return bytes >= qsizetype(2 * kHugePage); }
 size_t mappedSize(qsizetype bytes) { return (static_cast<size_t>(bytes) + kHugePage - 1) / kHugePage * kHugePage; }
 
-// New memory for a buffer. A large one is asked for in huge pages where the
-// system gives them, and its pages are made at once, in one call: page by
-// page as first written, the faults of a large picture cost many times the
-// writing itself (the editor's first zoom, the first large file opened).
+// Makes the pages of a mapped buffer not made yet, in one call.
+void populate(void* data, size_t size)
+{
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(data, size, MADV_POPULATE_WRITE);
+#else
+    ::madvise(data, size, 23); // MADV_POPULATE_WRITE, Linux 5.14
+#endif
+}
+
+// New memory for a buffer. One about to be written whole is asked for in
+// huge pages where the system gives them, its pages made at once, in one
+// call: page by page as first written, the faults of a large picture cost
+// many times the writing itself (the first large file opened). One written
+// tile by tile (a blank canvas, a magnified view) keeps small pages, even
+// where the system would give huge ones unasked: a tile drawn on would
+// otherwise bring in a whole 2 MB page, and a stroke across a large canvas
+// hundreds of them.
 uchar* fresh(qsizetype bytes, bool made)
 {
     if (!mapped(bytes))
@@ -53,15 +67,12 @@ uchar* fresh(qsizetype bytes, bool made)
     void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED)
         return nullptr;
-    // Hints both: without them the pages come one by one as written.
-    ::madvise(data, size, MADV_HUGEPAGE);
-    if (made) {
-#ifdef MADV_POPULATE_WRITE
-        ::madvise(data, size, MADV_POPULATE_WRITE);
-#else
-        ::madvise(data, size, 23); // MADV_POPULATE_WRITE, Linux 5.14
-#endif
+    if (!made) {
+        ::madvise(data, size, MADV_NOHUGEPAGE);
+        return static_cast<uchar*>(data);
     }
+    ::madvise(data, size, MADV_HUGEPAGE);
+    populate(data, size);
     return static_cast<uchar*>(data);
 }
 
@@ -99,6 +110,9 @@ uchar* acquire(qsizetype bytes, bool made = true)
             uchar* data = it->data;
             p.bytes -= bytes;
             p.buffers.erase(std::next(it).base());
+            // A buffer that was written tile by tile may still lack pages.
+            if (made && mapped(bytes))
+                populate(data, mappedSize(bytes));
             return data;
         }
     }
