@@ -328,9 +328,12 @@ QMargins Form::frameExtents()
     if (window_->isVisible())
         if (QWindow* w = window_->windowHandle()) {
             // Hidden, a window has no frame (the window system takes it
-            // away), so only a shown window's extents are kept.
+            // away), so only a shown window's extents are kept. By the time
+            // it is exposed its frame is there: none then is no frame at all
+            // (no window manager, or a window without a border), which must
+            // count as known too, or every later move would wait for it.
             const QMargins m = w->frameMargins();
-            if (!m.isNull()) {
+            if (!m.isNull() || w->isExposed()) {
                 frame_ = m;
                 frameKnown_ = true;
                 if (borderStyle_ != 0)

@@ -5,8 +5,10 @@
 #include "platform/timer.h"
 
 #include "support/expected_errors.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QWidget>
@@ -15,6 +17,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
+
+#ifdef BRINDLEWICK_TEST_XCB
+#include <cstdlib>
+#include <xcb/xcb.h>
+#endif
 
 TEST(Form, AssigningASizeRunsResizeCompletelyBeforeItReturns)
 {
@@ -240,4 +247,64 @@ TEST(Form, LeftAndTopPlaceTheOuterFrame)
         EXPECT_EQ(form.window()->geometry().topLeft(), c.frameAt + QPoint(frame.left(), frame.top())) << c.what;
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(c.frameAt * 15)) << c.what;
     }
+}
+
+#ifdef BRINDLEWICK_TEST_XCB
+namespace {
+// Moves a window from another client, as a user's drag through the window
+// system would: a configure request of a connection of its own.
+void moveFromOutside(WId window, QPoint to)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y())};
+    // Checked: the server has taken the request before this client leaves.
+    xcb_generic_error_t* e = xcb_request_check(
+        c, xcb_configure_window_checked(c, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values));
+    EXPECT_EQ(e, nullptr);
+    free(e);
+    xcb_disconnect(c);
+}
+} // namespace
+#endif
+
+// Under an X server that no window manager runs on, nothing frames a window:
+// its margins are none, and known to be none once it is shown. A window
+// moved there keeps its place through a hide and a show, and Left and Top
+// follow it; the same for a window without a border. (Run by the test
+// `platform_on_x`, which gives this program an X server of its own; the
+// offscreen platform frames every window.)
+TEST(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
+{
+#ifndef BRINDLEWICK_TEST_XCB
+    GTEST_SKIP() << "built without xcb";
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    for (const int border : {2, 0}) {
+        SCOPED_TRACE(border);
+        platform::Form form(QStringLiteral("host"), border != 0);
+        form.setBorderStyle(border);
+        form.setLeft(150);
+        form.setTop(300);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+        EXPECT_EQ(form.window()->frameGeometry().topLeft(), QPoint(10, 20)) << "placed";
+
+        const QPoint to(200, 120);
+        moveFromOutside(form.window()->winId(), to);
+        for (int i = 0; i < 100 && form.window()->geometry().topLeft() != to; ++i)
+            QTest::qWait(20);
+        ASSERT_EQ(form.window()->geometry().topLeft(), to) << "moved";
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15)) << "Left and Top follow the move";
+
+        form.Hide();
+        QCoreApplication::processEvents();
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+        QTest::qWait(100); // anything the window system does late
+        EXPECT_EQ(form.window()->frameGeometry().topLeft(), to) << "shown again where it was moved";
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15));
+    }
+#endif
 }
