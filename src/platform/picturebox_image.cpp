@@ -237,11 +237,14 @@ void PictureBox::setBorderStyle(int v)
 
 void PictureBox::showMagnified(const QImage& base, int factor)
 {
+    // Taken before the box lets go of its image: `base` may be that image,
+    // whose pixels would go with it.
+    const QImage from = asRgb32(base);
     ++generation_;
     image_ = QImage();
     imageState_.reset();
     const QSize size = clientPixels();
-    Plain plain = plainOver(size, base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32));
+    Plain plain = plainOver(size, from);
     plain.scale = std::max(1, factor);
     plain.shown = (plain.base.size() * plain.scale).boundedTo(size);
     plainImage_ = plain;

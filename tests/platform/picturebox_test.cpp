@@ -689,3 +689,32 @@ TEST(SharedPictureTest, BoxesGivenOnePictureStayApartWhateverIsDrawnWhere)
     EXPECT_EQ(platform::GetPixel(pPix.Picture(), 0, 0), kBlack);
     EXPECT_EQ(platform::GetPixel(PicPaint.Picture(), 0, 0), kWhite);
 }
+
+// A box may be given its own image to magnify: the view is made from what
+// the image was, though the box lets go of that image to show the view, and
+// though nothing else holds it (a drawing of the box's own), or a picture
+// made whole, or the committed picture shares it.
+TEST_F(BoxTest, ABoxMagnifiesItsOwnImage)
+{
+    const struct {
+        const char* what;
+        bool commit;
+        bool readWhole;
+    } cases[] = {{"a drawing held by the box alone", false, false},
+                 {"the drawing read whole first", false, true},
+                 {"the drawing committed", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.setPicture(QImage());
+        box.Cls();
+        lineInPixels(0, 0, 19, 19, kRed);
+        box.Line(2 * 15, 0, 3 * 15, 2 * 15, kWhite, PictureBox::Box::BF);
+        if (c.commit)
+            box.commit();
+        const QImage before = c.readWhole ? box.Image() : box.Image().copy();
+        box.showMagnified(box.Image(), 3);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(at(x, y), platform::GetPixel(before, x / 3, y / 3)) << x << "," << y;
+    }
+}
