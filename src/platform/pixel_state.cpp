@@ -57,6 +57,17 @@ void PixelState::Blank::write(QImage& to, const QRect& r, QPoint at) const
     }
 }
 
+PixelStateRef PixelState::handOut(PixelStateRef state)
+{
+    PixelState* s = state.get();
+    PixelStateRef held(s, [own = std::move(state)](PixelState* p) mutable {
+        p->store_->letGo = true;
+        own.reset(); // may be the state's last reference
+    });
+    s->held_ = held;
+    return held;
+}
+
 PixelStateRef PixelState::adopt(QImage pixels)
 {
     auto store = std::make_shared<Store>();
@@ -65,7 +76,7 @@ PixelStateRef PixelState::adopt(QImage pixels)
     store->pixels = std::move(pixels);
     PixelStateRef s(new PixelState(store));
     store->root = s.get();
-    return s;
+    return handOut(std::move(s));
 }
 
 PixelStateRef PixelState::adoptBlank(QImage unwritten, Blank blank)
@@ -155,37 +166,38 @@ void PixelState::setParent(PixelStateRef parent)
         parent_->children_.push_back(this);
 }
 
-long PixelState::holders() const { return weak_from_this().use_count() - long(children_.size()); }
+long PixelState::holders() const { return held_.use_count(); }
 
 void PixelState::tidy()
 {
-    for (bool folded = true; folded;) {
-        folded = false;
-        std::vector<PixelState*> all;
-        if (store_->root)
-            all.push_back(store_->root);
-        for (size_t i = 0; i < all.size() && !folded; ++i) {
-            PixelState* n = all[i];
-            all.insert(all.end(), n->children_.begin(), n->children_.end());
-            if (n->children_.size() != 1 || n->holders() > 0)
-                continue;
-            const PixelStateRef child = n->children_.front()->shared_from_this();
-            if (n == store_->root) {
-                // The root's pixels serve only its child: the child becomes
-                // the root, and the old root, holding nothing, goes.
-                child->makeRoot();
-            } else {
-                // The child takes the tiles it lacks; its own stay.
-                for (auto& [index, tile] : n->tiles_)
-                    if (!child->tiles_.try_emplace(index, std::move(tile)).second)
-                        g_heldTileBytes -= bytesOf(tile);
-                n->tiles_.clear();
-                child->setParent(n->parent_);
-            }
-            folded = true;
+    // One walk from the root down. A fold never makes a state already
+    // passed foldable (its parent keeps as many children); a root folded
+    // leaves its child as the root, which the walk comes to next.
+    std::vector<PixelState*> all;
+    if (store_->root)
+        all.push_back(store_->root);
+    for (size_t i = 0; i < all.size(); ++i) {
+        PixelState* n = all[i];
+        all.insert(all.end(), n->children_.begin(), n->children_.end());
+        if (n->children_.size() != 1 || n->holders() > 0)
+            continue;
+        // n goes in the fold; nothing below reads it after that.
+        const PixelStateRef child = n->children_.front()->shared_from_this();
+        if (n == store_->root) {
+            // The root's pixels serve only its child: the child becomes
+            // the root, and the old root, holding nothing, goes.
+            child->makeRoot();
+        } else {
+            // The child takes the tiles it lacks; its own stay.
+            for (auto& [index, tile] : n->tiles_)
+                if (!child->tiles_.try_emplace(index, std::move(tile)).second)
+                    g_heldTileBytes -= bytesOf(tile);
+            n->tiles_.clear();
+            child->setParent(n->parent_);
         }
     }
     store_->tidied = store_->states;
+    store_->letGo = false;
 }
 
 QImage& PixelState::ownPixels()
@@ -240,10 +252,11 @@ QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
 {
     // A picture has a few states (the boxes and undo levels that keep one):
     // those are tidied at every drawing. Where something keeps very many,
-    // the walk over them is made only when their number has doubled, so
-    // that it costs no more than making them did.
+    // the walk over them is made when their number has doubled, so that it
+    // costs no more than making them did, or when a holder has let go of
+    // one, so that what nothing needs goes at once.
     const Store& st = *state->store_;
-    if (st.states <= 32 || st.states >= 2 * st.tidied)
+    if (st.states <= 32 || st.states >= 2 * st.tidied || st.letGo)
         state->tidy();
     state->makeRoot();
     // Kept by anything but the caller and its children, or the base of more
@@ -253,7 +266,7 @@ QImage& PixelState::write(PixelStateRef& state, const QRect& rect)
         PixelStateRef fresh(new PixelState(state->store_));
         state->setParent(fresh);
         state->store_->root = fresh.get();
-        state = fresh;
+        state = handOut(std::move(fresh));
     }
     PixelState& root = *state;
     root.made_ = QImage();

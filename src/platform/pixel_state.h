@@ -113,8 +113,14 @@ private:
         // The states of the picture, and how many there were after the last
         // tidy (see write()).
         qsizetype states = 0, tidied = 0;
+        // A holder let go of a state since the last tidy.
+        bool letGo = false;
     };
     explicit PixelState(std::shared_ptr<Store> store);
+    // The reference a holder gets: the states hold one another through
+    // references of their own, so that letting go of the last holder's is
+    // seen (and tells the picture that something may fold).
+    static PixelStateRef handOut(PixelStateRef state);
     QRect tileRect(int index) const;
     // The tiles of `rect` (the whole picture when not given) written from
     // the description where they are not written yet.
@@ -122,7 +128,7 @@ private:
     void writeBlank() const;
     void setParent(PixelStateRef parent);
     void makeRoot();
-    // How many hold this state besides its children.
+    // How many hold this state besides the states made from it.
     long holders() const;
     // Folds away every state of the picture that nothing holds but its one
     // child.
@@ -142,6 +148,8 @@ private:
     // The tiles in which this state differs from its parent, as they are here.
     std::unordered_map<int, std::vector<QRgb>> tiles_;
     mutable QImage made_;
+    // The holders' references (see handOut).
+    std::weak_ptr<PixelState> held_;
 };
 
 } // namespace platform

@@ -236,8 +236,9 @@ TEST(PixelState, EveryHeldStateIsItsModelWhateverIsDrawnThrough)
 {
     struct Run {
         int w, h, steps, compareEvery;
+        size_t mostHeld = 7; // past 32 states a picture is not tidied at every drawing
     };
-    const Run runs[] = {{1, 1, 300, 1}, {63, 65, 600, 1}, {800, 584, 200, 2}, {2000, 1500, 60, 6}};
+    const Run runs[] = {{1, 1, 300, 1}, {63, 65, 600, 1}, {800, 584, 200, 2}, {2000, 1500, 60, 6}, {130, 70, 3000, 10, 80}};
     for (const Run& run : runs) {
         SCOPED_TRACE(std::to_string(run.w) + " x " + std::to_string(run.h));
         const qint64 alive0 = PixelState::statesAlive();
@@ -273,7 +274,7 @@ TEST(PixelState, EveryHeldStateIsItsModelWhateverIsDrawnThrough)
                 } else {
                     ASSERT_TRUE(from.state->image() == from.model) << "made whole";
                 }
-                if (held.size() > 7)
+                if (held.size() > run.mostHeld)
                     held.erase(held.begin() + pick(int(held.size())));
                 if (drew) {
                     std::set<const PixelState*> distinct;
@@ -364,4 +365,56 @@ TEST(PixelState, ALongChainIsLetGoOfWithoutDeepRecursion)
     }));
     EXPECT_EQ(made, 100001);
     EXPECT_EQ(PixelState::statesAlive(), alive0);
+}
+
+// Many states held, more than a picture tidies at every drawing, then most
+// of them let go of: the next drawing folds what nothing holds, so the
+// states alive and the tiles kept come back to what the ones still held
+// need (as much as if only those had ever been held), and those still read
+// as they were.
+TEST(PixelState, StatesLetGoOfFoldAtTheNextDrawing)
+{
+    constexpr int w = 800, h = 584;
+    struct Case {
+        int held;
+        std::vector<int> kept; // which of the held stay held
+    };
+    // The oldest state held (the stash, say) keeps the rest from going by
+    // themselves: each of those is then held by its child alone.
+    const Case cases[] = {{100, {0}}, {40, {0, 20}}, {300, {0, 150, 299}}, {1000, {3, 500, 997}}};
+    // A stroke across a few tiles, other tiles each time.
+    auto stroke = [](PixelStateRef& s, int i) {
+        for (int k = 0; k < 4; ++k)
+            draw(s, QRect((i * 37 + k * 190) % (w - 8), (i * 53 + k * 140) % (h - 8), 8, 8), 0xFF000000u | unsigned(i * 7919));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        const qint64 alive0 = PixelState::statesAlive(), bytes0 = PixelState::heldTileBytes();
+        // What the states still held need: the same strokes with only those held.
+        qint64 needed = 0;
+        {
+            PixelStateRef canvas = PixelState::adopt(picture(w, h));
+            std::vector<PixelStateRef> kept;
+            for (int i = 0; i < c.held; ++i) {
+                if (std::count(c.kept.begin(), c.kept.end(), i))
+                    kept.push_back(canvas);
+                stroke(canvas, i);
+            }
+            stroke(canvas, c.held);
+            needed = PixelState::heldTileBytes() - bytes0;
+        }
+        PixelStateRef canvas = PixelState::adopt(picture(w, h));
+        QImage model = picture(w, h);
+        std::vector<std::pair<PixelStateRef, QImage>> held;
+        for (int i = 0; i < c.held; ++i) {
+            held.emplace_back(canvas, std::count(c.kept.begin(), c.kept.end(), i) ? readWhole(canvas) : QImage());
+            stroke(canvas, i);
+        }
+        std::erase_if(held, [](const auto& k) { return k.second.isNull(); });
+        stroke(canvas, c.held);
+        EXPECT_LE(PixelState::statesAlive() - alive0, qint64(2 * (held.size() + 1)));
+        EXPECT_EQ(PixelState::heldTileBytes() - bytes0, needed);
+        for (const auto& [state, was] : held)
+            EXPECT_TRUE(readWhole(state) == was);
+    }
 }
