@@ -51,7 +51,7 @@ FrmCanvas::FrmCanvas() : Form(QStringLiteral("frmCanvas"), true)
     // The other windows open centred over this one; it opens where the
     // window system puts it.
     platform::setMainForm(this);
-    setStartUpPosition(WindowsDefault);
+    setStartUpPosition(platform::StartUpPosition::SystemDefault);
     setKeyPreview(true);
     // The designed size; the start-up gives the window its start size.
     setWidth(12990);
@@ -154,7 +154,7 @@ void FrmCanvas::designViewport()
 
     for (Shape* s : {&DrawShape, &Dshp}) {
         s->setBorderColor(kFrameGrey);
-        s->setBorderStyle(platform::vbBSDot);
+        s->setBorderStyle(platform::BorderStyle::Dot);
         s->setVisible(false);
     }
     // Each frame lies over the box it frames: under it, it would not show.
@@ -169,7 +169,7 @@ void FrmCanvas::designViewport()
     // The guide lines and their labels.
     for (LineControl* l : {&lnX, &lnY, &lnPX, &lnPY}) {
         l->setVisible(false);
-        l->setBorderStyle(platform::vbBSDot);
+        l->setBorderStyle(platform::BorderStyle::Dot);
     }
     lnX.setBorderColor(kWhite);
     lnPX.setBorderColor(kWhite);
@@ -319,7 +319,7 @@ void FrmCanvas::designColourStrip()
     lColor.setBackColor(platform::RGB(0, 0, 255));
     lColor.setBorderStyle(1);
     shErSize.Move(960, 420, 180, 180);
-    shErSize.setFillStyle(platform::vbFSSolid);
+    shErSize.setFillStyle(platform::FillStyle::Solid);
     shErSize.setVisible(false);
 
     pColor.Move(1200, 60, 720, 455);
@@ -470,7 +470,7 @@ void FrmCanvas::designPopups()
     hCustm.setLargeChange(2);
     hCustm.setValue(9600);
     shCustm.Move(720, 1200, 960, 720);
-    shCustm.setFillStyle(platform::vbFSSolid);
+    shCustm.setFillStyle(platform::FillStyle::Solid);
     shCustm.setFillColor(kWhite);
     shCustm.setBorderColor(kBlack);
     lWid.Move(720, 3600, 1200, 255);

@@ -355,7 +355,7 @@ void FrmCanvas::setPointerStyle(bool cross)
 {
     mArrow.setChecked(!cross);
     mCross.setChecked(cross);
-    CanvasPointer = cross ? platform::vbCrosshair : platform::vbArrow;
+    CanvasPointer = cross ? platform::MousePointer::Crosshair : platform::MousePointer::Arrow;
     PicPaint.setMousePointer(CanvasPointer);
     pPix.setMousePointer(CanvasPointer);
 }

@@ -345,7 +345,7 @@ public:
 
     // ---- fields of the window
     bool CanvasLocked = false;
-    std::uint8_t CanvasPointer = platform::vbDefault;
+    std::uint8_t CanvasPointer = platform::MousePointer::Default;
     bool CtrlHeld = false;
     bool TransSelect = false;
     // The current paint point. Y and the whole-twip copies are 32-bit so that

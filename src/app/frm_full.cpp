@@ -278,7 +278,7 @@ void FrmFull::pPix_MouseDown(int button, int /*shift*/, float x, float y)
     platform::Trap([&] {
         FrmCanvas& c = frmCanvas();
         pPix.setMouseIcon(c.iPnt.Picture());
-        pPix.setMousePointer(platform::vbCustom);
+        pPix.setMousePointer(platform::MousePointer::Custom);
         if (button != 1)
             return;
         if (c.ckDcolz.Value() == 1)
@@ -322,7 +322,7 @@ void FrmFull::pPix_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
     platform::Trap([&] {
         StopPenTimers();
         tDclrz.setEnabled(false);
-        pPix.setMousePointer(platform::vbDefault);
+        pPix.setMousePointer(platform::MousePointer::Default);
         tGrad.setEnabled(false);
         if (button == 2) {
             pPix.setPicture(PicUndo);

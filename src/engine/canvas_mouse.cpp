@@ -36,7 +36,7 @@ void FrmCanvas::PicPaint_MouseDown(int button, int /*shift*/, float x, float y)
         PicPaint.setToolTipText(QString());
         if (ckHide.Value() == 1) {
             PicPaint.setMouseIcon(iPnt.Picture());
-            PicPaint.setMousePointer(platform::vbCustom);
+            PicPaint.setMousePointer(platform::MousePointer::Custom);
         }
         // The canvas stops following the window once something is drawn.
         if (FilePath.isEmpty())

@@ -30,7 +30,7 @@ constexpr double kSmallestBox = 5;
 void frameTheBox(FrmCanvas& f)
 {
     f.Dshp.setBorderWidth(3);
-    f.Dshp.setBorderStyle(platform::vbBSDot);
+    f.Dshp.setBorderStyle(platform::BorderStyle::Dot);
     f.Dshp.setBorderColor(FrmCanvas::kFrameGrey);
     f.tTemp.setEnabled(true);
 }
@@ -95,7 +95,7 @@ void FrmCanvas::pPX_MouseDown(int button, int /*shift*/, float x, float y)
     Trap([&] {
         if (ckHide.Value() == 1) {
             pPX.setMouseIcon(iPnt.Picture());
-            pPX.setMousePointer(platform::vbCustom);
+            pPX.setMousePointer(platform::MousePointer::Custom);
         }
         if (button != 1)
             return;

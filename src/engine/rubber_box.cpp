@@ -59,7 +59,7 @@ void FrmCanvas::FloatAtMouse(PictureBox& floating, float x, float y)
 void FrmCanvas::FrameFloat(bool blink)
 {
     DrawShape.setBorderWidth(3);
-    DrawShape.setBorderStyle(platform::vbBSDot);
+    DrawShape.setBorderStyle(platform::BorderStyle::Dot);
     DrawShape.setBorderColor(kFrameGrey);
     if (blink)
         tTemp.setEnabled(true);

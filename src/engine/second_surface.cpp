@@ -28,7 +28,7 @@ void FrmCanvas::pPix_MouseDown(int button, int /*shift*/, float x, float y)
     Trap([&] {
         if (ckHide.Value() == 1) {
             pPix.setMouseIcon(iPnt.Picture());
-            pPix.setMousePointer(platform::vbCustom);
+            pPix.setMousePointer(platform::MousePointer::Custom);
         }
         if (button != 1)
             return;

@@ -15,15 +15,15 @@ void FrmCanvas::SetupModePanel()
     SaveUndo();
     // From here a run-time error ends the set-up; what was set stays.
     platform::Trap([&] {
-        PicPaint.setDrawMode(platform::vbCopyPen);
+        PicPaint.setDrawMode(platform::DrawMode::CopyPen);
         SavedMode = PaintMode;
-        PicPaint.setFillStyle(platform::vbFSTransparent);
+        PicPaint.setFillStyle(platform::FillStyle::Transparent);
         mnuOpen.setEnabled(true);
         pT1.setScaleMode(PictureBox::Pixels);
-        DrawShape.setBorderStyle(platform::vbBSDot);
+        DrawShape.setBorderStyle(platform::BorderStyle::Dot);
         fBow.setVisible(false);
         lHelp.setCaption(QString());
-        CanvasPointer = platform::vbCrosshair;
+        CanvasPointer = platform::MousePointer::Crosshair;
         ckVal.setEnabled(true);
         ckVal2.setEnabled(true);
         cCan.setEnabled(true);

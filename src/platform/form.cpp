@@ -427,11 +427,11 @@ Form* mainForm() { return g_mainForm; }
 
 void Form::placeForFirstShowing()
 {
-    if (placedByCode_ || startUpPosition_ == WindowsDefault)
+    if (placedByCode_ || startUpPosition_ == StartUpPosition::SystemDefault)
         return;
     const QSize screen = services().screenPixels();
     Form* owner = mainForm();
-    const bool overOwner = startUpPosition_ == CenterOwner && owner && owner != this;
+    const bool overOwner = startUpPosition_ == StartUpPosition::CenterOwner && owner && owner != this;
     auto outer = [](Form& f) { return QRect(f.framePlace(), f.window_->size().grownBy(f.frameExtents())); };
     const QPoint centre = overOwner ? outer(*owner).center() : QRect(QPoint(), screen).center();
     const QSize size = outer(*this).size();

@@ -21,6 +21,13 @@ namespace platform {
 
 class FormWindow;
 
+// Where a window opens when it is first shown.
+namespace StartUpPosition {
+constexpr int SystemDefault = 0; // where the window system puts it
+constexpr int CenterOwner = 1;   // centred over the main window
+constexpr int CenterScreen = 2;
+} // namespace StartUpPosition
+
 class Form : public Container {
 public:
     Form(QString name, bool hasMenuBar);
@@ -57,17 +64,16 @@ public:
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
-    // vbBSNone (0): no caption bar and no frame, the whole outer size is
+    // BorderStyle::None: no caption bar and no frame, the whole outer size is
     // client area; any other value keeps the window system's frame.
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
 
-    // Where the window opens when it is first shown after loading: where the
-    // window system puts it, centred over the main window (the default) or
-    // centred on the screen. A window placed by code (Left, Top) opens there.
-    enum StartUpPositions { WindowsDefault, CenterOwner, CenterScreen };
+    // Where the window opens when it is first shown after loading (one of
+    // StartUpPosition's values, CenterOwner by default). A window placed by
+    // code (Left, Top) opens there.
     int StartUpPosition() const { return startUpPosition_; }
     void setStartUpPosition(int p) { startUpPosition_ = p; }
 
@@ -134,7 +140,7 @@ private:
     bool visible_ = false;
     bool shownOnce_ = false;
     bool placedByCode_ = false;
-    int startUpPosition_ = CenterOwner;
+    int startUpPosition_ = StartUpPosition::CenterOwner;
     // The extents of this window's frame, once the window system has shown
     // them; until then those of the last framed window seen.
     QMargins frame_;

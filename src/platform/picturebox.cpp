@@ -267,10 +267,10 @@ void PictureBox::setMouseIcon(const QImage& icon)
 void PictureBox::applyCursor()
 {
     switch (mousePointer_) {
-    case vbArrow: view_->setCursor(Qt::ArrowCursor); break;
-    case vbCrosshair: view_->setCursor(Qt::CrossCursor); break;
-    case vbIbeam: view_->setCursor(Qt::IBeamCursor); break;
-    case vbCustom:
+    case MousePointer::Arrow: view_->setCursor(Qt::ArrowCursor); break;
+    case MousePointer::Crosshair: view_->setCursor(Qt::CrossCursor); break;
+    case MousePointer::IBeam: view_->setCursor(Qt::IBeamCursor); break;
+    case MousePointer::Custom:
         if (mouseIcon_.isNull() || (mouseIcon_.hasAlphaChannel() && mouseIcon_.pixelColor(0, 0).alpha() == 0))
             view_->setCursor(Qt::BlankCursor);
         else

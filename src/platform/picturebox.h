@@ -128,7 +128,7 @@ public:
     void setScaleWidth(double v);
     void setScaleHeight(double v);
 
-    // --- pointer: vbDefault, vbArrow, vbCrosshair, vbIbeam, or vbCustom for the MouseIcon
+    // --- pointer: one of MousePointer's values; Custom shows the MouseIcon
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int p);
     const QImage& MouseIcon() const { return mouseIcon_; }
@@ -148,7 +148,7 @@ public:
     // mirrors. Source coordinates are in this box's scale.
     void PaintPicture(const QImage& pic, double x1, double y1, std::optional<double> w1 = {},
                       std::optional<double> h1 = {}, std::optional<double> x2 = {}, std::optional<double> y2 = {},
-                      std::optional<double> w2 = {}, std::optional<double> h2 = {}, int opcode = vbSrcCopy);
+                      std::optional<double> w2 = {}, std::optional<double> h2 = {}, int opcode = RasterOp::SrcCopy);
     void Refresh();
 
     // --- mapping between user units and device pixels
@@ -253,9 +253,9 @@ private:
     Colour backColor_ = kSysButtonFace;
     Colour foreColor_ = 0;
     int drawWidth_ = 1;
-    int drawMode_ = vbCopyPen;
-    int drawStyle_ = vbSolid;
-    int fillStyle_ = vbFSTransparent;
+    int drawMode_ = DrawMode::CopyPen;
+    int drawStyle_ = PenStyle::Solid;
+    int fillStyle_ = FillStyle::Transparent;
     Colour fillColor_ = 0;
     bool fontTransparent_ = true;
     QString fontName_ = QStringLiteral("MS Sans Serif");
@@ -264,7 +264,7 @@ private:
     double currentX_ = 0, currentY_ = 0;
     int scaleMode_ = Twips;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
-    int mousePointer_ = vbDefault;
+    int mousePointer_ = MousePointer::Default;
     QImage mouseIcon_;
 };
 

@@ -52,7 +52,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
             raster::addThinLine(cov, p, q, true, drawStyle_);
     };
     if (box == Box::None) {
-        if (drawStyle_ == vbInvisible)
+        if (drawStyle_ == PenStyle::Invisible)
             return;
         raster::Coverage cov(clientRect());
         if (drawWidth_ > 1)
@@ -63,7 +63,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         changed = raster::paint(writable(cov.bounds()), cov, penOf(col), drawMode_);
     } else {
         const QRect r = raster::rectBetween(a, b);
-        if (box == Box::B && fillStyle_ != vbFSTransparent) {
+        if (box == Box::B && fillStyle_ != FillStyle::Transparent) {
             raster::Coverage fill(clientRect());
             raster::addRect(fill, r);
             fill.normalize();
@@ -73,7 +73,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         if (box == Box::BF)
             raster::addRect(cov, r);
         if (box == Box::B || drawWidth_ > 1) {
-            if (drawStyle_ != vbInvisible || box == Box::BF) {
+            if (drawStyle_ != PenStyle::Invisible || box == Box::BF) {
                 outline(cov, r.topLeft(), r.topRight());
                 outline(cov, r.topRight(), r.bottomRight());
                 outline(cov, r.bottomRight(), r.bottomLeft());
@@ -106,19 +106,19 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
     const QPointF cf(centre);
     // Draw style 6 keeps a wide pen inside the figure: its outer edge lies on
     // the circle instead of straddling it.
-    const double inset = drawStyle_ == vbInsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
+    const double inset = drawStyle_ == PenStyle::InsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
     const double orx = std::max(0.0, rx - inset), ory = std::max(0.0, ry - inset);
 
     QRect changed;
     const bool arc = start || end;
     if (!arc) {
-        if (fillStyle_ != vbFSTransparent) {
+        if (fillStyle_ != FillStyle::Transparent) {
             raster::Coverage fill(clientRect());
             raster::addEllipse(fill, cf, rx, ry);
             fill.normalize();
             changed = raster::paint(writable(fill.bounds()), fill, penOf(fillColor_), drawMode_, fillStyle_);
         }
-        if (drawStyle_ != vbInvisible) {
+        if (drawStyle_ != PenStyle::Invisible) {
             raster::Coverage cov(clientRect());
             if (inset > 0)
                 raster::addEllipseBand(cov, cf, rx, ry, rx - drawWidth_, ry - drawWidth_);
@@ -150,7 +150,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         return QPoint(static_cast<int>(roundHalfEven(p.x())), static_cast<int>(roundHalfEven(p.y())));
     };
 
-    if (fillStyle_ != vbFSTransparent && (radiusS || radiusE)) {
+    if (fillStyle_ != FillStyle::Transparent && (radiusS || radiusE)) {
         const double circumference = (rx + ry) * (a1 - a0);
         const int steps = std::clamp(static_cast<int>(circumference / 2.0), 8, 4096);
         QPolygonF pie;
@@ -162,7 +162,7 @@ void PictureBox::Circle(double x, double y, double r, std::optional<Colour> c, s
         fill.normalize();
         changed = raster::paint(writable(fill.bounds()), fill, penOf(fillColor_), drawMode_, fillStyle_);
     }
-    if (drawStyle_ != vbInvisible) {
+    if (drawStyle_ != PenStyle::Invisible) {
         raster::Coverage ring(clientRect());
         if (inset > 0)
             raster::addEllipseBand(ring, cf, rx, ry, rx - drawWidth_, ry - drawWidth_);
@@ -338,14 +338,14 @@ void PictureBox::PaintPicture(const QImage& pic, double x1, double y1, std::opti
     const QRgb pat = penOf(fillColor_);
     // A plain copy covers the clip whole: an image shared with the undo
     // levels gets its own copy of the rest only.
-    QImage& img = opcode == vbSrcCopy ? writableOver(clip) : writable(clip);
+    QImage& img = opcode == RasterOp::SrcCopy ? writableOver(clip) : writable(clip);
     // Both rows start at the clip's left edge, which lies inside each of them.
     const int w = clip.width(), partLeft = origin.x() + clip.left() - destRect.left();
     for (int y = clip.top(); y <= clip.bottom(); ++y) {
         auto* d = reinterpret_cast<QRgb*>(img.scanLine(y)) + clip.left();
         const auto* s =
             reinterpret_cast<const QRgb*>(from.constScanLine(origin.y() + y - destRect.top())) + partLeft;
-        if (opcode == vbSrcCopy) {
+        if (opcode == RasterOp::SrcCopy) {
             // RGB32 pixels carry the alpha byte 0xFF already.
             std::copy_n(s, w, d);
         } else {

@@ -180,16 +180,16 @@ void addCapsule(Coverage& cov, QPoint pa, QPoint pb, int width)
 
 void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style)
 {
-    if (style == vbInvisible)
+    if (style == PenStyle::Invisible)
         return;
     // Dash patterns in pixels, alternating on and off.
     static const std::vector<int> kDash{18, 6}, kDot{3, 3}, kDashDot{9, 6, 3, 6}, kDashDotDot{9, 3, 3, 3, 3, 3};
     const std::vector<int>* pattern = nullptr;
     switch (style) {
-    case vbDash: pattern = &kDash; break;
-    case vbDot: pattern = &kDot; break;
-    case vbDashDot: pattern = &kDashDot; break;
-    case vbDashDotDot: pattern = &kDashDotDot; break;
+    case PenStyle::Dash: pattern = &kDash; break;
+    case PenStyle::Dot: pattern = &kDot; break;
+    case PenStyle::DashDot: pattern = &kDashDot; break;
+    case PenStyle::DashDotDot: pattern = &kDashDotDot; break;
     default: break;
     }
     if (a == b) {
@@ -476,21 +476,21 @@ bool hatchCovers(int fillStyle, int x, int y)
 {
     const int hx = x & 7, hy = y & 7;
     switch (fillStyle) {
-    case vbHorizontalLine: return hy == 0;
-    case vbVerticalLine: return hx == 0;
-    case vbUpwardDiagonal: return ((hx + hy) & 7) == 7;
-    case vbDownwardDiagonal: return hx == hy;
-    case vbCross: return hx == 0 || hy == 0;
-    case vbDiagonalCross: return hx == hy || ((hx + hy) & 7) == 7;
+    case FillStyle::HorizontalLine: return hy == 0;
+    case FillStyle::VerticalLine: return hx == 0;
+    case FillStyle::UpwardDiagonal: return ((hx + hy) & 7) == 7;
+    case FillStyle::DownwardDiagonal: return hx == hy;
+    case FillStyle::Cross: return hx == 0 || hy == 0;
+    case FillStyle::DiagonalCross: return hx == hy || ((hx + hy) & 7) == 7;
     default: return true;
     }
 }
 
 QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
 {
-    if (cov.empty() || img.isNull() || mode == vbNop)
+    if (cov.empty() || img.isNull() || mode == DrawMode::Nop)
         return {};
-    const bool hatched = fillStyle >= vbHorizontalLine && fillStyle <= vbDiagonalCross;
+    const bool hatched = fillStyle >= FillStyle::HorizontalLine && fillStyle <= FillStyle::DiagonalCross;
     const QRgb solid = (pen & 0x00FFFFFFu) | 0xFF000000u;
     // The rows are found from one pointer: scanLine() checks for sharing on
     // every call, which costs as much as a short span's pixels.
@@ -498,7 +498,7 @@ QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle)
     const qsizetype stride = img.bytesPerLine();
     for (const Span& s : cov.spans()) {
         auto* row = reinterpret_cast<QRgb*>(bits + s.y * stride);
-        if (!hatched && mode == vbCopyPen) {
+        if (!hatched && mode == DrawMode::CopyPen) {
             fillRow(row + s.x0, s.x1 - s.x0 + 1, solid);
             continue;
         }

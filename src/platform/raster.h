@@ -43,7 +43,7 @@ void addCapsule(Coverage& cov, QPoint a, QPoint b, int width);
 // One-pixel lines: Bresenham; the last point is left out unless the line has
 // zero length (then its one pixel is drawn). style is the classic DrawStyle
 // (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 nothing, else solid).
-void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = vbSolid);
+void addThinLine(Coverage& cov, QPoint a, QPoint b, bool includeLast, int style = PenStyle::Solid);
 void addRect(Coverage& cov, QRect r);
 // The pixels from corner a to corner b, both included, whichever way round
 // they are given (QRect::normalized drops a row and a column of a reversed rect).
@@ -76,22 +76,22 @@ inline QRgb rop2(int mode, QRgb pen, QRgb dst)
 {
     QRgb r;
     switch (mode) {
-    case vbBlackness: r = 0; break;
-    case vbNotMergePen: r = ~(pen | dst); break;
-    case vbMaskNotPen: r = ~pen & dst; break;
-    case vbNotCopyPen: r = ~pen; break;
-    case vbMaskPenNot: r = pen & ~dst; break;
-    case vbInvert: r = ~dst; break;
-    case vbXorPen: r = pen ^ dst; break;
-    case vbNotMaskPen: r = ~(pen & dst); break;
-    case vbMaskPen: r = pen & dst; break;
-    case vbNotXorPen: r = ~(pen ^ dst); break;
-    case vbNop: r = dst; break;
-    case vbMergeNotPen: r = ~pen | dst; break;
-    case vbMergePenNot: r = pen | ~dst; break;
-    case vbMergePen: r = pen | dst; break;
-    case vbWhiteness: r = kWhite; break;
-    default: r = pen; break; // vbCopyPen
+    case DrawMode::Blackness: r = 0; break;
+    case DrawMode::NotMergePen: r = ~(pen | dst); break;
+    case DrawMode::MaskNotPen: r = ~pen & dst; break;
+    case DrawMode::NotCopyPen: r = ~pen; break;
+    case DrawMode::MaskPenNot: r = pen & ~dst; break;
+    case DrawMode::Invert: r = ~dst; break;
+    case DrawMode::XorPen: r = pen ^ dst; break;
+    case DrawMode::NotMaskPen: r = ~(pen & dst); break;
+    case DrawMode::MaskPen: r = pen & dst; break;
+    case DrawMode::NotXorPen: r = ~(pen ^ dst); break;
+    case DrawMode::Nop: r = dst; break;
+    case DrawMode::MergeNotPen: r = ~pen | dst; break;
+    case DrawMode::MergePenNot: r = pen | ~dst; break;
+    case DrawMode::MergePen: r = pen | dst; break;
+    case DrawMode::Whiteness: r = kWhite; break;
+    default: r = pen; break; // DrawMode::CopyPen
     }
     return (r & 0x00FFFFFFu) | 0xFF000000u;
 }
@@ -101,7 +101,7 @@ inline QRgb rop2(int mode, QRgb pen, QRgb dst)
 bool hatchCovers(int fillStyle, int x, int y);
 
 // Paints the coverage in pen (a QRgb) with draw mode mode, through the hatch
-// of fillStyle (vbFSSolid = every pixel). Returns the rectangle that changed.
-QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle = vbFSSolid);
+// of fillStyle (FillStyle::Solid = every pixel). Returns the rectangle that changed.
+QRect paint(QImage& img, const Coverage& cov, QRgb pen, int mode, int fillStyle = FillStyle::Solid);
 
 } // namespace platform::raster

@@ -14,11 +14,11 @@ namespace {
 Qt::PenStyle penStyle(int borderStyle)
 {
     switch (borderStyle) {
-    case vbTransparent: return Qt::NoPen;
-    case vbBSDash: return Qt::DashLine;
-    case vbBSDot: return Qt::DotLine;
-    case vbBSDashDot: return Qt::DashDotLine;
-    case vbBSDashDotDot: return Qt::DashDotDotLine;
+    case BorderStyle::Transparent: return Qt::NoPen;
+    case BorderStyle::Dash: return Qt::DashLine;
+    case BorderStyle::Dot: return Qt::DotLine;
+    case BorderStyle::DashDot: return Qt::DashDotLine;
+    case BorderStyle::DashDotDot: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
     }
 }
@@ -41,7 +41,7 @@ Shape::Shape(Container& parent, QString name, int index)
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         QBrush brush = Qt::NoBrush;
-        if (fillStyle_ == vbFSSolid)
+        if (fillStyle_ == FillStyle::Solid)
             brush = QBrush(toQColor(fillColor_));
         else if (backStyle_ == 1)
             brush = QBrush(toQColor(backColor_));

@@ -18,13 +18,13 @@ public:
     void setShapeKind(int s);
     Colour BorderColor() const { return borderColor_; }
     void setBorderColor(Colour c);
-    int BorderStyle() const { return borderStyle_; } // vbTransparent (none), vbBSSolid, vbBSDash, vbBSDot, ...
+    int BorderStyle() const { return borderStyle_; } // one of BorderStyle's values
     void setBorderStyle(int s);
     int BorderWidth() const { return borderWidth_; }
     void setBorderWidth(int w);
     Colour FillColor() const { return fillColor_; }
     void setFillColor(Colour c);
-    int FillStyle() const { return fillStyle_; } // vbFSSolid or vbFSTransparent
+    int FillStyle() const { return fillStyle_; } // FillStyle::Solid or FillStyle::Transparent
     void setFillStyle(int s);
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
@@ -35,10 +35,10 @@ private:
     ViewWidget* view_;
     int shape_ = 0;
     Colour borderColor_ = 0;
-    int borderStyle_ = vbBSSolid;
+    int borderStyle_ = BorderStyle::Solid;
     int borderWidth_ = 1;
     Colour fillColor_ = 0;
-    int fillStyle_ = vbFSTransparent;
+    int fillStyle_ = FillStyle::Transparent;
     Colour backColor_ = kWhite;
     int backStyle_ = 0;
 };
@@ -72,7 +72,7 @@ private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0; // client twips of the container
     Colour borderColor_ = 0;
     int borderWidth_ = 1;
-    int borderStyle_ = vbBSSolid;
+    int borderStyle_ = BorderStyle::Solid;
 };
 
 } // namespace platform

@@ -43,9 +43,9 @@ void DrawCircleGradient(platform::PictureBox& picture, platform::Colour c1, plat
     Trap([&] { picture.Cls(); });
     // The wide pen lies inside each circle, so ring i reaches out to radius i + 2
     // and no further.
-    Trap([&] { picture.setDrawStyle(platform::vbInsideSolid); });
+    Trap([&] { picture.setDrawStyle(platform::PenStyle::InsideSolid); });
     Trap([&] { picture.setScaleMode(platform::PictureBox::Pixels); });
-    Trap([&] { picture.setDrawMode(platform::vbCopyPen); });
+    Trap([&] { picture.setDrawMode(platform::DrawMode::CopyPen); });
     Trap([&] { picture.setDrawWidth(3); });
     Trap([&] { picture.setScaleHeight(512); });
     Trap([&] { picture.setScaleWidth(512); });

@@ -109,7 +109,7 @@ TEST_F(MiniSpiralTest, AFrameOfFiveUnitsOrMoreBecomesTheBoxWithABlinkingFrame)
         EXPECT_EQ(px(c.pPX, static_cast<int>(k.box.width()) - 1, static_cast<int>(k.box.height()) - 1), 0x203040);
         EXPECT_TRUE(c.Dshp.Visible());
         EXPECT_EQ(c.Dshp.BorderWidth(), 3);
-        EXPECT_EQ(c.Dshp.BorderStyle(), platform::vbBSDot);
+        EXPECT_EQ(c.Dshp.BorderStyle(), platform::BorderStyle::Dot);
         EXPECT_EQ(c.Dshp.BorderColor(), 0xC0C0C0);
         EXPECT_TRUE(c.tTemp.Enabled());
         EXPECT_TRUE(c.mSel.Visible()) << "then the tail";

@@ -82,12 +82,12 @@ TEST_F(ActionButtonTest, GeoSpiralzClearsTheWayForTheFullSpiralAndCommitsIt)
 TEST_F(ActionButtonTest, PaintWithPixOpensTheExplorerAgain)
 {
     choose(c.mPwp);
-    c.CanvasPointer = platform::vbArrow;
-    c.PicPaint.setMousePointer(platform::vbCustom);
+    c.CanvasPointer = platform::MousePointer::Arrow;
+    c.PicPaint.setMousePointer(platform::MousePointer::Custom);
     markCanvas();
     c.cCan_Click();
     EXPECT_TRUE(c.fX.Visible());
-    EXPECT_EQ(c.PicPaint.MousePointer(), platform::vbArrow);
+    EXPECT_EQ(c.PicPaint.MousePointer(), platform::MousePointer::Arrow);
     EXPECT_TRUE(committedMark());
     EXPECT_FALSE(undoHoldsMark()) << "nothing is drawn, so nothing is saved";
 }

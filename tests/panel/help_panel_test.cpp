@@ -184,12 +184,12 @@ TEST_F(CanvasTest, AReleaseOverTheFontSizeHintPutsTheSizeBackTo12)
 TEST_F(CanvasTest, TheHelpItemTogglesTheHelpFrameAndTheCloseButtonOnlyCloses)
 {
     FrmCanvas& c = f();
-    c.CanvasPointer = platform::vbCrosshair;
+    c.CanvasPointer = platform::MousePointer::Crosshair;
     const auto step = [&](const std::function<void()>& act, bool shown) {
-        c.PicPaint.setMousePointer(platform::vbArrow);
+        c.PicPaint.setMousePointer(platform::MousePointer::Arrow);
         act();
         EXPECT_EQ(c.fHelp.Visible(), shown);
-        EXPECT_EQ(c.PicPaint.MousePointer(), platform::vbCrosshair);
+        EXPECT_EQ(c.PicPaint.MousePointer(), platform::MousePointer::Crosshair);
     };
     EXPECT_FALSE(c.fHelp.Visible());
     step([&] { c.mHelp.choose(); }, true);

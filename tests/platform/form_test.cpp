@@ -225,7 +225,7 @@ TEST(Form, AKeyIsPreviewedOnceEvenWhenItsHandlerSeesOtherKeys)
 TEST(Form, LeftAndTopPlaceTheOuterFrame)
 {
     platform::Form form(QStringLiteral("host"), true);
-    form.setStartUpPosition(platform::Form::WindowsDefault);
+    form.setStartUpPosition(platform::StartUpPosition::SystemDefault);
     form.Show();
     QCoreApplication::processEvents();
     const QMargins frame = form.window()->windowHandle()->frameMargins();

@@ -366,7 +366,7 @@ TEST_F(BoxTest, InsideSolidKeepsAWidePenInsideTheCircle)
         int style;
         int outside, outer, inner, within; // pixels right of the centre
     };
-    for (const Case& c : {Case{platform::vbInsideSolid, 11, 10, 8, 7}, Case{platform::vbSolid, 12, 11, 9, 8}}) {
+    for (const Case& c : {Case{platform::PenStyle::InsideSolid, 11, 10, 8, 7}, Case{platform::PenStyle::Solid, 12, 11, 9, 8}}) {
         SCOPED_TRACE(c.style);
         box.Cls();
         box.setDrawStyle(c.style);
@@ -427,10 +427,10 @@ TEST_F(BoxTest, PaintPictureClipsAtEveryEdgeOfTheBox)
         Colour back;
     };
     const Case cases[] = {
-        {-2, -1, platform::vbSrcCopy, kBlack},   // cut at the left and top
-        {18, 19, platform::vbSrcCopy, kBlack},   // cut at the right and bottom
-        {-3, 19, platform::vbSrcInvert, kWhite}, // cut at the left and bottom, through a raster operation
-        {17, -1, platform::vbSrcInvert, kWhite}, // cut at the right and top
+        {-2, -1, platform::RasterOp::SrcCopy, kBlack},   // cut at the left and top
+        {18, 19, platform::RasterOp::SrcCopy, kBlack},   // cut at the right and bottom
+        {-3, 19, platform::RasterOp::SrcInvert, kWhite}, // cut at the left and bottom, through a raster operation
+        {17, -1, platform::RasterOp::SrcInvert, kWhite}, // cut at the right and top
     };
     box.setScaleMode(PictureBox::Pixels);
     for (const Case& c : cases) {
@@ -442,7 +442,7 @@ TEST_F(BoxTest, PaintPictureClipsAtEveryEdgeOfTheBox)
                 const int px = x - c.x, py = y - c.y;
                 const bool inside = px >= 0 && px < 4 && py >= 0 && py < 2;
                 const Colour want = !inside                          ? c.back
-                                    : c.opcode == platform::vbSrcCopy ? colourAt(px, py)
+                                    : c.opcode == platform::RasterOp::SrcCopy ? colourAt(px, py)
                                                                       : colourAt(px, py) ^ kWhite;
                 ASSERT_EQ(at(x, y), want) << "at " << x << "," << y << " for the picture at " << c.x << "," << c.y;
             }

@@ -8,8 +8,7 @@
 #include <vector>
 
 using platform::PictureBox;
-using platform::vbDash, platform::vbDashDot, platform::vbDashDotDot, platform::vbDot, platform::vbInsideSolid,
-    platform::vbInvisible, platform::vbSolid;
+namespace PenStyle = platform::PenStyle;
 namespace raster = platform::raster;
 
 namespace {
@@ -53,7 +52,7 @@ TEST(ThinLines, ALongLineClippedToThePictureDrawsTheSamePixelsAsDrawnWhole)
     const QRect window(0, 0, 100, 70);
     const QRect whole(-100000, -100000, 200001, 200001);
     for (const LongLine& l : kLongLines)
-        for (int style : {vbSolid, vbDash, vbDot, vbDashDot, vbDashDotDot, vbInsideSolid})
+        for (int style : {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot, PenStyle::DashDotDot, PenStyle::InsideSolid})
             for (bool includeLast : {false, true}) {
                 raster::Coverage reference(whole), clipped(window);
                 raster::addThinLine(reference, l.a, l.b, includeLast, style);
@@ -85,11 +84,11 @@ TEST(ThinLines, LinesAHundredMillionPixelsLongCostNothingOutsideThePicture)
             dashedDiagonal.emplace_back(i, i, i);
     }
     const Case cases[] = {
-        {{-100000000, 10}, {100000000, 12}, vbSolid, {{11, 0, 99}}},
-        {{100000000, 12}, {-100000000, 10}, vbSolid, {{11, 0, 99}}},
-        {{-100000000, -100000000}, {100000000, 100000000}, vbSolid, diagonal},
-        {{-100000000, -100000000}, {100000000, 100000000}, vbDash, dashedDiagonal},
-        {{50, -100000000}, {50, 100000000}, vbSolid, column},
+        {{-100000000, 10}, {100000000, 12}, PenStyle::Solid, {{11, 0, 99}}},
+        {{100000000, 12}, {-100000000, 10}, PenStyle::Solid, {{11, 0, 99}}},
+        {{-100000000, -100000000}, {100000000, 100000000}, PenStyle::Solid, diagonal},
+        {{-100000000, -100000000}, {100000000, 100000000}, PenStyle::Dash, dashedDiagonal},
+        {{50, -100000000}, {50, 100000000}, PenStyle::Solid, column},
     };
     const QRect window(0, 0, 100, 70);
     QElapsedTimer clock;
@@ -146,9 +145,10 @@ TEST_F(ClipTest, LinesAndBoxesRunningFarOutsideThePictureShowTheSamePixelsInside
     struct Pen {
         int width, style, mode;
     };
-    const Pen pens[] = {{1, vbSolid, 13}, {1, vbDash, 13}, {1, vbDot, 7},        {1, vbDashDot, 13},
-                        {1, vbDashDotDot, 7}, {1, vbInvisible, 13}, {1, vbInsideSolid, 13}, {2, vbSolid, 13},
-                        {5, vbDash, 7},   {8, vbSolid, 7}};
+    const Pen pens[] = {{1, PenStyle::Solid, 13},      {1, PenStyle::Dash, 13},      {1, PenStyle::Dot, 7},
+                        {1, PenStyle::DashDot, 13},    {1, PenStyle::DashDotDot, 7}, {1, PenStyle::Invisible, 13},
+                        {1, PenStyle::InsideSolid, 13}, {2, PenStyle::Solid, 13},     {5, PenStyle::Dash, 7},
+                        {8, PenStyle::Solid, 7}};
     for (const Pen& pen : pens)
         for (PictureBox::Box shape : {PictureBox::Box::None, PictureBox::Box::B, PictureBox::Box::BF}) {
             whole.Cls();

@@ -154,13 +154,13 @@ TEST_F(CircleGradientTest, LeavesItsScaleAndPenOnTheBox)
     }());
     const double canvasScale = c.PicPaint.ScaleWidth();
     PictureBox& box = floatingBox(300, 200);
-    box.setDrawStyle(platform::vbDot);
-    box.setDrawMode(platform::vbXorPen);
+    box.setDrawStyle(platform::PenStyle::Dot);
+    box.setDrawMode(platform::DrawMode::XorPen);
     box.setDrawWidth(7);
     box.setForeColor(kWhite);
     DrawCircleGradient(box, kRed, kBlack);
-    EXPECT_EQ(box.DrawStyle(), platform::vbInsideSolid);
-    EXPECT_EQ(box.DrawMode(), platform::vbCopyPen);
+    EXPECT_EQ(box.DrawStyle(), platform::PenStyle::InsideSolid);
+    EXPECT_EQ(box.DrawMode(), platform::DrawMode::CopyPen);
     EXPECT_EQ(box.DrawWidth(), 3);
     EXPECT_EQ(box.ScaleMode(), PictureBox::User);
     EXPECT_EQ(box.ScaleLeft(), 0);

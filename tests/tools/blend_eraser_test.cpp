@@ -95,7 +95,7 @@ TEST_F(BlendEraserTest, ACtrlPressDoesNothing)
         EXPECT_TRUE(w().pUn.Picture().isNull());
         EXPECT_EQ(w().shErase.Visible(), outlineShown);
         EXPECT_EQ(QPointF(w().shErase.Left(), w().shErase.Top()), outlineAt);
-        EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
+        EXPECT_EQ(w().pT2.MousePointer(), platform::MousePointer::Default);
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(BlendEraserTest, ALeftStrokeErasesInPixelsWithItsOwnPointer)
     w().lBlu_Click();
     eraserSize(4);
     w().pT2_MouseDown(kLeft, 0, 10, 10);
-    EXPECT_EQ(w().pT2.MousePointer(), platform::vbCustom);
+    EXPECT_EQ(w().pT2.MousePointer(), platform::MousePointer::Custom);
     EXPECT_EQ(w().pT2.MouseIcon(), w().iPnt.Picture());
     EXPECT_TRUE(samePixels(w().pUn.Picture(), picture()));
     // The outline lies centred on the pointer, white, with the eraser's colour.
@@ -149,7 +149,7 @@ TEST_F(BlendEraserTest, ALeftStrokeErasesInPixelsWithItsOwnPointer)
     EXPECT_FALSE(w().cGo.Enabled());
 
     w().pT2_MouseUp(kLeft, 0, 20.5f, 10);
-    EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
+    EXPECT_EQ(w().pT2.MousePointer(), platform::MousePointer::Default);
     EXPECT_FALSE(w().shErase.Visible());
     EXPECT_TRUE(w().cGo.Enabled());
 }
@@ -172,7 +172,7 @@ TEST_F(BlendEraserTest, ACtrlReleaseAcceptsThePickedColour)
     // The pick sets what is left out, not what the eraser paints.
     EXPECT_EQ(w().EraserColor, 0xFFFFFF);
     EXPECT_TRUE(samePixels(two(), picture()));
-    EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
+    EXPECT_EQ(w().pT2.MousePointer(), platform::MousePointer::Default);
 }
 
 TEST_F(BlendEraserTest, EveryReleaseGivesBackTheArrow)
@@ -197,9 +197,9 @@ TEST_F(BlendEraserTest, EveryReleaseGivesBackTheArrow)
         main.keyColor = 0x123456;
         w().lColor.setBackColor(0x0000FF);
         w().pT2_MouseDown(kLeft, 0, 10, 10);
-        ASSERT_EQ(w().pT2.MousePointer(), platform::vbCustom);
+        ASSERT_EQ(w().pT2.MousePointer(), platform::MousePointer::Custom);
         w().pT2_MouseUp(c.button, c.shift, 10, 10);
-        EXPECT_EQ(w().pT2.MousePointer(), platform::vbDefault);
+        EXPECT_EQ(w().pT2.MousePointer(), platform::MousePointer::Default);
         EXPECT_EQ(w().shErase.Visible(), c.outlineShown);
         EXPECT_EQ(w().cGo.Enabled(), c.runEnabled);
         EXPECT_EQ(main.keyColor, c.keyTaken ? 0x0000FF : 0x123456);

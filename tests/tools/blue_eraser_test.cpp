@@ -84,7 +84,7 @@ TEST_F(BlueEraserTest, ToolColumnAsDesigned)
         EXPECT_EQ(outline->BorderColor(), 0xFFFFFF);
     }
     EXPECT_FALSE(f.DShp.Visible());
-    EXPECT_EQ(f.DShp.BorderStyle(), platform::vbBSDot);
+    EXPECT_EQ(f.DShp.BorderStyle(), platform::BorderStyle::Dot);
     EXPECT_EQ(f.DShp.BorderColor(), 0xFFFFFF);
     EXPECT_FALSE(f.tSel.Enabled());
     EXPECT_EQ(f.tSel.Interval(), 200);
@@ -157,7 +157,7 @@ TEST_F(BlueEraserTest, RoundFootprintRadiusRoundedOnPressExactOnMove)
         platform::PictureBox& ref = w().pT1;
         ref.Move(0, 0, 600, 450);
         ref.setPicture(filled(40, 30, kGrey));
-        ref.setFillStyle(platform::vbFSSolid);
+        ref.setFillStyle(platform::FillStyle::Solid);
         ref.setFillColor(0xFF0000);
         ref.Circle(307, 248, c.radius, 0xFF0000);
         EXPECT_TRUE(samePixels(w().pBlu.Image(), ref.Image()));

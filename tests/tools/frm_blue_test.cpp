@@ -49,7 +49,7 @@ TEST_F(BlueWindowTest, OpensWithItsDesignedLayoutAndMenus)
     EXPECT_EQ(b.Caption(), kTitle);
     EXPECT_EQ(b.ScaleWidth(), 5505);
     EXPECT_EQ(b.ScaleHeight(), 4800);
-    EXPECT_EQ(b.StartUpPosition(), platform::Form::CenterScreen);
+    EXPECT_EQ(b.StartUpPosition(), platform::StartUpPosition::CenterScreen);
     struct Place {
         const char* name;
         const platform::Control& c;

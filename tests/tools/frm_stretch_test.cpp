@@ -85,7 +85,7 @@ TEST_F(StretchTest, OpensWithItsDesignedControlsAndMenus)
     EXPECT_EQ(s.Caption(), QStringLiteral(" Brindlewick Image Stretcher"));
     EXPECT_EQ(s.Width(), 4725);
     EXPECT_EQ(s.Height(), 4140 + platform::Form::kCaptionTwips + platform::Form::kMenuBarTwips);
-    EXPECT_EQ(s.StartUpPosition(), platform::Form::CenterScreen);
+    EXPECT_EQ(s.StartUpPosition(), platform::StartUpPosition::CenterScreen);
     EXPECT_EQ(s.lInst.Caption(), QStringLiteral("Load image with Explorer or drag file into window\r\n"
                                                 "Resize window to stretch image, then click SAVE\r\n"
                                                 "Click and drag on stretched imaged to crop and save a selection "

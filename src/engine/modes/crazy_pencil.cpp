@@ -20,9 +20,10 @@ void FrmCanvas::ApplyDrawModeFromVal1()
 {
     using namespace platform;
     // Bar positions 0 to 13 and the raster operations they choose; 11 chooses none.
-    static constexpr int kDrawModes[] = {vbNotMergePen, vbMaskNotPen, vbNotCopyPen,  vbMaskPenNot, vbInvert,
-                                         vbXorPen,      vbNotMaskPen, vbMaskPen,     vbNotXorPen,  vbMergeNotPen,
-                                         vbCopyPen,     0,            vbMergePenNot, vbMergePen};
+    static constexpr int kDrawModes[] = {
+        DrawMode::NotMergePen, DrawMode::MaskNotPen, DrawMode::NotCopyPen,  DrawMode::MaskPenNot, DrawMode::Invert,
+        DrawMode::XorPen,      DrawMode::NotMaskPen, DrawMode::MaskPen,     DrawMode::NotXorPen,  DrawMode::MergeNotPen,
+        DrawMode::CopyPen,     0,                    DrawMode::MergePenNot, DrawMode::MergePen};
     const int v = vVal1.Value();
     if (v < 0 || v > 13 || kDrawModes[v] == 0)
         return;

@@ -64,7 +64,7 @@ void eraserSettings(FrmCanvas& f)
     f.shErSize.setWidth(f.vVal1.Value());
     f.shErSize.setHeight(f.shErSize.Width());
     f.shErSize.setBorderColor(CurForeColor);
-    f.shErSize.setFillStyle(platform::vbFSSolid);
+    f.shErSize.setFillStyle(platform::FillStyle::Solid);
     f.shErSize.setFillColor(CurForeColor);
     f.shErase.setBorderWidth(1);
     f.HelpLayout = 0;

@@ -70,7 +70,7 @@ void floodFillPress(FrmCanvas& f, float x, float y)
     const QPointF p = toPixelScale(f, x, y);
     // The colour as the last drawing left it: no colour-mode step here.
     f.pPix.setFillColor(CurForeColor);
-    f.pPix.setFillStyle(platform::vbFSSolid);
+    f.pPix.setFillStyle(platform::FillStyle::Solid);
     platform::FloodFillSurface(f.pPix, CLng(p.x()), CLng(p.y()), f.pPix.FillColor());
 }
 

@@ -93,9 +93,9 @@ void FrmBlend::designEraser()
     tools::SurfaceHooks hooks;
     hooks.strokeBegins = [this] {
         pT2.setMouseIcon(iPnt.Picture());
-        pT2.setMousePointer(platform::vbCustom);
+        pT2.setMousePointer(platform::MousePointer::Custom);
     };
-    hooks.released = [this] { pT2.setMousePointer(platform::vbDefault); };
+    hooks.released = [this] { pT2.setMousePointer(platform::MousePointer::Default); };
     hooks.moved = [this] { lHelp.setCaption(kEraseHelp); };
     hooks.strokeEnded = [this] { cGo.setEnabled(true); };
     hooks.keyAccepted = [this](platform::Colour) {

@@ -71,7 +71,7 @@ void FrmBlue::designEraser()
         outline->setHeight(120);
     }
     DShp.setVisible(false);
-    DShp.setBorderStyle(platform::vbBSDot);
+    DShp.setBorderStyle(platform::BorderStyle::Dot);
     DShp.setBorderColor(platform::kWhite);
     tSel.setInterval(200);
     tSel.setEnabled(false);

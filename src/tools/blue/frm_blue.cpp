@@ -73,7 +73,7 @@ FrmBlue::FrmBlue() : KitWindow(QStringLiteral("frmBlue"), &blueFields().CtrlHeld
 void FrmBlue::designWindow()
 {
     setCaption(kTitle);
-    setStartUpPosition(CenterScreen);
+    setStartUpPosition(platform::StartUpPosition::CenterScreen);
     // A small title bar, as the other tool windows over the main window.
     window()->setWindowFlag(Qt::Tool, true);
     setWidth(5505);

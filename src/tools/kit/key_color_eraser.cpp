@@ -245,7 +245,7 @@ void KeyColorEraser::Surface::stamp(float x, float y, bool pressed)
     }
     decideOutline();
     outline_.setShapeKind(kCircleShape);
-    box_.setFillStyle(platform::vbFSSolid);
+    box_.setFillStyle(platform::FillStyle::Solid);
     box_.setFillColor(colour);
     // The press rounds the radius to whole units; a drag keeps the half.
     const double r = pressed ? platform::roundHalfEven(w / 2) : w / 2;

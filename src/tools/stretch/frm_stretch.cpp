@@ -73,7 +73,7 @@ FrmStretch::FrmStretch() : KitWindow(QStringLiteral("frmStretch"), nullptr) { de
 
 void FrmStretch::designStretcher()
 {
-    setStartUpPosition(CenterScreen);
+    setStartUpPosition(platform::StartUpPosition::CenterScreen);
     // A small title bar and no task-bar button, as the other tool windows;
     // the border stays resizable: the window's size is the stretched size.
     window()->setWindowFlag(Qt::Tool, true);
@@ -91,7 +91,7 @@ void FrmStretch::designStretcher()
     pT1.setVisible(false);
     for (platform::Shape* s : {&DShp, &DrawShape}) {
         s->setBorderColor(platform::kWhite);
-        s->setBorderStyle(platform::vbBSDot);
+        s->setBorderStyle(platform::BorderStyle::Dot);
         s->setVisible(false);
     }
     DrawShape.Move(0, 0, pLO.Width(), pLO.Height());

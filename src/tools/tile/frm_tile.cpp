@@ -11,7 +11,7 @@ FrmTile& frmTile() { return platform::formSlot<FrmTile>().get(); }
 
 FrmTile::FrmTile() : KitWindow(QStringLiteral("frmTile"), &tileFields().CtrlHeld)
 {
-    setStartUpPosition(CenterScreen);
+    setStartUpPosition(platform::StartUpPosition::CenterScreen);
     pLO.setAutoSize(true);
     designTiler();
     attachKit();

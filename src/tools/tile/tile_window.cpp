@@ -18,7 +18,7 @@ using namespace tools::tile;
 namespace {
 
 constexpr double kToolFrameWidth = 1575;
-constexpr int kDotted = 3; // vbBSDot
+constexpr int kDotted = 3; // BorderStyle::Dot
 
 const QString kProcessing = QStringLiteral("Processing... Please wait");
 const QString kInitialHint = QStringLiteral("Instant Help... Read me for instructions when pointer is over a control");

@@ -130,7 +130,7 @@ TEST_F(MiniGradientsTest, TheFloatingBoxIsPreparedOnTheDraggedBoxUnderABlinkingF
     EXPECT_TRUE(c.DrawShape.Visible());
     EXPECT_EQ(placeOf(c.DrawShape), placeOf(c.pSpire));
     EXPECT_EQ(c.DrawShape.BorderWidth(), 3);
-    EXPECT_EQ(c.DrawShape.BorderStyle(), platform::vbBSDot);
+    EXPECT_EQ(c.DrawShape.BorderStyle(), platform::BorderStyle::Dot);
     EXPECT_EQ(c.DrawShape.BorderColor(), 0xC0C0C0);
     EXPECT_TRUE(c.tTemp.Enabled());
     EXPECT_FALSE(c.tGrad.Enabled()) << "the release ends in the common tail";

@@ -64,7 +64,7 @@ TEST_F(GeoSpiralzBoxTest, MiniModeFloatsASpiralInTheDraggedBox)
         EXPECT_TRUE(c.DrawShape.Visible());
         EXPECT_EQ(placeOf(c.DrawShape), placeOf(c.pSpire));
         EXPECT_EQ(c.DrawShape.BorderWidth(), 3);
-        EXPECT_EQ(c.DrawShape.BorderStyle(), platform::vbBSDot);
+        EXPECT_EQ(c.DrawShape.BorderStyle(), platform::BorderStyle::Dot);
         EXPECT_EQ(c.DrawShape.BorderColor(), 0xC0C0C0);
         EXPECT_TRUE(c.tTemp.Enabled());
 
