@@ -7,6 +7,7 @@
 #include "platform/view.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -307,6 +308,10 @@ void Form::setOuterSize(double& field, double v)
         return;
     field = v;
     applyGeometry();
+    // A window on show that grows past the work area is held inside it; a
+    // hidden one is when it is placed or shown.
+    if (window_->isVisible())
+        placeFrame(framePlace(), false);
     runResize();
 }
 
@@ -351,8 +356,44 @@ QPoint Form::framePlace()
     return window_->geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
-void Form::placeFrame(QPoint to)
+bool Form::fitWorkArea(QPoint& frameAt)
 {
+    // A window without a border (the full-screen window) has no title bar
+    // or menus to lose, and may cover the whole screen.
+    if (borderStyle_ == 0 || fitting_)
+        return false;
+    const QRect area = services().workArea();
+    if (area.isEmpty())
+        return false;
+    const QMargins m = frameExtents();
+    const int menuH = menuBar() ? menuBar()->sizeHint().height() : 0;
+    const int mostW = std::max(1, area.width() - m.left() - m.right());
+    const int mostH = std::max(1, area.height() - m.top() - m.bottom() - menuH);
+    bool resized = false;
+    if (twipsToPixels(ScaleWidth()) > mostW) {
+        width_ = mostW * kTwipsPerPixel + allowanceW();
+        resized = true;
+    }
+    if (twipsToPixels(ScaleHeight()) > mostH) {
+        height_ = mostH * kTwipsPerPixel + allowanceH();
+        resized = true;
+    }
+    if (resized)
+        applyGeometry();
+    const QSize outer = window_->size().grownBy(m);
+    frameAt.setX(std::max(area.left(), std::min(frameAt.x(), area.right() + 1 - outer.width())));
+    frameAt.setY(std::max(area.top(), std::min(frameAt.y(), area.bottom() + 1 - outer.height())));
+    return resized;
+}
+
+bool Form::placeFrame(QPoint to, bool layout)
+{
+    const QPoint asked = to;
+    const bool resized = fitWorkArea(to);
+    if (to != asked) {
+        left_ = to.x() * kTwipsPerPixel;
+        top_ = to.y() * kTwipsPerPixel;
+    }
     // The client area is placed, by the frame's extents inside the frame:
     // asking for the frame's place instead leaves the window system to
     // work the frame out, and a hidden window, having none, then gets its
@@ -365,6 +406,14 @@ void Form::placeFrame(QPoint to)
         pendingFrame_.reset();
     else
         pendingFrame_ = to;
+    if (resized && layout) {
+        // The layout follows the smaller size, once; a size or place it
+        // asks for meanwhile is taken as it is.
+        fitting_ = true;
+        const auto done = qScopeGuard([this] { fitting_ = false; });
+        runResize();
+    }
+    return resized;
 }
 
 void Form::watchFrame()
@@ -385,8 +434,9 @@ void Form::frameMayHaveChanged()
         return;
     const QPoint want = *pendingFrame_;
     pendingFrame_.reset();
-    if (framePlace() != want)
-        placeFrame(want);
+    // Placed again with the frame it really has, which may also make it
+    // smaller to fit the work area (a layout, run as the user's resize is).
+    AtEventBoundary({&name_, "Resize"}, [&] { placeFrame(want); });
 }
 
 void Form::Move(double left, double top, double width, double height)
@@ -395,13 +445,15 @@ void Form::Move(double left, double top, double width, double height)
         raise(err::InvalidPropertyValue);
     left_ = left;
     top_ = top;
-    placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
-    if (width == width_ && height == height_)
-        return;
+    const bool sized = width != width_ || height != height_;
     width_ = width;
     height_ = height;
-    applyGeometry();
-    runResize();
+    if (sized)
+        applyGeometry();
+    // Placed at its new size, which the work area may make smaller still:
+    // either way one layout.
+    if (placeFrame({twipsToPixels(left_), twipsToPixels(top_)}, false) || sized)
+        runResize();
 }
 
 void Form::setLeft(double v)
@@ -427,8 +479,14 @@ Form* mainForm() { return g_mainForm; }
 
 void Form::placeForFirstShowing()
 {
-    if (placedByCode_ || startUpPosition_ == StartUpPosition::SystemDefault)
+    if (placedByCode_ || startUpPosition_ == StartUpPosition::SystemDefault) {
+        // Where it was placed, or where the window system puts it; either
+        // way no larger than the work area.
+        QPoint at = framePlace();
+        if (fitWorkArea(at))
+            runResize();
         return;
+    }
     const QSize screen = services().screenPixels();
     Form* owner = mainForm();
     const bool overOwner = startUpPosition_ == StartUpPosition::CenterOwner && owner && owner != this;

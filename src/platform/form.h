@@ -120,8 +120,15 @@ private:
     void applyGeometry();
     void placeForFirstShowing();
     // Left and Top place the outer frame: the client area goes inside it by
-    // the frame's extents.
-    void placeFrame(QPoint frameTopLeft);
+    // the frame's extents. The frame stays on the work area (see
+    // fitWorkArea). When that makes the window smaller, Resize runs (unless
+    // `layout` is false) and the result is true.
+    bool placeFrame(QPoint frameTopLeft, bool layout = true);
+    // A window with a frame is no larger than the work area (the model takes
+    // the size the window can have, as after a user's resize) and `frameAt`
+    // is moved so that the frame's top-left, and as much of the frame as
+    // fits, is on it. True when the size changed; Resize is the caller's.
+    bool fitWorkArea(QPoint& frameAt);
     QMargins frameExtents();
     QPoint framePlace();
     void watchFrame();
@@ -151,6 +158,7 @@ private:
     bool keyPreview_ = false;
     int borderStyle_ = 2;
     bool applying_ = false;
+    bool fitting_ = false;
     Form* owner_ = nullptr;
     bool retired_ = false;
 };

@@ -64,6 +64,13 @@ public:
         return {1024, 768};
     }
 
+    QRect workArea() override
+    {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            return s->availableGeometry();
+        return {QPoint(0, 0), screenPixels()};
+    }
+
     QStringList screenFonts() override { return plainFamilies(QFontDatabase::families()); }
 
     bool writesLatin(const QString& family) override

@@ -7,6 +7,7 @@
 #include "platform/colour.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     virtual QString startFolder() = 0;
 
     virtual QSize screenPixels() = 0;
+    // The part of the screen that windows may take: the screen less the
+    // panels a desktop keeps along its edges, in pixels.
+    virtual QRect workArea() = 0;
     // The font families by their plain names, each once (see plainFamilies).
     virtual QStringList screenFonts() = 0;
     // The family writes Latin letters: not a symbol or pictogram font.

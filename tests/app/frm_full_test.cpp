@@ -415,7 +415,9 @@ TEST_F(FullTest, F9GivesTheMainWindowBackWithItsSettingsChangedAndItsCanvasUncha
     c.PicPaint.Line(0, 0, 1500, 1500);
     const QImage canvas = c.PicPaint.Image();
     const QImage surface = c.pPix.Image();
-    FrmFull& w = open();
+    // A screen that holds the main window: on a lower one it would come
+    // back no larger than the screen, its canvas following.
+    FrmFull& w = open(1064, 764);
     c.vVal1.setValue(12);
     key(w, 107);
     key(w, 112);
@@ -435,7 +437,7 @@ TEST_F(FullTest, F9GivesTheMainWindowBackWithItsSettingsChangedAndItsCanvasUncha
     EXPECT_EQ(c.PicPaint.Image(), canvas);
     EXPECT_EQ(c.pPix.Image(), surface);
     // The next opening starts again with a blank surface.
-    FrmFull& again = open();
+    FrmFull& again = open(1064, 764);
     EXPECT_EQ(px(again.pPix, 700, 250), back());
 }
 

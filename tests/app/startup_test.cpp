@@ -1,6 +1,8 @@
 #include "support/canvas_fixture.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QMainWindow>
 
 using namespace ModGarvoth;
 
@@ -37,17 +39,58 @@ TEST_F(CanvasTest, TheProgramStartsWithTheDefaultsOfTheStartTable)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-TEST_F(CanvasTest, ANarrowScreenIsWarnedOnceAndTheWindowStillTakesItsStartSize)
+// A narrow screen is warned once. The start size is larger than a small
+// screen's work area: the window is made no larger than that, with its
+// frame's top-left, title bar and menus on it, and the canvas follows the
+// window as after a user's resize. A screen that holds it keeps the size.
+TEST_F(CanvasTest, ANarrowScreenIsWarnedOnceAndTheWindowKeepsToItsWorkArea)
 {
-    fake.screen = QSize(800, 600);
-    FrmCanvas& c = f();
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].first, QStringLiteral("Optimize Display..."));
-    EXPECT_EQ(fake.messages[0].second, QStringLiteral("1024x768 Screen Resolution is recommended"));
-    EXPECT_EQ(c.Width(), 13760);
-    EXPECT_EQ(c.Height(), 10545);
-    // What remains of the 640 x 480 preset is the position that centred it.
-    EXPECT_EQ(c.Left(), (800 * 15 - 11360) / 2);
+    struct Case {
+        const char* what;
+        QSize screen;
+        QRect work; // null: the whole screen
+        bool warned;
+    };
+    const Case cases[] = {
+        {"640 x 480", {640, 480}, {}, true},
+        {"800 x 600", {800, 600}, {}, true},
+        {"1024 x 768, a panel along the top", {1024, 768}, {0, 60, 1024, 708}, false},
+        {"1280 x 1024", {1280, 1024}, {}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        platform::unloadAllForms();
+        fake.messages.clear();
+        fake.screen = k.screen;
+        fake.work = k.work;
+        const QRect area = fake.workArea();
+        FrmCanvas& c = f();
+        c.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fake.messages.size(), k.warned ? 1u : 0u);
+        if (k.warned) {
+            EXPECT_EQ(fake.messages[0].first, QStringLiteral("Optimize Display..."));
+            EXPECT_EQ(fake.messages[0].second, QStringLiteral("1024x768 Screen Resolution is recommended"));
+        }
+        const QRect frame = c.window()->frameGeometry();
+        if (area.width() * 15 > 13760 + 300 && area.height() * 15 > 10545 + 300) {
+            EXPECT_EQ(c.Width(), 13760);
+            EXPECT_EQ(c.Height(), 10545);
+        } else {
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                              << frame.height();
+            EXPECT_EQ(QPointF(c.Left(), c.Top()), QPointF(frame.topLeft() * 15));
+        }
+        EXPECT_TRUE(area.contains(frame.topLeft()));
+        // The layout followed the window's size.
+        EXPECT_EQ(c.fMax.Width(), c.Width() - 1760);
+        EXPECT_EQ(c.fMax.Height(), c.Height() - 1785);
+        EXPECT_EQ(c.PicPaint.Width(), c.fMax.Width());
+        EXPECT_EQ(c.PicPaint.Height(), c.fMax.Height());
+        EXPECT_TRUE(c.Caption().endsWith(QStringLiteral(" %1 x %2").arg(qRound(c.PicPaint.Width() / 15)).arg(qRound(c.PicPaint.Height() / 15))))
+            << c.Caption().toStdString() << " " << c.PicPaint.Width() << " x " << c.PicPaint.Height();
+    }
+    fake.work = {};
 }
 
 TEST_F(CanvasTest, TheFontListsLeaveOutTheFirstScreenFont)

@@ -3,7 +3,15 @@
 #include "app/frm_file.h"
 #include "app/frm_lo.h"
 #include "support/canvas_fixture.h"
+#include "tools/blend/frm_blend.h"
 #include "tools/blue/frm_blue.h"
+#include "tools/stretch/frm_stretch.h"
+#include "tools/tile/frm_tile.h"
+
+#include "platform/units.h"
+
+#include <QCoreApplication>
+#include <functional>
 
 #include <QMainWindow>
 
@@ -39,4 +47,48 @@ TEST_F(CanvasTest, TheMainWindowStaysWhereItWasWhileAToolWindowComesAndGoes)
     frmBlue().userClosing();
     ASSERT_TRUE(c.Visible());
     EXPECT_EQ(c.window()->pos(), was);
+}
+
+// Wherever the program places a window on a small screen (the main window
+// at start and by its canvas presets, the tool windows opened and by their
+// canvas presets), its frame lies on the work area: the title bar and the
+// menus stay within reach, and a window larger than the work area is made
+// no larger than it.
+TEST_F(CanvasTest, EveryWindowPlacedOnASmallScreenKeepsItsFrameOnTheWorkArea)
+{
+    struct Step {
+        const char* what;
+        std::function<platform::Form&(FrmCanvas&)> act;
+    };
+    const Step steps[] = {
+        {"the main window at start", [](FrmCanvas& c) -> platform::Form& { return c; }},
+        {"Canvas > 800 x 600", [](FrmCanvas& c) -> platform::Form& { return c.m8x6_Click(), c; }},
+        {"Canvas > 768 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m768_Click(), c; }},
+        {"Canvas > 640 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m64x48_Click(), c; }},
+        {"the tiler", [](FrmCanvas& c) -> platform::Form& { return c.mTileSet.choose(), frmTile(); }},
+        {"the tiler's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmTile().m86.choose(), frmTile(); }},
+        {"the blender", [](FrmCanvas& c) -> platform::Form& { return frmTile().userClosing(), c.mBlend.choose(), frmBlend(); }},
+        {"the blender's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmBlend().m8x6.choose(), frmBlend(); }},
+        {"the stretcher", [](FrmCanvas& c) -> platform::Form& { return frmBlend().userClosing(), c.mStretch.choose(), frmStretch(); }},
+        {"the transparency editor", [](FrmCanvas& c) -> platform::Form& { return frmStretch().userClosing(), c.mBluScrn.choose(), frmBlue(); }},
+    };
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
+        SCOPED_TRACE(screen.width());
+        platform::unloadAllForms();
+        tools::resetToolFields();
+        fake.screen = screen;
+        FrmCanvas& c = f();
+        c.Show();
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            platform::Form& w = s.act(c);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(w.Visible());
+            const QRect frame = w.window()->frameGeometry();
+            EXPECT_TRUE(QRect(QPoint(), screen).contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
+            // Left and Top say where the frame is, to the pixel.
+            EXPECT_EQ(QPoint(platform::twipsToPixels(w.Left()), platform::twipsToPixels(w.Top())), frame.topLeft());
+        }
+    }
 }

@@ -31,6 +31,8 @@ public:
     }
     QString startFolder() override { return start; }
     QSize screenPixels() override { return screen; }
+    // The whole screen unless a test gives panels their part of it.
+    QRect workArea() override { return work.isNull() ? QRect(QPoint(0, 0), screen) : work; }
     QStringList screenFonts() override { return fonts; }
     bool writesLatin(const QString& family) override { return !symbolFonts.contains(family); }
     void clipboardClear() override
@@ -77,6 +79,7 @@ public:
 
     QString start = QDir::currentPath();
     QSize screen{1920, 1080};
+    QRect work; // the work area; null: the whole screen
     QStringList fonts{QStringLiteral("First Font"), QStringLiteral("Second Font"), QStringLiteral("Third Font")};
     // Families in fonts that draw symbols instead of letters.
     QStringList symbolFonts;

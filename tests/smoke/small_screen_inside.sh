@@ -1,0 +1,81 @@
+#!/bin/sh
+# The part of the small screens' smoke test that runs inside the X server.
+# Usage: small_screen_inside.sh <width>x<height> <brindlewick> [<shot_probe>]
+set -eu
+size=$1
+program=$2
+shot=${3:-}
+sw=${size%x*}
+sh=${size#*x}
+failed=0
+. "$(dirname "$0")/common.sh"
+
+start_window_manager
+work=$(mktemp -d)
+export HOME="$work"
+cd "$work"
+"$program" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The warning first; its OK lets the start go on.
+window_named "Optimize Display..."
+[ -n "$found" ] || { echo "$size: no warning"; exit 1; }
+sleep 0.5
+xdotool windowactivate --sync "$found" 2>/dev/null || true
+xdotool key Return
+win=""
+for _ in $(seq 1 50); do
+    win=$(xdotool search --onlyvisible --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.2
+done
+[ -n "$win" ] || { echo "$size: no main window"; exit 1; }
+
+# The frame: the client area's place on the screen less the frame's extents,
+# once it has stayed put.
+last=""
+for _ in $(seq 1 25); do
+    sleep 0.2
+    info=$(xwininfo -id "$win")
+    cx=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    cy=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    cw=$(echo "$info" | awk '/Width:/ {print $2}')
+    ch=$(echo "$info" | awk '/Height:/ {print $2}')
+    ext=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$ext" ] || continue
+    el=$(echo "$ext" | cut -d, -f1) er=$(echo "$ext" | cut -d, -f2)
+    et=$(echo "$ext" | cut -d, -f3) eb=$(echo "$ext" | cut -d, -f4)
+    now="$((cx - el)),$((cy - et)) $((cw + el + er)) x $((ch + et + eb))"
+    [ "$now" = "$last" ] && break
+    last=$now
+done
+fx=$((cx - el)) fy=$((cy - et)) fw=$((cw + el + er)) fh=$((ch + et + eb))
+echo "$size: frame at $fx,$fy ($fw x $fh)"
+if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt "$sw" ] || [ $((fy + fh)) -gt "$sh" ]; then
+    echo "$size: the frame is not wholly on the screen"
+    failed=1
+fi
+if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
+    "$shot" "$SCREENSHOT/small-$size.png" || true
+fi
+
+# A click on the title of the menu bar's first menu ("File") opens it: one
+# more window of the program's on show.
+before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+xdotool mousemove $((cx + 15)) $((cy + 8)) click 1
+opened=0
+for _ in $(seq 1 25); do
+    sleep 0.2
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ] && { opened=1; break; }
+done
+[ "$opened" -eq 1 ] || { echo "$size: a click on the menu's title opened nothing"; failed=1; }
+xdotool key Escape
+sleep 0.3
+
+[ "$failed" -eq 0 ] || exit 1
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key Escape
+wait "$pid"
+trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+echo "$size: ok"
