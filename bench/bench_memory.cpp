@@ -102,14 +102,15 @@ int main(int argc, char** argv)
                 "heap in MB; holds?");
     bool allHold = true;
     for (const Case& k : cases) {
-        const std::vector<double> f =
-            bench::childFigures(me + " --child " + std::to_string(k.w) + " " + std::to_string(k.h) +
-                                    (k.stash ? " stash " : " none ") + std::to_string(strokes),
-                                5);
+        std::string failure;
+        const std::vector<double> f = bench::childFigures(
+            {me, "--child", std::to_string(k.w), std::to_string(k.h), k.stash ? "stash" : "none",
+             std::to_string(strokes)},
+            5, &failure);
         const std::string name =
             std::to_string(k.w) + " x " + std::to_string(k.h) + (k.stash ? ", stash" : ", no stash");
         if (f.empty()) {
-            std::printf("%-22s the child gave no figures\n", name.c_str());
+            std::printf("%-22s %s\n", name.c_str(), failure.c_str());
             allHold = false;
             continue;
         }

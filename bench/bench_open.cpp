@@ -60,7 +60,7 @@ void Open(benchmark::State& state)
     const bool program = state.range(0) == 1;
     for (auto _ : state) {
         const std::vector<double> f =
-            bench::childFigures(state, g_self + (program ? " --child program" : " --child reader"), 1);
+            bench::childFigures(state, {g_self, "--child", program ? "program" : "reader"}, 1);
         if (f.empty())
             return;
         state.SetIterationTime(f[0] / 1000.0);

@@ -166,7 +166,7 @@ void ColdFirstZoom(benchmark::State& state)
 {
     double later = 0;
     for (auto _ : state) {
-        const std::vector<double> f = bench::childFigures(state, g_self + " --child", 2);
+        const std::vector<double> f = bench::childFigures(state, {g_self, "--child"}, 2);
         if (f.empty())
             return;
         state.SetIterationTime(f[0] / 1000.0);
