@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +39,14 @@ inline bool startParent(std::string& self)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return !self.empty();
 }
+
+// Memory a process has just freed stays ready for a while (its huge pages
+// free whole, and on this virtual machine still backed by the host): a child
+// started within about 2 s of the last one made a large picture up to five
+// times faster than one started later, so its figure was set by whichever
+// child ran before it. A child whose figure depends on fresh memory starts
+// after this pause instead, as a fresh session does.
+inline void settleMemory() { std::this_thread::sleep_for(std::chrono::seconds(3)); }
 
 // The middle of several children's figures.
 inline double median(std::vector<double> v)
