@@ -54,6 +54,9 @@ void PlainFill(benchmark::State& state)
 {
     QImage img(kW, kH, QImage::Format_RGB32);
     QRgb colour = 0xFF000000;
+    // Written once first, as the flood fills' pictures are: the first write
+    // to fresh memory makes its pages, and cost 100 to 300 times the fill.
+    img.fill(colour);
     for (auto _ : state) {
         img.fill(++colour);
         benchmark::DoNotOptimize(img.bits());

@@ -1,7 +1,10 @@
 // Opening an 8000 x 6000 BMP (a dropped file, as the file dialog and the
 // explorer load it too) in a fresh process, window on show and the canvas
 // repainted, beside the yardstick measured in the same run: the same file
-// read into one QImage with Qt's reader, in a fresh process too.
+// read into one QImage with Qt's reader, in a fresh process too. The two
+// run in pairs, in turn first (program then reader, reader then program,
+// ...), each after the same pause (bench::settleMemory); the figures are
+// each side's median and their ratio.
 #include "app/frm_canvas.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <benchmark/benchmark.h>
 
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,20 +61,30 @@ int runChild(bool program, int argc, char** argv)
     bench::exitWithFigures({ms});
 }
 
+// Each iteration is one pair; the iteration's time is the program's.
 void Open(benchmark::State& state)
 {
-    const bool program = state.range(0) == 1;
+    std::vector<double> program, reader;
     for (auto _ : state) {
-        const std::vector<double> f =
-            bench::childFigures(state, g_self + (program ? " --child program" : " --child reader"), 1);
-        if (f.empty())
-            return;
-        state.SetIterationTime(f[0] / 1000.0);
+        const bool programFirst = program.size() % 2 == 0;
+        for (const bool isProgram : {programFirst, !programFirst}) {
+            bench::settleMemory();
+            const std::vector<double> f =
+                bench::childFigures(state, {g_self, "--child", isProgram ? "program" : "reader"}, 1);
+            if (f.empty())
+                return;
+            (isProgram ? program : reader).push_back(f[0]);
+        }
+        state.SetIterationTime(program.back() / 1000.0);
     }
-    state.SetLabel(program ? "8000 x 6000 BMP dropped on the canvas, fresh process, repaint included"
-                           : "the same file into one QImage with QImageReader, fresh process");
+    const double p = bench::median(program), r = bench::median(reader);
+    state.counters["program_ms"] = p;
+    state.counters["reader_ms"] = r;
+    state.counters["ratio"] = r > 0 ? p / r : 0;
+    state.SetLabel("8000 x 6000 BMP dropped on the canvas (repaint included) beside QImageReader, fresh processes, "
+                   "medians; ratio = program / reader");
 }
-BENCHMARK(Open)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Open)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
 
@@ -82,6 +98,11 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         if (!QFileInfo::exists(kFile))
             platform::SavePicture(bench::picture(8000, 6000), kFile);
+        // Read through once so that neither side's first child reads the disk.
+        QFile file(kFile);
+        if (file.open(QIODevice::ReadOnly))
+            while (!file.read(1 << 20).isEmpty()) {
+            }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -96,8 +96,10 @@ void ColdFirstPress(benchmark::State& state)
     const bool blank = state.range(2) == 1;
     double slowestPress = 0, slowestMove = 0;
     for (auto _ : state) {
-        const std::vector<double> f = bench::childFigures(
-            state, g_self + " --child " + std::to_string(w) + " " + std::to_string(h) + (blank ? " blank" : ""), 3);
+        std::vector<std::string> args{g_self, "--child", std::to_string(w), std::to_string(h)};
+        if (blank)
+            args.push_back("blank");
+        const std::vector<double> f = bench::childFigures(state, args, 3);
         if (f.empty())
             return;
         state.SetIterationTime(f[0] / 1000.0);

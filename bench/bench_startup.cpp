@@ -101,29 +101,14 @@ struct Sample {
 };
 std::vector<Sample> g_samples[2];
 
-Sample startOnce(const char* kind)
-{
-    const std::string cmd = g_self + " --child " + kind + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    Sample s;
-    if (!p)
-        return s;
-    long long us = 0;
-    long kb = 0;
-    int w = 0, h = 0;
-    if (std::fscanf(p, "%lld %ld %d %d", &us, &kb, &w, &h) == 4) {
-        s.ms = us / 1000.0;
-        s.mb = kb / 1024.0;
-    }
-    pclose(p);
-    return s;
-}
-
 void Startup(benchmark::State& state, const char* kind, int slot)
 {
     double mb = 0;
     for (auto _ : state) {
-        const Sample s = startOnce(kind);
+        const std::vector<double> f = bench::childFigures(state, {g_self, "--child", kind}, 4);
+        if (f.empty())
+            return;
+        const Sample s{f[0] / 1000.0, f[1] / 1024.0};
         state.SetIterationTime(s.ms / 1000.0);
         g_samples[slot].push_back(s);
         mb += s.mb;
@@ -136,14 +121,6 @@ BENCHMARK(BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 void Brindlewick(benchmark::State& state) { Startup(state, "program", 1); }
 BENCHMARK(Brindlewick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // A 1280 x 1024 screen at 96 dots to the inch for the offscreen platform.
 std::string writeScreenConfig()
@@ -183,7 +160,7 @@ int main(int argc, char** argv)
         std::vector<double> v;
         for (const Sample& s : g_samples[slot])
             v.push_back(s.*f);
-        return median(v);
+        return bench::median(v);
     };
     if (!g_samples[0].empty() && !g_samples[1].empty()) {
         const double bareMs = field(0, &Sample::ms), progMs = field(1, &Sample::ms);

@@ -3,6 +3,8 @@
 // repaints only the footprint, at zoom 1 and at zoom 3 alike. Zoom X 3 of the
 // picture and back are set beside one plain copy of the magnified bytes, into
 // fresh memory and into memory already in use: each is one pass over them.
+// In fresh processes: the first Zoom X 3 beside the later ones, and the
+// first erase on the magnified view beside the later ones.
 #include "bench_main.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
@@ -14,11 +16,13 @@
 #include <QImage>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,11 +145,8 @@ double zoomIn(FrmBlue& b)
 
 // In a fresh process: the first Zoom X 3 (repaint included), then the
 // slowest of the next five, each after going back to X 1.
-int runChild(int argc, char** argv)
+int runZoomChild()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::setServices(&g_fake);
     FrmBlue& b = editor();
     const double first = zoomIn(b);
     double slowest = 0;
@@ -157,6 +158,42 @@ int runChild(int argc, char** argv)
     bench::exitWithFigures({first, slowest});
 }
 
+// One erase on the magnified view at (x, y) pixels of the view: a press of
+// the eraser with its repaint, timed, then the release.
+double erase(FrmBlue& b, int x, int y)
+{
+    const auto t = Clock::now();
+    b.pZoom_MouseDown(1, 0, 15.0f * x, 15.0f * y);
+    QCoreApplication::processEvents();
+    const double ms = msSince(t);
+    b.pZoom_MouseUp(1, 0, 15.0f * x, 15.0f * y);
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+// In a fresh process, after Zoom X 3: the first erase, then the median of
+// five more, each on a part of the view not erased yet (its tiles are made
+// as the first one's were); every footprint lies whole within the viewport
+// (719 x 531 pixels), where it is seen.
+int runEraseChild()
+{
+    FrmBlue& b = editor();
+    zoomIn(b);
+    const double first = erase(b, 130, 130);
+    std::vector<double> later;
+    for (const auto& [x, y] : {std::pair{360, 130}, {590, 130}, {130, 390}, {360, 390}, {590, 390}})
+        later.push_back(erase(b, x, y));
+    bench::exitWithFigures({first, bench::median(later)});
+}
+
+int runChild(const std::string& what, int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::setServices(&g_fake);
+    return what == "erase" ? runEraseChild() : runZoomChild();
+}
+
 std::string g_self;
 
 // The first Zoom X 3 in a fresh process, beside the later ones of the same
@@ -166,7 +203,7 @@ void ColdFirstZoom(benchmark::State& state)
 {
     double later = 0;
     for (auto _ : state) {
-        const std::vector<double> f = bench::childFigures(state, g_self + " --child", 2);
+        const std::vector<double> f = bench::childFigures(state, {g_self, "--child", "zoom"}, 2);
         if (f.empty())
             return;
         state.SetIterationTime(f[0] / 1000.0);
@@ -177,12 +214,37 @@ void ColdFirstZoom(benchmark::State& state)
 }
 BENCHMARK(ColdFirstZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first erase after Zoom X 3 in a fresh process, beside the later ones
+// of the same process (medians over the processes, counters first_ms and
+// later_ms): the first should cost no more than three times a later one.
+// The first takes the view's memory, so each process starts after the same
+// pause.
+void ColdFirstErase(benchmark::State& state)
+{
+    std::vector<double> first, later;
+    for (auto _ : state) {
+        bench::settleMemory();
+        const std::vector<double> f = bench::childFigures(state, {g_self, "--child", "erase"}, 2);
+        if (f.empty())
+            return;
+        state.SetIterationTime(f[0] / 1000.0);
+        first.push_back(f[0]);
+        later.push_back(f[1]);
+    }
+    const double m = bench::median(first), l = bench::median(later);
+    state.counters["first_ms"] = m;
+    state.counters["later_ms"] = l;
+    state.counters["first_over_later"] = l > 0 ? m / l : 0;
+    state.SetLabel("1920 x 1080 at X 3, eraser 240 px round, fresh process, first erase");
+}
+BENCHMARK(ColdFirstErase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::string(argv[1]) == "--child")
-        return runChild(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == "--child")
+        return runChild(argv[2], argc, argv);
     g_self = bench::selfPath();
     if (g_self.empty())
         return 1;
