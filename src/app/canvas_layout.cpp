@@ -203,24 +203,47 @@ void FrmCanvas::SyncCanvasBuffers()
 
 void FrmCanvas::placePanelFoot()
 {
+    // The foot is as tall as what it shows: the option at the bottom, and
+    // above it the information line while that says something. An empty
+    // information line is nothing to read, so it takes no lines from the
+    // help. The option keeps its place at the panel's bottom either way.
+    const bool telling = !lTell.Caption().isEmpty();
+    const bool option = ckHide.Visible();
+    const double tellRow = lTell.Top() + lTell.Height();
+    const double optionRow = kFootGap + ckHide.Height() + kFootOutline + kFootMargin; // with its outline
+    double height = 0;
+    if (option) {
+        height = (telling ? tellRow : 0) + optionRow;
+        ckHide.setTop(height - optionRow + kFootGap);
+        Shadow(38).setTop(ckHide.Top() + kFootOutline);
+    } else if (telling) {
+        height = tellRow + kFootMargin;
+    }
+    fFoot.setHeight(height);
     // Never above the value bars, however low the window. The instant help
     // stops in whole lines above it.
-    fFoot.setTop(std::max(3600.0, fVal.Height() - fFoot.Height()));
+    fFoot.setTop(std::max(3600.0, fVal.Height() - height));
     fitPanelTexts();
 }
 
+void FrmCanvas::lTell_Change() { placePanelFoot(); }
+
 void FrmCanvas::fitPanelTexts()
 {
-    // 3D Text raises its panel over wherever the help lies, and its hints
-    // are its only instructions: there the help runs under the panel. Its
-    // read-outs carry fractions too long for half the panel's width: they
-    // take a line each across it, under the mode's name, which keeps to
-    // one line.
-    const bool text3D = PaintMode == Text3D && fText.Visible();
-    if (text3D) {
-        const double underPanel = fText.Top() + fText.Height();
-        lHelpb.setTop(underPanel);
-        lHelp.setTop(underPanel + 15);
+    // A text panel shown over the help's first line would hide the help
+    // whole, and its hints and the mode's help are all the instructions
+    // the panel has: there the help starts under the panel.
+    for (const Frame* panel : {&fText, &fShad}) {
+        const double end = panel->Top() + panel->Height();
+        if (panel->Visible() && panel->Top() <= lHelp.Top() && lHelp.Top() < end) {
+            lHelpb.setTop(end);
+            lHelp.setTop(end + 15);
+        }
+    }
+    // 3D Text's read-outs carry fractions too long for half the panel's
+    // width: they take a line each across it, under the mode's name, which
+    // keeps to one line.
+    if (PaintMode == Text3D && fText.Visible()) {
         lXb.Move(0, 225, 1425, 225);
         lX.Move(15, 240, 1425, 225);
         lYb.Move(0, 450, 1425, 255);
@@ -233,12 +256,10 @@ void FrmCanvas::fitPanelTexts()
         lY.Move(735, 465, 615, 255);
     }
     // Whole lines down to the foot, or to the top of a text panel that lies
-    // over the help: a panel over the help's first line hides it all, as no
-    // line can be read past the panel. Never past the panel's or the
-    // window's bottom either.
+    // under the help. Never past the panel's or the window's bottom either.
     double bottom = std::min({fFoot.Top(), fVal.Height(), ScaleHeight() - fVal.Top()});
     for (const Frame* panel : {&fText, &fShad})
-        if (panel->Visible() && panel->Top() + panel->Height() > lHelp.Top())
+        if (panel->Visible() && panel->Top() > lHelp.Top())
             bottom = std::min(bottom, panel->Top());
     // The line is as tall as the lines it shows; its twin, which takes the
     // mouse over the whole help area, keeps its height and shows as many.

@@ -57,6 +57,7 @@ const Wire kWires[] = {
     TIMER(tTemp), TIMER(tTemp2), TIMER(tSphere), TIMER(tAir), TIMER(tBrushTime), TIMER(tBrush), TIMER(tGrdTx),
     TIMER(tPix),
     WIRE(lMode, Change), WIRE(lStats, Change), WIRE(lHelp, Change), WIRE(lX, Change), WIRE(lY, Change),
+    WIRE(lTell, Change),
 
     // The colour panel.
     WIRE(vColors, Change), WIRE(vVar, Change), WIRE(vVar, Scroll), TIMER(tGrad), TIMER(tDclrz),

@@ -150,9 +150,13 @@ public:
     CheckBox ckVert{fVal, "ckVert"};
     CheckBox ckHoriz{fVal, "ckHoriz"};
     // The panel's foot, kept at its bottom by the layout: the information
-    // line and the hide-pointer option, over the end of a long instant help.
+    // line and the hide-pointer option, under the end of a long instant
+    // help. Designed with both; it is as tall as what it shows.
     Frame fFoot{fVal, "fFoot"};
     static constexpr double kPanelFootHeight = 1185;
+    // Inside the foot: the gap above a row, the outline's offset under the
+    // option and the margin under the last row.
+    static constexpr double kFootGap = 30, kFootOutline = 120, kFootMargin = 60;
     Label lTell{fFoot, "lTell"};
     CheckBox ckHide{fFoot, "ckHide"};
     platform::ImageBox iPnt{fVal, "iPnt"};
@@ -794,6 +798,8 @@ public:
     void lHelp_Change();
     void lX_Change();
     void lY_Change();
+    // The information line changes the foot's height (app/canvas_layout.cpp).
+    void lTell_Change();
     // The hints of the panel's controls under the pointer (panel/control_hints.cpp).
     void ckDcolz_MouseMove(int button, int shift, float x, float y);
     void ckHold_MouseMove(int button, int shift, float x, float y);
@@ -850,10 +856,13 @@ private:
     void setPointerStyle(bool cross);
     void applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH);
     void unlockCanvas();
-    // The panel's foot at the bottom of the panel, after each change of its height.
+    // The panel's foot at the bottom of the panel, as tall as what it shows,
+    // after each change of the panel's height, the option's visibility or
+    // the information line.
     void placePanelFoot();
-    // The instant help in whole lines above the foot and above a text panel
-    // shown over it, and the pointer read-outs, each for the current mode.
+    // The instant help in whole lines above the foot, under a text panel
+    // shown over its first line, and the pointer read-outs, each for the
+    // current mode.
     void fitPanelTexts();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();

@@ -107,8 +107,9 @@ void FrmCanvas::SetupModePanel()
         if (fShad.Visible())
             DrawShadowPreview();
     });
-    // Whatever the settings got to: the text panels may have come or gone.
-    fitPanelTexts();
+    // Whatever the settings got to: the text panels may have come or gone,
+    // and the option in the foot with them.
+    placePanelFoot();
 }
 
 namespace {

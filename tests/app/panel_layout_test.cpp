@@ -6,6 +6,7 @@
 #include "support/whole_lines.h"
 #include "platform/view.h"
 #include "tools/blue/frm_blue.h"
+#include "tools/tile/frm_tile.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -346,51 +348,183 @@ TEST_F(CanvasTest, TheTextPanelsShowTheirTextWholeAndFontNamesWithoutASideScroll
     }
 }
 
-// The text panels lie over the instant help: no line of it may show under
-// a panel's bottom edge, least of all one cut in half. Without a panel the
-// same help runs down there, which shows that the check sees text; so it
-// does in 3D Text, whose help starts under its panel.
-TEST_F(CanvasTest, TheInstantHelpShowsNothingUnderATextPanel)
+// Each text panel lies over the designed place of the instant help: the
+// help starts under the panel, inside the window and under no other control,
+// and at the start size shows the mode's help and the panels' hints whole,
+// painted on the panel's grey. Text Brush keeps its panel where 3D Text
+// raised it; without a panel the help keeps its designed place.
+TEST_F(CanvasTest, TheTextModesShowTheirHelpUnderTheirPanel)
 {
+    ASSERT_TRUE(platform::controlFaceInstalled()) << "the control face comes with the fonts-liberation package";
     FrmCanvas& c = f();
     c.Show();
-    QString help;
-    while (help.size() < 1200)
-        help += QStringLiteral("Hold CTRL key while moving pointer over control boxes (Right-click font list) - ");
+    using Hint = std::function<void(FrmCanvas&)>;
+    const Hint canvas = [](FrmCanvas& w) { w.PicPaint_MouseMove(0, 0, 1500, 1500); };
+    const Hint textPanel = [](FrmCanvas& w) { w.fText_MouseMove(0, 0, 10, 10); };
+    const Hint fontSize = [](FrmCanvas& w) { w.lFntHlp_MouseMove(0, 0, 10, 10); };
+    const Hint shadowPanel = [](FrmCanvas& w) { w.fShad_MouseMove(0, 0, 10, 10); };
+    const Hint shadowCheck = [](FrmCanvas& w) { w.ckShaDraw_MouseMove(0, 0, 1, 1); };
     struct Case {
         const char* mode;
-        platform::MenuItem FrmCanvas::*item;
+        std::vector<platform::MenuItem FrmCanvas::*> items; // chosen in turn
         platform::Frame FrmCanvas::*panel;
-        bool helpUnder;
+        double panelTop;
+        std::vector<Hint> hints;
     };
-    const Case cases[] = {{"Text Brush", &FrmCanvas::mTxBrush, &FrmCanvas::fText, false},
-                          {"3D Text", &FrmCanvas::mText, &FrmCanvas::fText, true},
-                          {"Shadow Text", &FrmCanvas::mShadTx, &FrmCanvas::fShad, false},
-                          {"Pencil, no panel", &FrmCanvas::mPencil, nullptr, true}};
+    const Case cases[] = {
+        {"Text Brush", {&FrmCanvas::mTxBrush}, &FrmCanvas::fText, 960, {canvas, textPanel, fontSize}},
+        {"Text Brush after 3D Text", {&FrmCanvas::mText, &FrmCanvas::mTxBrush}, &FrmCanvas::fText, 720, {canvas, textPanel}},
+        {"3D Text", {&FrmCanvas::mText}, &FrmCanvas::fText, 720, {textPanel, fontSize}},
+        {"Shadow Text", {&FrmCanvas::mShadTx}, &FrmCanvas::fShad, 960, {canvas, shadowPanel, shadowCheck}},
+        {"Pencil, no panel", {&FrmCanvas::mPencil}, nullptr, 0, {canvas}},
+    };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
-        (c.*k.item).choose();
+        for (auto item : k.items)
+            (c.*item).choose();
+        const double top = k.panel ? k.panelTop + 4575 : 2040;
         if (k.panel) {
             ASSERT_TRUE((c.*k.panel).Visible());
+            EXPECT_EQ((c.*k.panel).Top() + (c.*k.panel).Height(), top);
         }
-        // From the shown panel's own bottom (3D Text raises its panel) to
-        // the foot; without a panel, from where the panels end.
-        const platform::Frame& over = k.panel ? c.*k.panel : c.fShad;
-        const int below = static_cast<int>(std::ceil((over.Top() + over.Height()) / 15)) + 1;
-        c.lHelp.setCaption(help);
-        const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int foot = static_cast<int>(c.fFoot.Top() / 15);
-        ASSERT_LT(below + 20, foot) << "room for lines between the panel and the foot";
-        int lit = 0;
-        for (int y = below; y < foot; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-            for (int x = 0; x < shown.width(); ++x)
-                lit += (row[x] & 0xFFFFFF) != 0x404040u;
+        EXPECT_EQ(c.lHelpb.Top(), top);
+        EXPECT_EQ(c.lHelp.Top(), top + 15);
+        for (size_t h = 0; h < k.hints.size(); ++h) {
+            SCOPED_TRACE(h);
+            c.lHelp.setCaption(QString());
+            k.hints[h](c);
+            ASSERT_FALSE(c.lHelp.Caption().isEmpty());
+            QCoreApplication::processEvents();
+            const LabelLines lines = labelLines(c.lHelp);
+            EXPECT_EQ(lines.shown, lines.text) << "the whole text at the start size";
+
+            // On screen and under no other control, all of its lines.
+            QWidget* w = c.lHelp.widget();
+            ASSERT_TRUE(w->isVisible());
+            // (A transparent label without a caption draws nothing.)
+            std::vector<Control*> all, covers;
+            controlsOf(c, all);
+            for (Control* control : all) {
+                auto* label = dynamic_cast<platform::Label*>(control);
+                if (control->widget() && control != &c.lHelp && control != &c.lHelpb &&
+                    !(label && label->BackStyle() == 0 && label->Caption().isEmpty()))
+                    covers.push_back(control);
+            }
+            const Text help{c.lHelp.Name(), w, inWindow(w, QRect(1, 0, w->width() - 2, lines.shown * lineHeightOf(w)))};
+            EXPECT_TRUE(inWindow(c.clientWidget(), c.clientWidget()->rect()).contains(help.rect));
+            EXPECT_EQ(seen(c, help, covers), QRegion(help.rect)) << "all of it seen";
+
+            // And drawn there on the panel's grey: in its first and its last line.
+            const QImage shown = c.fVal.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int pitch = lineHeightOf(w);
+            for (int line : {0, lines.shown - 1}) {
+                int lit = 0;
+                for (int y = w->y() + line * pitch; y < w->y() + (line + 1) * pitch; ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+                    for (int x = w->x(); x < w->x() + w->width(); ++x)
+                        lit += (row[x] & 0xFFFFFF) != 0x404040u;
+                }
+                EXPECT_GT(lit, 0) << "line " << line;
+            }
         }
-        if (k.helpUnder)
-            EXPECT_GT(lit, 0);
-        else
-            EXPECT_EQ(lit, 0);
+    }
+}
+
+// The instant help shows every whole line there is room for, down to what
+// lies under it: the panel's foot, which starts right above what it shows
+// (the information line only while that says something), or the panel's or
+// the window's bottom. Where the room holds the text it shows whole; where
+// it does not, no free line is left under the lines shown.
+TEST_F(CanvasTest, TheInstantHelpFillsItsRoomDownToWhatLiesUnderIt)
+{
+    using Step = std::function<void(FrmCanvas&)>;
+    const Step spiralHelp = [](FrmCanvas& c) { c.pPix_MouseMove(0, 0, 250, 250); };
+    const Step canvasHelp = [](FrmCanvas& c) { c.PicPaint_MouseMove(0, 0, 1500, 1500); };
+    // The tiler's 640 x 480 canvas sent back: the main window takes it and
+    // is 758 x 535 pixels on screen, its menu bar included.
+    const Step send = [](FrmCanvas& c) {
+        c.mTileSet.choose();
+        FrmTile& t = frmTile();
+        t.mGarvoth_Click();
+        t.m64_Click();
+        t.cTile_Click();
+        t.tGo_Timer();
+        t.mSend_Click();
+    };
+    // Then made smaller by hand: 640 x 480 and 700 x 500 pixels on screen.
+    const Step small = [send](FrmCanvas& c) {
+        send(c);
+        c.Move(c.Left(), c.Top(), 9600, 7680);
+    };
+    struct Case {
+        const char* name;
+        Step setUp;
+        Step help;
+        std::optional<bool> whole;
+    };
+    const Case cases[] = {
+        {"Freehand Spiralz at the start size", [](FrmCanvas&) {}, spiralHelp, true},
+        {"Freehand Spiralz after the tiler's send", send, spiralHelp, true},
+        {"Freehand Spiralz at 640 x 480", small, spiralHelp, false},
+        {"Freehand Spiralz at 700 x 500", [small](FrmCanvas& c) { small(c); c.Move(c.Left(), c.Top(), 10500, 7980); },
+         spiralHelp, false},
+        {"Freehand Spiralz at 11355 x 8025 twips", [](FrmCanvas& c) { c.Move(c.Left(), c.Top(), 11355, 8025); },
+         spiralHelp, false},
+        {"the information line says something",
+         [](FrmCanvas& c) { c.Move(c.Left(), c.Top(), 11355, 8025); },
+         [spiralHelp](FrmCanvas& c) {
+             spiralHelp(c);
+             c.lTell.setCaption(QStringLiteral("Keyboard Maximum Control"));
+         },
+         false},
+        {"Shadow Text after the tiler's send", [send](FrmCanvas& c) { send(c); c.mShadTx.choose(); }, canvasHelp, false},
+        {"Canvas Gradients, nothing in the foot",
+         [](FrmCanvas& c) {
+             c.Move(c.Left(), c.Top(), 11355, 8025);
+             c.mtCvShapes.choose();
+         },
+         canvasHelp, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        platform::unloadAllForms();
+        ModGarvoth::ResetState();
+        tools::resetToolFields();
+        FrmCanvas& c = f();
+        c.Show();
+        k.setUp(c);
+        ASSERT_TRUE(c.Visible());
+        k.help(c);
+        ASSERT_FALSE(c.lHelp.Caption().isEmpty());
+        QCoreApplication::processEvents();
+
+        QWidget* client = c.clientWidget();
+        QWidget* help = c.lHelp.widget();
+        const int pitch = lineHeightOf(help);
+        const auto topOf = [client](QWidget* w) { return w->mapTo(client, QPoint()).y(); };
+        // The foot holds no empty line above what it shows, and shows
+        // nothing when it is empty.
+        QWidget* foot = c.fFoot.widget();
+        const bool telling = !c.lTell.Caption().isEmpty();
+        if (telling || c.ckHide.Visible()) {
+            QWidget* first = telling ? c.lTell.widget() : c.ckHide.widget();
+            EXPECT_GE(topOf(first), topOf(foot));
+            EXPECT_LT(topOf(first) - topOf(foot), pitch);
+        } else {
+            EXPECT_EQ(c.fFoot.Height(), 0);
+        }
+        int under = std::min(client->height(), topOf(c.fVal.widget()) + c.fVal.widget()->height());
+        if (c.fFoot.Height() > 0)
+            under = std::min(under, topOf(foot));
+        const int room = under - topOf(help);
+        const LabelLines lines = labelLines(c.lHelp);
+        EXPECT_LE(lines.shown * pitch, room) << "a line over what lies under the help";
+        EXPECT_EQ(lines.shown, std::min(lines.text, room / pitch))
+            << lines.shown << " of " << lines.text << " lines shown in " << room << " pixels";
+        if (k.whole) {
+            EXPECT_EQ(lines.shown == lines.text, *k.whole) << lines.shown << " of " << lines.text;
+        }
+        expectWholeLinesInside(c, c.lHelp, k.name);
     }
 }
 

@@ -67,13 +67,14 @@ const ModeCase kModes[] = {
     {"mMini", 17, "Mini Gradients", "Proceed...", {{1, 0, 2, 0, true}, {2, 1, 20, 2, false}, {3, 24, 1, 6, false}, {4, 6, 0, 0, true}}, false, false, false, false, false, 20, 3000},
     {"mSelRect", 19, nullptr, nullptr, {}, false, false, false, false, true, 20, 2040},
     {"mSelClr", 18, nullptr, nullptr, {}, false, false, false, false, true, 20, 2040},
-    {"mTxBrush", 20, "Text Brush", "Interval : 200", {}, false, false, true, true, false, 200, 3600},
-    // 3D Text's raised panel would cover the help: it starts under the panel.
+    // The text panels would cover the help: it starts under the panel (at
+    // 960 twips, or 720 once 3D Text has raised it).
+    {"mTxBrush", 20, "Text Brush", "Interval : 200", {}, false, false, true, true, false, 200, 960 + 4575},
     {"mText", 21, "3D Text", "Proceed...", {}, false, false, false, false, false, 20, 720 + 4575},
     {"mCrzyPen", 23, "kRAzY peNCiL", "pROcEed...", {{1, 13, 0, 13, false}}, true, true, false, false, true, 20, 2040},
     {"mGpen", 24, "Mirror Draw", "Proceed...", {{1, 50, 2, 16, true, false}}, true, true, true, true, true, 20, 3000},
     {"mtCvShapes", 25, "Canvas Gradients", "Diamond", {{1, 0, 3, 0, true}, {2, 20, 2, 2, false}, {3, 24, 1, 6, false}}, false, false, true, false, false, 20, 3600},
-    {"mShadTx", 29, "Shadow Text", "Proceed...", {}, false, false, true, false, true, 20, 4000},
+    {"mShadTx", 29, "Shadow Text", "Proceed...", {}, false, false, true, false, true, 20, 960 + 4575},
     {"mSaw", 30, "Polygons Plus", "Proceed...", {{1, 960, 60, 60, true}}, false, false, true, false, true, 20, 2040},
 };
 } // namespace

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -229,6 +230,65 @@ TEST_F(KitTest, TheHintLineShowsWholeLinesInsideTheWindowAtEverySize)
             form.setWidth(px.width() * 15);
             form.setHeight(px.height() * 15);
             expectWholeLinesInside(form, w.help(), std::string(w.name) + " at " + std::to_string(px.height()));
+        }
+    }
+}
+
+// The hint line shows every whole line there is room for, down to what lies
+// under it: nothing in its frame does, so the frame's bottom or the
+// window's, whichever comes first. The whole text where the room holds it,
+// and no free line under the lines shown where it does not.
+TEST_F(KitTest, TheHintLineShowsEveryLineThereIsRoomFor)
+{
+    const auto tile = []() -> tools::KitWindow& { return frmTile(); };
+    const auto blend = []() -> tools::KitWindow& { return frmBlend(); };
+    const auto tileHelp = []() -> platform::Label& { return frmTile().lHelp; };
+    const auto blendHelp = []() -> platform::Label& { return frmBlend().lHelp; };
+    const auto workArea = [] { frmTile().pLO_MouseMove(0, 0, 10, 10); };
+    const auto stage = [] { frmBlend().pMain.MouseMove(0, 0, 0, 0); };
+    const auto pixels = [](tools::KitWindow& (*window)(), int w, int h) {
+        return [window, w, h] {
+            window().setWidth(w * 15);
+            window().setHeight(h * 15);
+        };
+    };
+    struct Case {
+        const char* name;
+        tools::KitWindow& (*window)();
+        platform::Label& (*help)();
+        std::function<void()> size;
+        std::function<void()> hint;
+        std::optional<bool> whole;
+    };
+    const Case cases[] = {
+        {"tiler, 640 x 480 canvas", tile, tileHelp, [] { frmTile().m64_Click(); }, workArea, false},
+        {"tiler, 800 x 600 canvas", tile, tileHelp, [] { frmTile().m86_Click(); }, workArea, true},
+        {"tiler at 757 x 535", tile, tileHelp, pixels(tile, 757, 535), workArea, std::nullopt},
+        {"tiler at 900 x 700", tile, tileHelp, pixels(tile, 900, 700), workArea, true},
+        {"blender, 640 x 480 canvas", blend, blendHelp, [] { frmBlend().m64_Click(); }, stage, std::nullopt},
+        {"blender at 701 x 520", blend, blendHelp, pixels(blend, 701, 520), stage, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        tools::KitWindow& form = k.window();
+        form.Show();
+        k.size();
+        k.hint();
+        QCoreApplication::processEvents();
+        QWidget* client = form.clientWidget();
+        QWidget* help = k.help().widget();
+        // Down to the nearest bottom: of a frame that holds it, or the window's.
+        int under = client->height();
+        for (QWidget* w = help->parentWidget(); w && w != client; w = w->parentWidget())
+            under = std::min(under, w->mapTo(client, QPoint(0, w->height())).y());
+        const int room = under - help->mapTo(client, QPoint()).y();
+        const int pitch = lineHeightOf(help);
+        const LabelLines lines = labelLines(k.help());
+        ASSERT_GT(lines.text, 0);
+        EXPECT_EQ(lines.shown, std::min(lines.text, room / pitch))
+            << lines.shown << " of " << lines.text << " lines shown in " << room << " pixels";
+        if (k.whole) {
+            EXPECT_EQ(lines.shown == lines.text, *k.whole) << lines.shown << " of " << lines.text;
         }
     }
 }

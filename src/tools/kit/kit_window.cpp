@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace tools {
 
@@ -161,7 +162,6 @@ void KitWindow::setupHints(platform::Label& help, const char* startCaption, std:
                            std::function<bool()> flag)
 {
     help_ = &help;
-    helpDesignedHeight_ = help.Height();
     help.setWholeLines(true);
     fitHintLine();
     help.setCaption(QString::fromLatin1(startCaption));
@@ -190,10 +190,12 @@ void KitWindow::fitHintLine()
 {
     if (!help_)
         return;
-    // Its top in the client area, through the frames that hold it; each
-    // frame cuts it at its own bottom too.
+    // Every whole line down to what lies under it: nothing in its frame
+    // does, so the frames' bottoms and the window's. Its top in the client
+    // area, through the frames that hold it; each frame cuts it at its own
+    // bottom.
     double top = help_->topTwips();
-    double room = helpDesignedHeight_;
+    double room = std::numeric_limits<double>::infinity();
     for (platform::Container* c = &help_->parent(); auto* frame = dynamic_cast<platform::Control*>(c); c = &frame->parent()) {
         room = std::min(room, frame->heightTwips() - top);
         top += frame->topTwips();

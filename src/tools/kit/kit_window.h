@@ -70,8 +70,8 @@ public:
     void setupHints(platform::Label& help, const char* startCaption, std::span<const HintRow> rows,
                     std::function<bool()> flag = {});
     // The hint line shows whole lines inside the window: as many as fit
-    // above the client area's bottom, at most its designed height. The
-    // window's Resize calls it.
+    // above its frame's and the client area's bottom. The window's Resize
+    // calls it.
     void fitHintLine();
     // A failed load or paste says so in the hint line, or in the caption of a
     // window that has none.
@@ -111,7 +111,6 @@ protected:
 private:
     bool* ctrlHeld_;
     platform::Label* help_ = nullptr;
-    double helpDesignedHeight_ = 0;
 };
 
 } // namespace tools
