@@ -174,16 +174,25 @@ double erase(FrmBlue& b, int x, int y)
 // In a fresh process, after Zoom X 3: the first erase, then the median of
 // five more, each on a part of the view not erased yet (its tiles are made
 // as the first one's were); every footprint lies whole within the viewport
-// (719 x 531 pixels), where it is seen.
+// (719 x 531 pixels), where it is seen. Tiles side by side share their rows'
+// memory pages, so most of those five find their pages already there; the
+// median of four more, each scrolled into view far from the others, is of
+// erases whose pages come in as the first one's did.
 int runEraseChild()
 {
     FrmBlue& b = editor();
     zoomIn(b);
     const double first = erase(b, 130, 130);
-    std::vector<double> later;
+    std::vector<double> later, laterFresh;
     for (const auto& [x, y] : {std::pair{360, 130}, {590, 130}, {130, 390}, {360, 390}, {590, 390}})
         later.push_back(erase(b, x, y));
-    bench::exitWithFigures({first, bench::median(later)});
+    for (const auto& [x, y] : {std::pair{1400, 700}, {2600, 1300}, {3800, 1900}, {5000, 2600}}) {
+        b.vWidth.setValue(std::min(b.vWidth.Max(), (x - 130) * 15));
+        b.vHigh.setValue(std::min(b.vHigh.Max(), (y - 130) * 15));
+        QCoreApplication::processEvents();
+        laterFresh.push_back(erase(b, x, y));
+    }
+    bench::exitWithFigures({first, bench::median(later), bench::median(laterFresh)});
 }
 
 int runChild(const std::string& what, int argc, char** argv)
@@ -221,20 +230,23 @@ BENCHMARK(ColdFirstZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 // pause.
 void ColdFirstErase(benchmark::State& state)
 {
-    std::vector<double> first, later;
+    std::vector<double> first, later, laterFresh;
     for (auto _ : state) {
         bench::settleMemory();
-        const std::vector<double> f = bench::childFigures(state, {g_self, "--child", "erase"}, 2);
+        const std::vector<double> f = bench::childFigures(state, {g_self, "--child", "erase"}, 3);
         if (f.empty())
             return;
         state.SetIterationTime(f[0] / 1000.0);
         first.push_back(f[0]);
         later.push_back(f[1]);
+        laterFresh.push_back(f[2]);
     }
-    const double m = bench::median(first), l = bench::median(later);
+    const double m = bench::median(first), l = bench::median(later), lf = bench::median(laterFresh);
     state.counters["first_ms"] = m;
     state.counters["later_ms"] = l;
+    state.counters["later_fresh_pages_ms"] = lf;
     state.counters["first_over_later"] = l > 0 ? m / l : 0;
+    state.counters["first_over_later_fresh"] = lf > 0 ? m / lf : 0;
     state.SetLabel("1920 x 1080 at X 3, eraser 240 px round, fresh process, first erase");
 }
 BENCHMARK(ColdFirstErase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

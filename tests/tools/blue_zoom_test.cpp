@@ -403,4 +403,18 @@ TEST_F(BlueZoomTest, AViewIsShownExactAndMadeOnlyWhereItIsDrawnOn)
     zoom(3);
     normal();
     EXPECT_EQ(w().pBlu.Image(), picture) << "back without an edit";
+
+    // The eraser itself: its undo level shares the view as it is described
+    // instead of making it whole, the press makes the tiles its footprint
+    // covers, and a right click gives the view back exact.
+    zoom(3);
+    w().vRase.setValue(30); // a footprint of 30 twips: 2 x 2 pixels
+    const qint64 erased0 = platform::PixelState::writtenBlankBytes();
+    w().pZoom_MouseDown(1, 0, 1000 * kTw, 700 * kTw);
+    EXPECT_TRUE(w().pZun.ImageIsPlain()) << "the undo level keeps the view described";
+    EXPECT_EQ(platform::PixelState::writtenBlankBytes() - erased0, 64 * 64 * 4) << "one tile made";
+    w().pZoom_MouseUp(1, 0, 1000 * kTw, 700 * kTw);
+    EXPECT_NE(w().pZoom.Image(), enlarged(picture, 3)) << "erased";
+    w().pZoom_MouseUp(2, 0, 1000 * kTw, 700 * kTw);
+    EXPECT_EQ(w().pZoom.Image(), enlarged(picture, 3)) << "undone";
 }

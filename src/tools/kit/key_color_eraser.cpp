@@ -189,7 +189,9 @@ void KeyColorEraser::Surface::pick(float x, float y)
         owner_.c_.pickedColour.setBackColor(c);
 }
 
-void KeyColorEraser::Surface::snapshot() { undo_.setPicture(box_.Image()); }
+// Box to box: the undo level shares what the surface shows, however it is
+// kept (a magnified view is only described), instead of making it whole.
+void KeyColorEraser::Surface::snapshot() { undo_.setPictureFromImage(box_); }
 
 void KeyColorEraser::Surface::revert()
 {
