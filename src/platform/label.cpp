@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -30,27 +31,11 @@ Label::Label(Container& parent, QString name, int index)
             p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
             return;
         }
-        // Each line at a whole multiple of the line height, so that a height
-        // of whole lines ends between two lines, never through one.
         int room = text.height();
         if (textBottom_ >= 0)
             room = std::min(room, std::max(0, twipsToPixels(textBottom_ - topTwips())));
-        const int pitch = lineHeight();
-        QString shown = caption_;
-        shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(shown, w.font(), &w);
-        QTextOption option{Qt::Alignment(align)};
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (int y = 0; y + pitch <= room; y += pitch) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(text.width());
-            line.setPosition(QPointF(0, y));
-        }
-        layout.endLayout();
+        QTextLayout layout(QString(), w.font(), &w);
+        layOutLines(layout, room);
         layout.draw(&p, text.topLeft());
     });
     view_->setFont(classicFont());
@@ -60,6 +45,40 @@ Label::Label(Container& parent, QString name, int index)
 
 
 void Label::update() { view_->update(); }
+
+int Label::layOutLines(QTextLayout& layout, int room) const
+{
+    // Each line at a whole multiple of the line height, so that a height of
+    // whole lines ends between two lines, never through one.
+    const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const int width = std::max(0, view_->width() - 2);
+    const int pitch = lineHeight();
+    QString shown = caption_;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(shown);
+    QTextOption option{Qt::Alignment(align)};
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (int y = 0; y + pitch <= room; y += pitch, ++lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int Label::captionLines() const
+{
+    if (caption_.isEmpty())
+        return 0;
+    QTextLayout layout(QString(), view_->font(), view_);
+    return layOutLines(layout, std::numeric_limits<int>::max() - 2 * lineHeight());
+}
 
 void Label::setOpaque()
 {

@@ -3,6 +3,7 @@
 #include "platform/control.h"
 
 #include <QString>
+#include <QTextLayout>
 #include <functional>
 
 namespace platform {
@@ -41,11 +42,16 @@ public:
     int lineHeight() const;
     // The tallest height of whole lines that is not over `twips`.
     double wholeLinesHeight(double twips) const;
+    // How many lines the whole caption takes at the label's width.
+    int captionLines() const;
 
     std::function<void()> Change;
 
 private:
     void update();
+    // The caption's lines in `layout` (made with the label's font and
+    // widget), as many as fit in `room` pixels; how many there are.
+    int layOutLines(QTextLayout& layout, int room) const;
     void setOpaque();
     ViewWidget* view_;
     QString caption_;

@@ -236,8 +236,10 @@ TEST_F(KitTest, TheHintLineShowsWholeLinesInsideTheWindowAtEverySize)
 
 // The hint line shows every whole line there is room for, down to what lies
 // under it: nothing in its frame does, so the frame's bottom or the
-// window's, whichever comes first. The whole text where the room holds it,
-// and no free line under the lines shown where it does not.
+// window's, whichever comes first. A text longer than the room under its
+// designed top rises into the free room above it, up to the lowest control
+// on show there. The whole text where the room holds it, and no free line
+// where it does not.
 TEST_F(KitTest, TheHintLineShowsEveryLineThereIsRoomFor)
 {
     const auto tile = []() -> tools::KitWindow& { return frmTile(); };
@@ -252,21 +254,31 @@ TEST_F(KitTest, TheHintLineShowsEveryLineThereIsRoomFor)
             window().setHeight(h * 15);
         };
     };
+    // Both previews on show, as after loading two pictures (which fits the
+    // hint line again).
+    const auto twoPreviews = [] {
+        frmTile().m64_Click();
+        frmTile().iPre1.setVisible(true);
+        frmTile().iPre2.setVisible(true);
+        frmTile().fitHintLine();
+    };
     struct Case {
         const char* name;
         tools::KitWindow& (*window)();
         platform::Label& (*help)();
+        double designedTop; // twips, in its frame
         std::function<void()> size;
         std::function<void()> hint;
         std::optional<bool> whole;
     };
     const Case cases[] = {
-        {"tiler, 640 x 480 canvas", tile, tileHelp, [] { frmTile().m64_Click(); }, workArea, false},
-        {"tiler, 800 x 600 canvas", tile, tileHelp, [] { frmTile().m86_Click(); }, workArea, true},
-        {"tiler at 757 x 535", tile, tileHelp, pixels(tile, 757, 535), workArea, std::nullopt},
-        {"tiler at 900 x 700", tile, tileHelp, pixels(tile, 900, 700), workArea, true},
-        {"blender, 640 x 480 canvas", blend, blendHelp, [] { frmBlend().m64_Click(); }, stage, std::nullopt},
-        {"blender at 701 x 520", blend, blendHelp, pixels(blend, 701, 520), stage, false},
+        {"tiler, 640 x 480 canvas", tile, tileHelp, 4560, [] { frmTile().m64_Click(); }, workArea, true},
+        {"tiler, 800 x 600 canvas", tile, tileHelp, 4560, [] { frmTile().m86_Click(); }, workArea, true},
+        {"tiler at 757 x 535", tile, tileHelp, 4560, pixels(tile, 757, 535), workArea, true},
+        {"tiler at 900 x 700", tile, tileHelp, 4560, pixels(tile, 900, 700), workArea, true},
+        {"tiler, 640 x 480, both previews shown", tile, tileHelp, 4560, twoPreviews, workArea, false},
+        {"blender, 640 x 480 canvas", blend, blendHelp, 6240, [] { frmBlend().m64_Click(); }, stage, std::nullopt},
+        {"blender at 701 x 520", blend, blendHelp, 6240, pixels(blend, 701, 520), stage, std::nullopt},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -277,14 +289,30 @@ TEST_F(KitTest, TheHintLineShowsEveryLineThereIsRoomFor)
         QCoreApplication::processEvents();
         QWidget* client = form.clientWidget();
         QWidget* help = k.help().widget();
+        QWidget* frame = help->parentWidget();
         // Down to the nearest bottom: of a frame that holds it, or the window's.
         int under = client->height();
-        for (QWidget* w = help->parentWidget(); w && w != client; w = w->parentWidget())
+        for (QWidget* w = frame; w && w != client; w = w->parentWidget())
             under = std::min(under, w->mapTo(client, QPoint(0, w->height())).y());
-        const int room = under - help->mapTo(client, QPoint()).y();
+        // Up to the lowest control on show above its designed top.
+        const int designed = frame->mapTo(client, QPoint(0, int(k.designedTop / 15))).y();
+        int ceiling = frame->mapTo(client, QPoint()).y();
+        for (const platform::Control* c : k.help().parent().children()) {
+            const QWidget* w = c->widget();
+            if (c == &k.help() || !c->Visible() || !w)
+                continue;
+            const QRect r(w->mapTo(client, QPoint()), w->size());
+            if (r.top() < designed && r.left() < help->mapTo(client, QPoint(help->width(), 0)).x() &&
+                r.right() >= help->mapTo(client, QPoint()).x())
+                ceiling = std::max(ceiling, r.bottom() + 1);
+        }
+        const int top = help->mapTo(client, QPoint()).y();
+        EXPECT_GE(top, ceiling) << "over a control above it";
+        EXPECT_LE(top, designed) << "below its designed top";
         const int pitch = lineHeightOf(help);
         const LabelLines lines = labelLines(k.help());
         ASSERT_GT(lines.text, 0);
+        const int room = under - (lines.text * pitch > under - designed ? ceiling : designed);
         EXPECT_EQ(lines.shown, std::min(lines.text, room / pitch))
             << lines.shown << " of " << lines.text << " lines shown in " << room << " pixels";
         if (k.whole) {

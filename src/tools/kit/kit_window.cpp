@@ -162,7 +162,14 @@ void KitWindow::setupHints(platform::Label& help, const char* startCaption, std:
                            std::function<bool()> flag)
 {
     help_ = &help;
+    helpDesignedTop_ = help.topTwips();
     help.setWholeLines(true);
+    // Each text is fitted: a long one may need the room above the line.
+    help.Change = [this, inner = help.Change] {
+        if (inner)
+            inner();
+        fitHintLine();
+    };
     fitHintLine();
     help.setCaption(QString::fromLatin1(startCaption));
     forEachControl(*this, [&](platform::Control& c) {
@@ -191,17 +198,36 @@ void KitWindow::fitHintLine()
     if (!help_)
         return;
     // Every whole line down to what lies under it: nothing in its frame
-    // does, so the frames' bottoms and the window's. Its top in the client
-    // area, through the frames that hold it; each frame cuts it at its own
-    // bottom.
-    double top = help_->topTwips();
+    // does, so the frames' bottoms and the window's. The room under its
+    // designed top, through the frames that hold it; each frame cuts it at
+    // its own bottom.
+    const double designedTop = helpDesignedTop_;
+    double top = designedTop;
     double room = std::numeric_limits<double>::infinity();
     for (platform::Container* c = &help_->parent(); auto* frame = dynamic_cast<platform::Control*>(c); c = &frame->parent()) {
         room = std::min(room, frame->heightTwips() - top);
         top += frame->topTwips();
     }
     room = std::min(room, ScaleHeight() - top);
-    help_->setHeight(help_->wholeLinesHeight(room));
+    const double bottom = designedTop + room; // in its frame
+    // A text longer than that rises into the free room above the line, up
+    // to the lowest control on show above it, so that no line is dropped
+    // while room is left.
+    double from = designedTop;
+    const double needed = help_->captionLines() * help_->lineHeight() * double(platform::kTwipsPerPixel);
+    if (needed > room) {
+        const double left = help_->leftTwips(), right = left + help_->widthTwips();
+        double ceiling = 0;
+        for (const platform::Control* c : help_->parent().children()) {
+            if (c == help_ || !c->Visible() || c->leftTwips() >= right || c->leftTwips() + c->widthTwips() <= left ||
+                c->topTwips() >= from)
+                continue;
+            ceiling = std::max(ceiling, c->topTwips() + c->heightTwips());
+        }
+        from = std::min(from, std::max(ceiling, bottom - needed));
+    }
+    help_->setTop(help_->parent().fromTwipsY(from));
+    help_->setHeight(help_->parent().fromTwipsH(help_->wholeLinesHeight(bottom - from)));
 }
 
 void KitWindow::tellFailure(const QString& text)

@@ -70,8 +70,9 @@ public:
     void setupHints(platform::Label& help, const char* startCaption, std::span<const HintRow> rows,
                     std::function<bool()> flag = {});
     // The hint line shows whole lines inside the window: as many as fit
-    // above its frame's and the client area's bottom. The window's Resize
-    // calls it.
+    // above its frame's and the client area's bottom, from its designed top
+    // or, for a text longer than that room, from as high as the free room
+    // above it lets it start. The window's Resize and every new text call it.
     void fitHintLine();
     // A failed load or paste says so in the hint line, or in the caption of a
     // window that has none.
@@ -111,6 +112,7 @@ protected:
 private:
     bool* ctrlHeld_;
     platform::Label* help_ = nullptr;
+    double helpDesignedTop_ = 0;
 };
 
 } // namespace tools

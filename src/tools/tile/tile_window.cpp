@@ -348,6 +348,7 @@ void FrmTile::TakeImage(const QImage& picture, const QString& source, TileSource
             if (from != TileSource::Explorer)
                 lT2.setCaption(QStringLiteral("1"));
         }
+        fitHintLine(); // a preview shown may lie where a long hint rose to
         // A load from the stash leaves the panel as it was.
         if (from != TileSource::Stash)
             fX.setVisible(false);
@@ -520,5 +521,6 @@ void FrmTile::pLO_MouseUp(int button, int, float, float)
             lT2.setToolTipText(QStringLiteral("1"));
             iPre2.setToolTipText(QStringLiteral("Selection Two"));
         }
+        fitHintLine(); // a preview shown may lie where a long hint rose to
     });
 }
