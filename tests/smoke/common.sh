@@ -177,6 +177,18 @@ finish() {
     echo "ok"
 }
 
+# finish_under_window_manager [<what>]: finish for a script that started the
+# window manager and the program in a scratch home: the verdict, Esc to the
+# main window, and the window manager and the folder left to the trap.
+finish_under_window_manager() {
+    [ "$failed" -eq 0 ] || exit 1
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key Escape
+    wait "$pid"
+    trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+    echo "${1:+$1: }ok"
+}
+
 # start_window_manager: Openbox on the display, its pid in $wm, once it
 # manages the screen.
 start_window_manager() {
@@ -185,5 +197,35 @@ start_window_manager() {
     for _ in $(seq 1 50); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
+    done
+}
+
+# frame <window>: the frame's top-left and size in $FX $FY $FW $FH: the
+# client area's place on the screen less the frame's extents.
+frame() {
+    info=$(xwininfo -id "$1")
+    cxa=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    cya=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    cw=$(echo "$info" | awk '/Width:/ {print $2}')
+    ch=$(echo "$info" | awk '/Height:/ {print $2}')
+    # _NET_FRAME_EXTENTS: left, right, top, bottom.
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$ext" ] || ext=0,0,0,0
+    el=$(echo "$ext" | cut -d, -f1) er=$(echo "$ext" | cut -d, -f2)
+    et=$(echo "$ext" | cut -d, -f3) eb=$(echo "$ext" | cut -d, -f4)
+    FX=$((cxa - el)) FY=$((cya - et)) FW=$((cw + el + er)) FH=$((ch + et + eb))
+}
+
+# settle <window>: waits up to five seconds for the window to be framed and
+# its frame to stay put.
+settle() {
+    last=""
+    for _ in $(seq 1 25); do
+        sleep 0.2
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = || continue
+        frame "$1"
+        now="$FX,$FY,$FW,$FH"
+        [ "$now" = "$last" ] && return 0
+        last=$now
     done
 }

@@ -32,27 +32,9 @@ for _ in $(seq 1 50); do
 done
 [ -n "$win" ] || { echo "$size: no main window"; exit 1; }
 
-# The frame: the client area's place on the screen less the frame's extents,
-# once it has stayed put.
-last=""
-for _ in $(seq 1 25); do
-    sleep 0.2
-    info=$(xwininfo -id "$win")
-    cx=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
-    cy=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
-    cw=$(echo "$info" | awk '/Width:/ {print $2}')
-    ch=$(echo "$info" | awk '/Height:/ {print $2}')
-    ext=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$ext" ] || continue
-    el=$(echo "$ext" | cut -d, -f1) er=$(echo "$ext" | cut -d, -f2)
-    et=$(echo "$ext" | cut -d, -f3) eb=$(echo "$ext" | cut -d, -f4)
-    now="$((cx - el)),$((cy - et)) $((cw + el + er)) x $((ch + et + eb))"
-    [ "$now" = "$last" ] && break
-    last=$now
-done
-fx=$((cx - el)) fy=$((cy - et)) fw=$((cw + el + er)) fh=$((ch + et + eb))
-echo "$size: frame at $fx,$fy ($fw x $fh)"
-if [ "$fx" -lt 0 ] || [ "$fy" -lt 0 ] || [ $((fx + fw)) -gt "$sw" ] || [ $((fy + fh)) -gt "$sh" ]; then
+settle "$win"
+echo "$size: frame at $FX,$FY ($FW x $FH)"
+if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt "$sw" ] || [ $((FY + FH)) -gt "$sh" ]; then
     echo "$size: the frame is not wholly on the screen"
     failed=1
 fi
@@ -63,7 +45,7 @@ fi
 # A click on the title of the menu bar's first menu ("File") opens it: one
 # more window of the program's on show.
 before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-xdotool mousemove $((cx + 15)) $((cy + 8)) click 1
+xdotool mousemove $((cxa + 15)) $((cya + 8)) click 1
 opened=0
 for _ in $(seq 1 25); do
     sleep 0.2
@@ -73,9 +55,4 @@ done
 xdotool key Escape
 sleep 0.3
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key Escape
-wait "$pid"
-trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-echo "$size: ok"
+finish_under_window_manager "$size"

@@ -12,22 +12,6 @@ start_window_manager
 start_in_scratch_home "$program"
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# frame <window>: the frame's top-left and size in $FX $FY $FW $FH: the
-# client area's place on the screen less the frame's extents.
-frame() {
-    info=$(xwininfo -id "$1")
-    cxa=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
-    cya=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
-    cw=$(echo "$info" | awk '/Width:/ {print $2}')
-    ch=$(echo "$info" | awk '/Height:/ {print $2}')
-    # _NET_FRAME_EXTENTS: left, right, top, bottom.
-    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$ext" ] || ext=0,0,0,0
-    el=$(echo "$ext" | cut -d, -f1) er=$(echo "$ext" | cut -d, -f2)
-    et=$(echo "$ext" | cut -d, -f3) eb=$(echo "$ext" | cut -d, -f4)
-    FX=$((cxa - el)) FY=$((cya - et)) FW=$((cw + el + er)) FH=$((ch + et + eb))
-}
-
 # on_screen <what> <window>: a failure unless the window's frame starts on
 # the screen (1280 x 1024) with its title bar.
 on_screen() {
@@ -37,20 +21,6 @@ on_screen() {
         echo "$1: the frame's top-left is off the screen"
         failed=1
     fi
-}
-
-# settle <window>: waits up to five seconds for the window to be framed and
-# its frame to stay put.
-settle() {
-    last=""
-    for _ in $(seq 1 25); do
-        sleep 0.2
-        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = || continue
-        frame "$1"
-        now="$FX,$FY,$FW,$FH"
-        [ "$now" = "$last" ] && return 0
-        last=$now
-    done
 }
 
 # tool_item <window> <right> <downs>: a menu of a window's menu bar, opened
@@ -118,9 +88,4 @@ settle "$win"
 on_screen "main window after the full-screen window" "$win"
 [ "$FX,$FY" = "$home" ] || { echo "after F9: the main window came back at $FX,$FY, not $home"; failed=1; }
 
-[ "$failed" -eq 0 ] || exit 1
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key Escape
-wait "$pid"
-trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-echo "ok"
+finish_under_window_manager
