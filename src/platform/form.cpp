@@ -280,6 +280,8 @@ void Form::setBorderStyle(int s)
     runResize();
 }
 
+int Form::menuHeight() const { return menuBar() ? menuBar()->sizeHint().height() : 0; }
+
 double Form::ScaleWidth() const { return std::max(0.0, width_ - allowanceW()); }
 double Form::ScaleHeight() const { return std::max(0.0, height_ - allowanceH()); }
 
@@ -288,8 +290,7 @@ void Form::applyGeometry()
     applying_ = true;
     const int cw = std::max(0, twipsToPixels(ScaleWidth()));
     const int ch = std::max(0, twipsToPixels(ScaleHeight()));
-    const int menuH = menuBar() ? menuBar()->sizeHint().height() : 0;
-    window_->resize(cw, ch + menuH);
+    window_->resize(cw, ch + menuHeight());
     central_->resize(cw, ch);
     applying_ = false;
 }
@@ -366,9 +367,8 @@ bool Form::fitWorkArea(QPoint& frameAt)
     if (area.isEmpty())
         return false;
     const QMargins m = frameExtents();
-    const int menuH = menuBar() ? menuBar()->sizeHint().height() : 0;
     const int mostW = std::max(1, area.width() - m.left() - m.right());
-    const int mostH = std::max(1, area.height() - m.top() - m.bottom() - menuH);
+    const int mostH = std::max(1, area.height() - m.top() - m.bottom() - menuHeight());
     bool resized = false;
     if (twipsToPixels(ScaleWidth()) > mostW) {
         width_ = mostW * kTwipsPerPixel + allowanceW();

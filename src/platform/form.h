@@ -118,6 +118,8 @@ public:
 
 private:
     void applyGeometry();
+    // The menu bar's height in pixels, 0 without one.
+    int menuHeight() const;
     void placeForFirstShowing();
     // Left and Top place the outer frame: the client area goes inside it by
     // the frame's extents. The frame stays on the work area (see

@@ -25,10 +25,9 @@ Label::Label(Container& parent, QString name, int index)
         }
         p.setFont(w.font());
         p.setPen(toQColor(foreColor_));
-        const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         const QRect text = r.adjusted(1, 0, -1, 0);
         if (!wholeLines_) {
-            p.drawText(text, align | Qt::AlignTop | Qt::TextWordWrap, caption_);
+            p.drawText(text, alignFlag() | Qt::AlignTop | Qt::TextWordWrap, caption_);
             return;
         }
         int room = text.height();
@@ -46,17 +45,21 @@ Label::Label(Container& parent, QString name, int index)
 
 void Label::update() { view_->update(); }
 
+int Label::alignFlag() const
+{
+    return alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
 int Label::layOutLines(QTextLayout& layout, int room) const
 {
     // Each line at a whole multiple of the line height, so that a height of
     // whole lines ends between two lines, never through one.
-    const int align = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     const int width = std::max(0, view_->width() - 2);
     const int pitch = lineHeight();
     QString shown = caption_;
     shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(shown);
-    QTextOption option{Qt::Alignment(align)};
+    QTextOption option{Qt::Alignment(alignFlag())};
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -77,7 +80,7 @@ int Label::captionLines() const
     if (caption_.isEmpty())
         return 0;
     QTextLayout layout(QString(), view_->font(), view_);
-    return layOutLines(layout, std::numeric_limits<int>::max() - 2 * lineHeight());
+    return layOutLines(layout, std::numeric_limits<int>::max() / 2);
 }
 
 void Label::setOpaque()

@@ -49,6 +49,8 @@ public:
 
 private:
     void update();
+    // Alignment as Qt's flag.
+    int alignFlag() const;
     // The caption's lines in `layout` (made with the label's font and
     // widget), as many as fit in `room` pixels; how many there are.
     int layOutLines(QTextLayout& layout, int room) const;

@@ -87,7 +87,8 @@ TEST_F(CanvasTest, ANarrowScreenIsWarnedOnceAndTheWindowKeepsToItsWorkArea)
         EXPECT_EQ(c.fMax.Height(), c.Height() - 1785);
         EXPECT_EQ(c.PicPaint.Width(), c.fMax.Width());
         EXPECT_EQ(c.PicPaint.Height(), c.fMax.Height());
-        EXPECT_TRUE(c.Caption().endsWith(QStringLiteral(" %1 x %2").arg(qRound(c.PicPaint.Width() / 15)).arg(qRound(c.PicPaint.Height() / 15))))
+        const QString size = QStringLiteral(" %1 x %2").arg(qRound(c.PicPaint.Width() / 15)).arg(qRound(c.PicPaint.Height() / 15));
+        EXPECT_TRUE(c.Caption().endsWith(size))
             << c.Caption().toStdString() << " " << c.PicPaint.Width() << " x " << c.PicPaint.Height();
     }
     fake.work = {};

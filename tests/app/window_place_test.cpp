@@ -56,21 +56,36 @@ TEST_F(CanvasTest, TheMainWindowStaysWhereItWasWhileAToolWindowComesAndGoes)
 // no larger than it.
 TEST_F(CanvasTest, EveryWindowPlacedOnASmallScreenKeepsItsFrameOnTheWorkArea)
 {
+    using Place = std::function<platform::Form&(FrmCanvas&)>;
     struct Step {
         const char* what;
-        std::function<platform::Form&(FrmCanvas&)> act;
+        Place act;
     };
+    // A tool window opened from the main window once the last one is closed.
+    const auto opened = [](platform::MenuItem FrmCanvas::*item, platform::Form& (*window)(),
+                           platform::Form& (*last)()) -> Place {
+        return [=](FrmCanvas& c) -> platform::Form& {
+            if (last)
+                last().userClosing();
+            (c.*item).choose();
+            return window();
+        };
+    };
+    const auto tile = []() -> platform::Form& { return frmTile(); };
+    const auto blend = []() -> platform::Form& { return frmBlend(); };
+    const auto stretch = []() -> platform::Form& { return frmStretch(); };
+    const auto blue = []() -> platform::Form& { return frmBlue(); };
     const Step steps[] = {
         {"the main window at start", [](FrmCanvas& c) -> platform::Form& { return c; }},
         {"Canvas > 800 x 600", [](FrmCanvas& c) -> platform::Form& { return c.m8x6_Click(), c; }},
         {"Canvas > 768 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m768_Click(), c; }},
         {"Canvas > 640 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m64x48_Click(), c; }},
-        {"the tiler", [](FrmCanvas& c) -> platform::Form& { return c.mTileSet.choose(), frmTile(); }},
+        {"the tiler", opened(&FrmCanvas::mTileSet, tile, nullptr)},
         {"the tiler's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmTile().m86.choose(), frmTile(); }},
-        {"the blender", [](FrmCanvas& c) -> platform::Form& { return frmTile().userClosing(), c.mBlend.choose(), frmBlend(); }},
+        {"the blender", opened(&FrmCanvas::mBlend, blend, tile)},
         {"the blender's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmBlend().m8x6.choose(), frmBlend(); }},
-        {"the stretcher", [](FrmCanvas& c) -> platform::Form& { return frmBlend().userClosing(), c.mStretch.choose(), frmStretch(); }},
-        {"the transparency editor", [](FrmCanvas& c) -> platform::Form& { return frmStretch().userClosing(), c.mBluScrn.choose(), frmBlue(); }},
+        {"the stretcher", opened(&FrmCanvas::mStretch, stretch, blend)},
+        {"the transparency editor", opened(&FrmCanvas::mBluScrn, blue, stretch)},
     };
     for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
         SCOPED_TRACE(screen.width());
