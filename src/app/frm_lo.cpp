@@ -2,6 +2,9 @@
 
 #include "app/frm_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 FrmLO& frmLO() { return platform::formSlot<FrmLO>().get(); }
 platform::FormSlot<FrmLO>& frmLOSlot() { return platform::formSlot<FrmLO>(); }
 
@@ -22,6 +25,16 @@ void FrmLO::Form_Load() { Form_Resize(); }
 
 void FrmLO::Form_Resize()
 {
+    // A third of a large canvas can make a window larger than the screen:
+    // the picture is then the largest that fits, in its proportions.
+    const QSizeF most = LargestSize();
+    const double roomW = std::max(15.0, most.width() - 420), roomH = std::max(15.0, most.height() - 640);
+    if (pLO.Width() > roomW || pLO.Height() > roomH) {
+        const double scale = std::min(roomW / pLO.Width(), roomH / pLO.Height());
+        // Whole pixels, so the window's size is what was worked out here.
+        pLO.setWidth(std::max(1.0, std::floor(pLO.Width() * scale / 15)) * 15);
+        pLO.setHeight(std::max(1.0, std::floor(pLO.Height() * scale / 15)) * 15);
+    }
     // The window always follows the picture: a size the user drags is put back.
     pLO.Move(120, 120);
     setWidth(pLO.Width() + 420);

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -297,21 +298,45 @@ void Form::applyGeometry()
 
 void Form::runResize()
 {
-    if (Resize)
-        Resize();
+    const double wasW = width_, wasH = height_;
+    {
+        ++layouts_;
+        const auto done = qScopeGuard([this] { --layouts_; });
+        if (Resize)
+            Resize();
+    }
+    // A size asked for inside a layout is taken as it is: a fit there would
+    // run the layout again from inside itself, which may ask again, without
+    // end. The outermost layout of a window on show that changed its size
+    // fits it, once.
+    if (layouts_ == 0 && !holding_ && window_->isVisible() && (width_ != wasW || height_ != wasH))
+        placeFrame(framePlace());
+}
+
+void Form::holdingLayout()
+{
+    const bool was = holding_;
+    holding_ = true;
+    const auto done = qScopeGuard([this, was] { holding_ = was; });
+    runResize();
 }
 
 void Form::setOuterSize(double& field, double v)
 {
     if (v < 0)
         raise(err::InvalidPropertyValue);
+    // The layout after a fit: what it asks for is held to the work area.
+    if (holding_) {
+        const QSizeF most = LargestSize();
+        v = std::min(v, &field == &width_ ? most.width() : most.height());
+    }
     if (v == field)
         return;
     field = v;
     applyGeometry();
-    // A window on show that grows past the work area is held inside it; a
-    // hidden one is when it is placed or shown.
-    if (window_->isVisible())
+    // A window on show that grows past the work area is held inside it
+    // before its layout; a hidden one is when it is placed or shown.
+    if (window_->isVisible() && layouts_ == 0)
         placeFrame(framePlace(), false);
     runResize();
 }
@@ -357,30 +382,52 @@ QPoint Form::framePlace()
     return window_->geometry().topLeft() - QPoint(m.left(), m.top());
 }
 
-bool Form::fitWorkArea(QPoint& frameAt)
+QSize Form::outerSize() { return window_->size().grownBy(frameExtents()); }
+
+QSize Form::largestClient(const QRect& area)
+{
+    const QMargins m = frameExtents();
+    return {std::max(1, area.width() - m.left() - m.right()),
+            std::max(1, area.height() - m.top() - m.bottom() - menuHeight())};
+}
+
+QRect Form::areaHolding(const QRect& frame)
 {
     // A window without a border (the full-screen window) has no title bar
-    // or menus to lose, and may cover the whole screen.
-    if (borderStyle_ == 0 || fitting_)
-        return false;
-    const QRect area = services().workArea();
+    // or menus to lose, and may cover its whole screen.
+    const ScreenArea s = screenHolding(frame);
+    return borderStyle_ == 0 ? s.screen : s.work;
+}
+
+QSizeF Form::LargestSize()
+{
+    const QRect area = areaHolding(frameRect());
+    if (area.isEmpty())
+        return {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    const QSize most = largestClient(area);
+    return {most.width() * kTwipsPerPixel + allowanceW(), most.height() * kTwipsPerPixel + allowanceH()};
+}
+
+bool Form::fitWorkArea(QPoint& frameAt)
+{
+    const QRect area = areaHolding(QRect(frameAt, outerSize()));
     if (area.isEmpty())
         return false;
-    const QMargins m = frameExtents();
-    const int mostW = std::max(1, area.width() - m.left() - m.right());
-    const int mostH = std::max(1, area.height() - m.top() - m.bottom() - menuHeight());
     bool resized = false;
-    if (twipsToPixels(ScaleWidth()) > mostW) {
-        width_ = mostW * kTwipsPerPixel + allowanceW();
-        resized = true;
+    if (layouts_ == 0) {
+        const QSize most = largestClient(area);
+        if (twipsToPixels(ScaleWidth()) > most.width()) {
+            width_ = most.width() * kTwipsPerPixel + allowanceW();
+            resized = true;
+        }
+        if (twipsToPixels(ScaleHeight()) > most.height()) {
+            height_ = most.height() * kTwipsPerPixel + allowanceH();
+            resized = true;
+        }
+        if (resized)
+            applyGeometry();
     }
-    if (twipsToPixels(ScaleHeight()) > mostH) {
-        height_ = mostH * kTwipsPerPixel + allowanceH();
-        resized = true;
-    }
-    if (resized)
-        applyGeometry();
-    const QSize outer = window_->size().grownBy(m);
+    const QSize outer = outerSize();
     frameAt.setX(std::max(area.left(), std::min(frameAt.x(), area.right() + 1 - outer.width())));
     frameAt.setY(std::max(area.top(), std::min(frameAt.y(), area.bottom() + 1 - outer.height())));
     return resized;
@@ -406,13 +453,8 @@ bool Form::placeFrame(QPoint to, bool layout)
         pendingFrame_.reset();
     else
         pendingFrame_ = to;
-    if (resized && layout) {
-        // The layout follows the smaller size, once; a size or place it
-        // asks for meanwhile is taken as it is.
-        fitting_ = true;
-        const auto done = qScopeGuard([this] { fitting_ = false; });
-        runResize();
-    }
+    if (resized && layout)
+        holdingLayout();
     return resized;
 }
 
@@ -445,6 +487,11 @@ void Form::Move(double left, double top, double width, double height)
         raise(err::InvalidPropertyValue);
     left_ = left;
     top_ = top;
+    if (holding_) {
+        const QSizeF most = LargestSize();
+        width = std::min(width, most.width());
+        height = std::min(height, most.height());
+    }
     const bool sized = width != width_ || height != height_;
     width_ = width;
     height_ = height;
@@ -476,30 +523,52 @@ Form* g_mainForm = nullptr;
 
 void setMainForm(Form* f) { g_mainForm = f; }
 Form* mainForm() { return g_mainForm; }
+const std::vector<Form*>& loadedForms() { return liveForms(); }
+
+QRect Form::frameRect()
+{
+    if (window_->isVisible())
+        return {framePlace(), outerSize()};
+    if (shownOnce_ || placedByCode_ || startUpPosition_ == StartUpPosition::SystemDefault)
+        return {QPoint(twipsToPixels(left_), twipsToPixels(top_)), outerSize()};
+    return centredFrame();
+}
+
+QRect Form::centredFrame()
+{
+    // Over the main window, or on the work area of the screen it is on (the
+    // primary screen's before it has opened).
+    Form* owner = mainForm();
+    const bool ownerPlaced = owner && owner != this && owner->shownOnce_;
+    const QRect ownerFrame = ownerPlaced ? owner->frameRect() : QRect();
+    const QPoint centre = startUpPosition_ == StartUpPosition::CenterOwner && ownerPlaced
+                              ? ownerFrame.center()
+                              : screenHolding(ownerFrame).work.center();
+    const QSize size = outerSize();
+    return {centre - QPoint(size.width() / 2, size.height() / 2), size};
+}
 
 void Form::placeForFirstShowing()
 {
-    if (placedByCode_ || startUpPosition_ == StartUpPosition::SystemDefault) {
-        // Where it was placed, or where the window system puts it; either
-        // way no larger than the work area.
+    if (!placedByCode_ && startUpPosition_ == StartUpPosition::SystemDefault) {
+        // Where the window system puts it, no larger than the work area.
         QPoint at = framePlace();
         if (fitWorkArea(at))
-            runResize();
+            holdingLayout();
         return;
     }
-    const QSize screen = services().screenPixels();
-    Form* owner = mainForm();
-    const bool overOwner = startUpPosition_ == StartUpPosition::CenterOwner && owner && owner != this;
-    auto outer = [](Form& f) { return QRect(f.framePlace(), f.window_->size().grownBy(f.frameExtents())); };
-    const QPoint centre = overOwner ? outer(*owner).center() : QRect(QPoint(), screen).center();
-    const QSize size = outer(*this).size();
-    // Centred, and on the screen as far as it fits.
-    QPoint at = centre - QPoint(size.width() / 2, size.height() / 2);
-    at.setX(std::max(0, std::min(at.x(), screen.width() - size.width())));
-    at.setY(std::max(0, std::min(at.y(), screen.height() - size.height())));
-    left_ = at.x() * kTwipsPerPixel;
-    top_ = at.y() * kTwipsPerPixel;
-    placeFrame(at);
+    if (!placedByCode_) {
+        // Made to fit the work area it opens on first, then centred at the
+        // size it ends with.
+        QPoint probe = centredFrame().topLeft();
+        if (fitWorkArea(probe))
+            holdingLayout();
+        const QPoint at = centredFrame().topLeft();
+        left_ = at.x() * kTwipsPerPixel;
+        top_ = at.y() * kTwipsPerPixel;
+    }
+    // On the work area as far as it fits, where it then stays.
+    placeFrame({twipsToPixels(left_), twipsToPixels(top_)});
 }
 
 void Form::setCaption(const QString& c)
@@ -550,7 +619,13 @@ void Form::userResized(int clientW, int clientH)
         return; // our own size arriving late from the window system
     width_ = clientW * kTwipsPerPixel + allowanceW();
     height_ = clientH * kTwipsPerPixel + allowanceH();
-    AtEventBoundary({&name_, "Resize"}, [&] { runResize(); });
+    AtEventBoundary({&name_, "Resize"}, [&] {
+        runResize();
+        // Dragged past the work area, it is held there as a size of the
+        // code's would be.
+        if (layouts_ == 0 && !holding_ && window_->isVisible())
+            placeFrame(framePlace());
+    });
 }
 
 void Form::userMoved()

@@ -8,11 +8,14 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSizeF>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMainWindow;
 class QMenuBar;
@@ -61,6 +64,9 @@ public:
     void Move(double left, double top, double width, double height);
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The largest outer Width and Height (twips) that keep the window's frame
+    // on the work area of the screen it is on, or is about to open on.
+    QSizeF LargestSize();
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -126,15 +132,32 @@ private:
     // fitWorkArea). When that makes the window smaller, Resize runs (unless
     // `layout` is false) and the result is true.
     bool placeFrame(QPoint frameTopLeft, bool layout = true);
-    // A window with a frame is no larger than the work area (the model takes
-    // the size the window can have, as after a user's resize) and `frameAt`
-    // is moved so that the frame's top-left, and as much of the frame as
-    // fits, is on it. True when the size changed; Resize is the caller's.
+    // A window is made no larger than the area (see areaHolding) of the
+    // screen that holds its frame at `frameAt`: the model takes the size the
+    // window can have, as after a user's resize, but not while a layout of
+    // the window runs (see runResize). `frameAt` is moved so that the
+    // frame's top-left, and as much of the frame as fits, is on it. True
+    // when the size changed; Resize is the caller's.
     bool fitWorkArea(QPoint& frameAt);
+    // The work area of the screen that holds most of `frame`; for a window
+    // without a border, the whole screen.
+    QRect areaHolding(const QRect& frame);
+    // The largest client area (pixels) whose frame fits `area`.
+    QSize largestClient(const QRect& area);
+    QSize outerSize();
+    // Where the frame is, or where it will be when the window first opens.
+    QRect frameRect();
+    // Where a window that opens centred puts its frame.
+    QRect centredFrame();
     QMargins frameExtents();
     QPoint framePlace();
     void watchFrame();
+    // Runs Resize. The outermost layout of a window on show that changed its
+    // size then fits the window to the work area, once.
     void runResize();
+    // Resize after the window was made smaller to fit: a size it asks for
+    // meanwhile is held to the work area, so it ends there with no loop.
+    void holdingLayout();
     void setOuterSize(double& field, double v);
     void applyOwner();
     double allowanceW() const { return kBorderTwips; }
@@ -160,7 +183,9 @@ private:
     bool keyPreview_ = false;
     int borderStyle_ = 2;
     bool applying_ = false;
-    bool fitting_ = false;
+    // How many layouts (Resize) of this window are running, nested.
+    int layouts_ = 0;
+    bool holding_ = false;
     Form* owner_ = nullptr;
     bool retired_ = false;
 };
@@ -168,5 +193,8 @@ private:
 // The program's main window, over which the other windows open.
 void setMainForm(Form* f);
 Form* mainForm();
+
+// Every window alive, in the order they were made.
+const std::vector<Form*>& loadedForms();
 
 } // namespace platform

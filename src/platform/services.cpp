@@ -18,6 +18,7 @@
 #include <QSpacerItem>
 #include <QTime>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -64,11 +65,16 @@ public:
         return {1024, 768};
     }
 
-    QRect workArea() override
+    std::vector<ScreenArea> screenAreas() override
     {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            return s->availableGeometry();
-        return {QPoint(0, 0), screenPixels()};
+        std::vector<ScreenArea> areas;
+        QScreen* primary = QGuiApplication::primaryScreen();
+        if (primary)
+            areas.push_back({primary->geometry(), primary->availableGeometry()});
+        for (QScreen* s : QGuiApplication::screens())
+            if (s != primary)
+                areas.push_back({s->geometry(), s->availableGeometry()});
+        return areas;
     }
 
     QStringList screenFonts() override { return plainFamilies(QFontDatabase::families()); }
@@ -153,6 +159,40 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& 
         grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     return box;
+}
+
+ScreenArea screenHolding(const QRect& frame)
+{
+    const std::vector<ScreenArea> areas = services().screenAreas();
+    if (areas.empty())
+        return {};
+    if (frame.isEmpty())
+        return areas.front();
+    // The screen with the largest part of the frame; on none, the nearest
+    // (by the gap between the frame's centre and the screen).
+    const ScreenArea* best = nullptr;
+    long long most = 0;
+    for (const ScreenArea& a : areas) {
+        const QRect common = a.screen.intersected(frame);
+        const long long part = common.isEmpty() ? 0 : (long long)common.width() * common.height();
+        if (part > most) {
+            most = part;
+            best = &a;
+        }
+    }
+    if (!best) {
+        const QPoint c = frame.center();
+        long long nearest = -1;
+        for (const ScreenArea& a : areas) {
+            const long long dx = std::max({a.screen.left() - c.x(), 0, c.x() - a.screen.right()});
+            const long long dy = std::max({a.screen.top() - c.y(), 0, c.y() - a.screen.bottom()});
+            if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                nearest = dx * dx + dy * dy;
+                best = &a;
+            }
+        }
+    }
+    return *best;
 }
 
 Services& qtServices()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QMessageBox;
 class QWidget;
@@ -20,6 +21,14 @@ namespace platform {
 
 class MenuItem;
 class PictureBox;
+
+// A screen of the desktop and its work area: the part that windows may take,
+// the screen less the panels a desktop keeps along its edges. In pixels of
+// the desktop, where screens lie side by side.
+struct ScreenArea {
+    QRect screen;
+    QRect work;
+};
 
 class Services {
 public:
@@ -33,10 +42,10 @@ public:
     // The folder the program was started from, where every file list starts.
     virtual QString startFolder() = 0;
 
+    // The primary screen's size.
     virtual QSize screenPixels() = 0;
-    // The part of the screen that windows may take: the screen less the
-    // panels a desktop keeps along its edges, in pixels.
-    virtual QRect workArea() = 0;
+    // Every screen, the primary one first.
+    virtual std::vector<ScreenArea> screenAreas() = 0;
     // The font families by their plain names, each once (see plainFamilies).
     virtual QStringList screenFonts() = 0;
     // The family writes Latin letters: not a symbol or pictogram font.
@@ -72,6 +81,11 @@ public:
 };
 
 Services& services();
+// The screen that holds the largest part of `frame`, or the screen nearest
+// to it when it is on none; the primary screen for an empty rectangle. Empty
+// rectangles when there is no screen at all.
+ScreenArea screenHolding(const QRect& frame);
+
 // Installs another implementation; the caller keeps ownership. nullptr restores the real one.
 void setServices(Services* s);
 

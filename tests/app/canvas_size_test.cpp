@@ -1,6 +1,10 @@
 #include "app/frm_lo.h"
 #include "support/canvas_fixture.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <cstdlib>
+
 using namespace ModGarvoth;
 
 TEST_F(CanvasTest, ScreenSizeOnASmallerWindowGivesALockedCanvasOfTheScreen)
@@ -86,6 +90,77 @@ TEST_F(CanvasTest, TheOverviewShowsTheCanvasAtAThirdInAWindowThatFollowsIt)
     EXPECT_EQ(lo.Width(), 400 * 15 + 420) << "a dragged size is put back";
     lo.userClosing();
     EXPECT_FALSE(frmLOSlot().loaded()) << "closing unloads it";
+}
+
+// A third of a large canvas would make the overview larger than the screen:
+// its picture is then the largest that fits the work area, in the canvas's
+// proportions, and stays so through the user's resizes, each put back after
+// one layout and its two nested ones (width, height).
+TEST_F(CanvasTest, TheOverviewOfALargeCanvasFitsTheWorkArea)
+{
+    struct Case {
+        const char* what;
+        QSize screen;
+        QRect work; // null: the whole screen
+        QSize canvas;
+    };
+    const Case cases[] = {
+        {"4000 x 3000 on 1024 x 768", {1024, 768}, {}, {4000, 3000}},
+        {"1200 x 900 on 1024 x 768: the designed third", {1024, 768}, {}, {1200, 900}},
+        {"4000 x 3000 on 640 x 480", {640, 480}, {}, {4000, 3000}},
+        {"a tall 2000 x 5000 on 800 x 600 with a panel", {800, 600}, {0, 0, 800, 560}, {2000, 5000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        platform::unloadAllForms();
+        fake.screen = k.screen;
+        fake.work = k.work;
+        const QRect area = fake.workArea();
+        FrmCanvas& c = f();
+        c.Show();
+        FilePath = QStringLiteral("Untitled.bmp");
+        c.PicPaint.setWidth(k.canvas.width() * 15.0);
+        c.PicPaint.setHeight(k.canvas.height() * 15.0);
+        c.Form_Resize();
+        c.mLo.choose();
+        FrmLO& lo = frmLO();
+        int layouts = 0;
+        const auto layout = lo.Resize;
+        lo.Resize = [&] { ++layouts, layout(); };
+        const QSize third(k.canvas.width() / 3, k.canvas.height() / 3);
+        const auto check = [&](const char* when) {
+            QCoreApplication::processEvents();
+            const QRect frame = lo.window()->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << " x " << frame.height();
+            const QSize pic(qRound(lo.pLO.Width() / 15), qRound(lo.pLO.Height() / 15));
+            if (third.width() * 15 + 420 <= lo.LargestSize().width() &&
+                third.height() * 15 + 640 <= lo.LargestSize().height()) {
+                EXPECT_EQ(pic, third) << when;
+            } else {
+                // In proportion to the pixel, and one more pixel would not fit.
+                EXPECT_LE(std::abs(pic.width() * k.canvas.height() - pic.height() * k.canvas.width()),
+                          std::max(k.canvas.width(), k.canvas.height()))
+                    << when << ": " << pic.width() << " x " << pic.height();
+                EXPECT_TRUE((pic.width() + 1) * 15 + 420 > lo.LargestSize().width() ||
+                            (pic.height() + 1) * 15 + 640 > lo.LargestSize().height())
+                    << when;
+            }
+            EXPECT_EQ(lo.Width(), lo.pLO.Width() + 420) << when;
+            EXPECT_EQ(lo.Height(), lo.pLO.Height() + 640) << when;
+            EXPECT_EQ(lo.iLO.Width(), lo.pLO.Width()) << when << ": the whole picture shows";
+            EXPECT_EQ(lo.iLO.Height(), lo.pLO.Height()) << when;
+        };
+        check("opened");
+        const QSize opened = lo.window()->size();
+        for (const QSize drag : {opened / 2, area.size() + QSize(50, 50)}) {
+            layouts = 0;
+            lo.window()->resize(drag);
+            check("dragged");
+            EXPECT_EQ(lo.window()->size(), opened) << "put back";
+            EXPECT_LE(layouts, 3);
+        }
+    }
 }
 
 // A preset lays the whole window out for its size whatever the canvas was

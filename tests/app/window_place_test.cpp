@@ -10,10 +10,15 @@
 
 #include "platform/units.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <functional>
-
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
 
 TEST_F(CanvasTest, WindowsWithoutAPlaceOfTheirOwnOpenCentredOverTheMainWindow)
 {
@@ -49,61 +54,253 @@ TEST_F(CanvasTest, TheMainWindowStaysWhereItWasWhileAToolWindowComesAndGoes)
     EXPECT_EQ(c.window()->pos(), was);
 }
 
-// Wherever the program places a window on a small screen (the main window
-// at start and by its canvas presets, the tool windows opened and by their
-// canvas presets), its frame lies on the work area: the title bar and the
-// menus stay within reach, and a window larger than the work area is made
-// no larger than it.
-TEST_F(CanvasTest, EveryWindowPlacedOnASmallScreenKeepsItsFrameOnTheWorkArea)
+namespace {
+
+// One thing a person does in a window on show: a menu choice, by the
+// captions from the menu bar down, or a key.
+struct Step {
+    QString form;
+    QStringList menu;
+    int key = 0;
+};
+// How a window is reached from a freshly started program.
+using Opener = std::vector<Step>;
+
+platform::Form* shownForm(const QString& name)
 {
-    using Place = std::function<platform::Form&(FrmCanvas&)>;
-    struct Step {
-        const char* what;
-        Place act;
-    };
-    // A tool window opened from the main window once the last one is closed.
-    const auto opened = [](platform::MenuItem FrmCanvas::*item, platform::Form& (*window)(),
-                           platform::Form& (*last)()) -> Place {
-        return [=](FrmCanvas& c) -> platform::Form& {
-            if (last)
-                last().userClosing();
-            (c.*item).choose();
-            return window();
-        };
-    };
-    const auto tile = []() -> platform::Form& { return frmTile(); };
-    const auto blend = []() -> platform::Form& { return frmBlend(); };
-    const auto stretch = []() -> platform::Form& { return frmStretch(); };
-    const auto blue = []() -> platform::Form& { return frmBlue(); };
-    const Step steps[] = {
-        {"the main window at start", [](FrmCanvas& c) -> platform::Form& { return c; }},
-        {"Canvas > 800 x 600", [](FrmCanvas& c) -> platform::Form& { return c.m8x6_Click(), c; }},
-        {"Canvas > 768 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m768_Click(), c; }},
-        {"Canvas > 640 x 480", [](FrmCanvas& c) -> platform::Form& { return c.m64x48_Click(), c; }},
-        {"the tiler", opened(&FrmCanvas::mTileSet, tile, nullptr)},
-        {"the tiler's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmTile().m86.choose(), frmTile(); }},
-        {"the blender", opened(&FrmCanvas::mBlend, blend, tile)},
-        {"the blender's 800 x 600", [](FrmCanvas&) -> platform::Form& { return frmBlend().m8x6.choose(), frmBlend(); }},
-        {"the stretcher", opened(&FrmCanvas::mStretch, stretch, blend)},
-        {"the transparency editor", opened(&FrmCanvas::mBluScrn, blue, stretch)},
-    };
-    for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
-        SCOPED_TRACE(screen.width());
+    for (platform::Form* f : platform::loadedForms())
+        if (f->Name() == name && f->Visible())
+            return f;
+    return nullptr;
+}
+
+std::set<QString> shownNames()
+{
+    std::set<QString> names;
+    for (platform::Form* f : platform::loadedForms())
+        if (f->Visible())
+            names.insert(f->Name());
+    return names;
+}
+
+void menuLeaves(const QList<QAction*>& actions, const QStringList& path, std::vector<QStringList>& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QStringList here = path + QStringList{a->text()};
+        if (a->menu())
+            menuLeaves(a->menu()->actions(), here, out);
+        else
+            out.push_back(here);
+    }
+}
+
+QAction* menuAction(const QList<QAction*>& actions, const QStringList& path)
+{
+    for (QAction* a : actions)
+        if (!a->isSeparator() && a->text() == path.front())
+            return path.size() == 1 ? a : a->menu() ? menuAction(a->menu()->actions(), path.mid(1)) : nullptr;
+    return nullptr;
+}
+
+// Does what a person would; false when the window or the item is not there
+// to use.
+bool take(const Step& s)
+{
+    platform::Form* f = shownForm(s.form);
+    if (!f)
+        return false;
+    if (s.key) {
+        platform::AtEventBoundary({&f->Name(), "KeyDown"}, [&] { f->keyEvent(true, s.key, 0); });
+        platform::AtEventBoundary({&f->Name(), "KeyUp"}, [&] { f->keyEvent(false, s.key, 0); });
+    } else {
+        QAction* a = f->menuBar() ? menuAction(f->menuBar()->actions(), s.menu) : nullptr;
+        if (!a || !a->isVisible() || !a->isEnabled())
+            return false;
+        a->trigger();
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QString describe(const Opener& opener)
+{
+    QStringList parts;
+    for (const Step& s : opener)
+        parts << s.form + QStringLiteral(": ") + (s.key ? QStringLiteral("key %1").arg(s.key) : s.menu.join(QStringLiteral(" > ")));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Every window the program can show, found by walking the menus of every
+// window on show and the function keys of the main window (so a window added
+// later is walked too), over a large picture (4000 x 3000) so the "Layout"
+// item is there. On small screens, each window's frame lies on the work area
+// and is no larger than it: once shown, after the user makes it smaller and
+// larger, and hidden and shown again; and the program is still running.
+class EveryWindowTest : public CanvasTest {
+protected:
+    void freshProgram(QSize screen)
+    {
         platform::unloadAllForms();
         tools::resetToolFields();
+        ModGarvoth::ResetState();
+        platform::setProgramEnding(false);
+        fake.ended = false;
         fake.screen = screen;
         FrmCanvas& c = f();
         c.Show();
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.what);
-            platform::Form& w = s.act(c);
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(w.Visible());
-            const QRect frame = w.window()->frameGeometry();
-            EXPECT_TRUE(QRect(QPoint(), screen).contains(frame))
-                << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height();
-            // Left and Top say where the frame is, to the pixel.
-            EXPECT_EQ(QPoint(platform::twipsToPixels(w.Left()), platform::twipsToPixels(w.Top())), frame.topLeft());
+        ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
+        c.PicPaint.setWidth(4000 * 15.0);
+        c.PicPaint.setHeight(3000 * 15.0);
+        c.Form_Resize();
+        QCoreApplication::processEvents();
+    }
+    bool open(const Opener& opener)
+    {
+        for (const Step& s : opener)
+            if (!take(s))
+                return false;
+        return true;
+    }
+
+    // Every window and the first way found to it.
+    std::map<QString, Opener> walk()
+    {
+        std::map<QString, Opener> found{{QStringLiteral("frmCanvas"), {}}};
+        std::deque<QString> queue{QStringLiteral("frmCanvas")};
+        const QSize screen(1024, 768);
+        while (!queue.empty()) {
+            const QString name = queue.front();
+            queue.pop_front();
+            const Opener way = found[name];
+            freshProgram(screen);
+            EXPECT_TRUE(open(way)) << describe(way).toStdString();
+            platform::Form* form = shownForm(name);
+            if (!form)
+                continue;
+            // The function keys first, as the program starts (F9 asks for
+            // the start's paint mode).
+            std::vector<Step> steps;
+            if (form == &f())
+                for (int key = 112; key <= 123; ++key)
+                    steps.push_back({name, {}, key});
+            std::vector<QStringList> leaves;
+            if (form->menuBar())
+                menuLeaves(form->menuBar()->actions(), {}, leaves);
+            for (const QStringList& path : leaves)
+                steps.push_back({name, path});
+            for (const Step& s : steps) {
+                if (platform::programEnding() || !shownForm(name)) {
+                    freshProgram(screen);
+                    open(way);
+                }
+                const std::set<QString> before = shownNames();
+                if (!take(s))
+                    continue;
+                for (const QString& now : shownNames())
+                    if (!before.count(now) && !found.count(now)) {
+                        Opener to = way;
+                        to.push_back(s);
+                        found[now] = to;
+                        queue.push_back(now);
+                    }
+                // Back to the window walked: the others closed as a person
+                // closes them (the main window's close would end the program).
+                for (platform::Form* other : std::vector<platform::Form*>(platform::loadedForms()))
+                    if (other->Visible() && other->Name() != name && other != &f())
+                        platform::AtEventBoundary({&other->Name(), "Unload"}, [&] { other->userClosing(); });
+                QCoreApplication::processEvents();
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
+{
+    const std::map<QString, Opener> windows = walk();
+    // The walk is the list; this only says it reached them all.
+    for (const char* name : {"frmCanvas", "frmFile", "frmLO", "frmFull", "frmBlue", "frmTile", "frmStretch", "frmBlend"})
+        EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name << " was not reached";
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
+        SCOPED_TRACE(screen.width());
+        const QRect area(QPoint(), screen);
+        for (const auto& [name, opener] : windows) {
+            SCOPED_TRACE(name.toStdString() + " (" + describe(opener).toStdString() + ")");
+            freshProgram(screen);
+            ASSERT_TRUE(open(opener));
+            platform::Form* w = shownForm(name);
+            ASSERT_NE(w, nullptr);
+            const auto onArea = [&](const char* when) {
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(fake.ended) << when;
+                EXPECT_FALSE(platform::programEnding()) << when;
+                ASSERT_TRUE(w->Visible()) << when;
+                const QRect frame = w->window()->frameGeometry();
+                EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " "
+                                                  << frame.width() << " x " << frame.height();
+            };
+            onArea("shown");
+            const QSize size = w->window()->size();
+            w->window()->resize(size / 2);
+            onArea("made smaller by the user");
+            w->window()->resize(screen + QSize(100, 100));
+            onArea("made larger by the user");
+            w->Hide();
+            w->Show();
+            onArea("hidden and shown again");
         }
     }
+}
+
+// Two screens side by side: the main window moved to the second stays there
+// through the transparency editor's hide and show, a size the code sets and
+// a layout (a canvas preset alone centres it on the primary screen, as its
+// rule says), and the windows that open over it or centred open there too,
+// centred on that screen's work area, not the first's.
+TEST_F(CanvasTest, AWindowOnTheSecondScreenStaysThere)
+{
+    const QRect first(0, 0, 1280, 1024), second(1280, 0, 1280, 1024);
+    const QRect secondWork = second.adjusted(0, 0, 0, -40); // a panel along its foot
+    fake.screens = {{first, first}, {second, secondWork}};
+    FrmCanvas& c = f();
+    c.Show();
+    QCoreApplication::processEvents();
+    c.window()->move(1400, 60);
+    QCoreApplication::processEvents();
+    const QPoint at = c.window()->frameGeometry().topLeft();
+    ASSERT_TRUE(secondWork.contains(c.window()->frameGeometry()));
+    const auto onSecond = [&](platform::Form& w, const char* what) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.Visible()) << what;
+        EXPECT_TRUE(secondWork.contains(w.window()->frameGeometry())) << what << ": " << w.window()->frameGeometry();
+    };
+    const auto mainStayed = [&](const char* what) {
+        onSecond(c, what);
+        EXPECT_EQ(c.window()->frameGeometry().topLeft(), at) << what;
+    };
+
+    c.mBluScrn.choose();
+    onSecond(frmBlue(), "the transparency editor");
+    EXPECT_LE((frmBlue().window()->frameGeometry().center() - secondWork.center()).manhattanLength(), 6)
+        << "centred on the work area";
+    frmBlue().userClosing();
+    mainStayed("shown again by the transparency editor");
+
+    c.setWidth(c.Width() + 1500);
+    mainStayed("a wider size set by the code");
+    c.Form_Resize();
+    mainStayed("a layout");
+
+    c.mLo_Click();
+    onSecond(frmLO(), "the overview");
+    EXPECT_LE((frmLO().window()->frameGeometry().center() - c.window()->frameGeometry().center()).manhattanLength(), 6)
+        << "centred over the main window";
+    c.mnuSave_Click();
+    onSecond(frmFile(), "the file dialog");
+    c.mTileSet.choose();
+    onSecond(frmTile(), "the tiler");
 }

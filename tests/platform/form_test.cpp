@@ -5,9 +5,11 @@
 #include "platform/timer.h"
 
 #include "support/expected_errors.h"
+#include "support/fake_services.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -41,6 +43,83 @@ TEST(Form, AssigningASizeRunsResizeCompletelyBeforeItReturns)
     EXPECT_EQ(layouts.size(), 2u) << "the same size runs nothing";
     // The client area is the outer size less the frame allowance.
     EXPECT_EQ(form.ScaleHeight(), 4000 - platform::Form::kCaptionTwips - platform::Form::kMenuBarTwips);
+}
+
+// A layout that asks for more than the work area every time it runs (as a
+// window that follows a large picture does): each way its size can change
+// ends at the work area's size, the last layout run at that size, after a
+// few layouts at most and no deeper nesting than the layout's own two sizes.
+TEST(Form, ALayoutAskingForMoreThanTheWorkAreaEndsThereWithNoLoop)
+{
+    FakeServices fake;
+    fake.screen = QSize(640, 480);
+    platform::setServices(&fake);
+    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    platform::Form form(QStringLiteral("host"), true);
+    int layouts = 0, depth = 0, deepest = 0;
+    QSizeF lastLaidOut;
+    form.Resize = [&] {
+        ++layouts;
+        deepest = std::max(deepest, ++depth);
+        form.setWidth(100000);
+        form.setHeight(100000);
+        lastLaidOut = QSizeF(form.Width(), form.Height());
+        --depth;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"the first showing", [&] { form.Show(); }},
+        {"a size set while shown", [&] { form.setWidth(3000); }},
+        {"the user's resize", [&] { form.window()->resize(200, 150); }},
+        {"moved with a size", [&] { form.Move(0, 0, 2000, 2000); }},
+        {"hidden and shown", [&] { form.Hide(), form.Show(); }},
+    };
+    for (const Case& c : cases) {
+        layouts = deepest = 0;
+        c.act();
+        QCoreApplication::processEvents();
+        const QRect frame = form.window()->frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 640, 480).contains(frame)) << c.what << ": " << frame.width() << " x " << frame.height();
+        EXPECT_EQ(QSizeF(form.Width(), form.Height()), form.LargestSize()) << c.what;
+        EXPECT_EQ(lastLaidOut, form.LargestSize()) << c.what << ": the last layout saw the final size";
+        // Its own, two nested, one after the fit; and on the first showing
+        // one more if the frame, guessed until then, is larger.
+        EXPECT_LE(layouts, 5) << c.what;
+        EXPECT_LE(deepest, 3) << c.what;
+    }
+}
+
+// A window placed by the code before it first opens, whose first layout
+// makes it larger: it opens where it fits, not first where it was placed
+// and then moved, and Left and Top say so.
+TEST(Form, AWindowPlacedBeforeItOpensOpensWhereItFits)
+{
+    FakeServices fake;
+    fake.screen = QSize(640, 480);
+    platform::setServices(&fake);
+    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    {
+        // The window system's frame is known once a first window has shown,
+        // as the main window does before the others open.
+        platform::Form first(QStringLiteral("first"), true);
+        first.Show();
+        QCoreApplication::processEvents();
+    }
+    platform::Form form(QStringLiteral("host"), true);
+    form.Move(0, 0, 3000, 2250);
+    form.setLeft(500 * 15);
+    form.setTop(350 * 15);
+    form.Resize = [&] { form.setWidth(6000), form.setHeight(4500); };
+    form.Show();
+    for (const char* when : {"as it opens", "once the window system has shown it"}) {
+        const QRect frame = form.window()->frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 640, 480).contains(frame)) << when << ": " << frame;
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(frame.topLeft() * 15)) << when;
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST(Form, WithoutABorderTheWholeOuterSizeIsClientArea)

@@ -1,11 +1,13 @@
 // The services over Qt: the screen's fonts and the message box.
 #include "platform/services.h"
+#include "support/fake_services.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 // Qt names a family that several foundries make once per foundry; the
@@ -46,5 +48,34 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle)
         EXPECT_GE(box->frameGeometry().width(), face.horizontalAdvance(title) + 4 * face.height() * 3 / 2)
             << title.toStdString();
         box->hide();
+    }
+}
+
+// A window belongs to the screen that holds the largest part of its frame,
+// or to the nearest screen when it lies on none.
+TEST(Screens, AFrameBelongsToTheScreenHoldingMostOfIt)
+{
+    FakeServices fake;
+    const QRect left(0, 0, 800, 600), right(800, 100, 1024, 768);
+    fake.screens = {{left, left.adjusted(0, 0, 0, -30)}, {right, right.adjusted(0, 20, 0, 0)}};
+    platform::setServices(&fake);
+    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect screen;
+    };
+    const Case cases[] = {
+        {"wholly on the first", {100, 100, 300, 200}, left},
+        {"across, mostly on the second", {700, 200, 400, 300}, right},
+        {"across, mostly on the first", {500, 200, 400, 300}, left},
+        {"on none, nearest the second", {1900, 950, 200, 100}, right},
+        {"on none, above the first", {100, -400, 300, 200}, left},
+        {"empty: the primary screen's", {}, left},
+    };
+    for (const Case& c : cases) {
+        const platform::ScreenArea s = platform::screenHolding(c.frame);
+        EXPECT_EQ(s.screen, c.screen) << c.what;
+        EXPECT_EQ(s.work, c.screen == left ? left.adjusted(0, 0, 0, -30) : right.adjusted(0, 20, 0, 0)) << c.what;
     }
 }

@@ -30,9 +30,17 @@ public:
         return a;
     }
     QString startFolder() override { return start; }
-    QSize screenPixels() override { return screen; }
-    // The whole screen unless a test gives panels their part of it.
-    QRect workArea() override { return work.isNull() ? QRect(QPoint(0, 0), screen) : work; }
+    QSize screenPixels() override { return screens.empty() ? screen : screens.front().screen.size(); }
+    // One screen, all of it work area unless a test gives panels their part
+    // of it; or the screens a test lays side by side.
+    std::vector<platform::ScreenArea> screenAreas() override
+    {
+        if (!screens.empty())
+            return screens;
+        const QRect whole(QPoint(0, 0), screen);
+        return {{whole, work.isNull() ? whole : work}};
+    }
+    QRect workArea() { return screenAreas().front().work; }
     QStringList screenFonts() override { return fonts; }
     bool writesLatin(const QString& family) override { return !symbolFonts.contains(family); }
     void clipboardClear() override
@@ -80,6 +88,7 @@ public:
     QString start = QDir::currentPath();
     QSize screen{1920, 1080};
     QRect work; // the work area; null: the whole screen
+    std::vector<platform::ScreenArea> screens; // empty: the one screen above
     QStringList fonts{QStringLiteral("First Font"), QStringLiteral("Second Font"), QStringLiteral("Third Font")};
     // Families in fonts that draw symbols instead of letters.
     QStringList symbolFonts;

@@ -2,7 +2,10 @@
 // Readable Qt values in test failure messages.
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <ostream>
 
@@ -13,3 +16,6 @@ inline std::ostream& operator<<(std::ostream& os, const QRectF& r)
 {
     return os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << " x " << r.height() << ')';
 }
+inline std::ostream& operator<<(std::ostream& os, const QRect& r) { return os << QRectF(r); }
+inline std::ostream& operator<<(std::ostream& os, const QSize& s) { return os << s.width() << " x " << s.height(); }
+inline std::ostream& operator<<(std::ostream& os, const QSizeF& s) { return os << s.width() << " x " << s.height(); }
