@@ -6,7 +6,9 @@
 #include "platform/units.h"
 #include "platform/view.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,6 +22,13 @@
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define BRINDLEWICK_XCB_EVENTS 1
+#else
+#define BRINDLEWICK_XCB_EVENTS 0
+#endif
 
 namespace platform {
 
@@ -69,6 +78,41 @@ protected:
 private:
     Form& form_;
 };
+
+#if BRINDLEWICK_XCB_EVENTS
+// Under X a window manager may frame a shown window later, with nothing
+// that Qt turns into an event of the window: its reparenting, the frame's
+// extents published, the synthetic configure it sends. A window that may
+// still get a frame is told after Qt has taken such an event in.
+class LateFrameWatch : public QAbstractNativeEventFilter {
+public:
+    static void install()
+    {
+        static LateFrameWatch* watch = nullptr;
+        if (!watch && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            watch = new LateFrameWatch;
+            QCoreApplication::instance()->installNativeEventFilter(watch);
+        }
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_NONE;
+        switch (e->response_type & ~0x80) {
+        case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window; break;
+        case XCB_CONFIGURE_NOTIFY: window = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window; break;
+        case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window; break;
+        default: return false;
+        }
+        for (Form* f : loadedForms())
+            if (f->mayBeFramedLate() && f->window()->internalWinId() == window)
+                QTimer::singleShot(0, f->window(), [f] { f->frameMayHaveChanged(); });
+        return false;
+    }
+};
+#endif
 
 // Routes key events to the form that previews them: once per key event,
 // before the focused control sees it.
@@ -365,6 +409,13 @@ QMargins Form::frameExtents()
             // count as known too, or every later move would wait for it.
             const QMargins m = w->frameMargins();
             if (!m.isNull() || w->isExposed()) {
+                // A window manager may frame a window after showing it: a
+                // framed window's first margins after none are taken, and
+                // its place is checked again then, once.
+                if (!m.isNull() && frameKnown_ && frame_.isNull() && borderStyle_ != 0 && !framed_)
+                    lateFrame_ = true;
+                if (!m.isNull())
+                    framed_ = true;
                 frame_ = m;
                 frameKnown_ = true;
                 if (borderStyle_ != 0)
@@ -467,11 +518,23 @@ void Form::watchFrame()
     w->installEventFilter(new FrameWatch(*this, w));
 }
 
+bool Form::mayBeFramedLate() const
+{
+    return borderStyle_ != 0 && !framed_ && window_->isVisible();
+}
+
 void Form::frameMayHaveChanged()
 {
     if (!window_->isVisible())
         return;
     frameExtents();
+    if (lateFrame_) {
+        // Placed while it had no frame: the frame now goes where the window
+        // was asked for (or last moved), instead of round it.
+        lateFrame_ = false;
+        if (!pendingFrame_)
+            pendingFrame_ = QPoint(twipsToPixels(left_), twipsToPixels(top_));
+    }
     if (!pendingFrame_ || !frameKnown_)
         return;
     const QPoint want = *pendingFrame_;
@@ -607,6 +670,10 @@ void Form::setVisible(bool v)
     window_->setVisible(v);
     if (v)
         watchFrame();
+#if BRINDLEWICK_XCB_EVENTS
+    if (v)
+        LateFrameWatch::install();
+#endif
 }
 
 void Form::Refresh() { window_->repaint(); }
@@ -634,7 +701,8 @@ void Form::userMoved()
     // away); a place asked for holds until the frame is known.
     if (applying_ || !window_->isVisible())
         return;
-    if (pendingFrame_) {
+    frameExtents();
+    if (pendingFrame_ || lateFrame_) {
         frameMayHaveChanged();
         return;
     }

@@ -119,6 +119,8 @@ public:
     void userMoved();
     // The window system may have framed the window since it was placed.
     void frameMayHaveChanged();
+    // A window with a border on show that no frame has been seen round yet.
+    bool mayBeFramedLate() const;
     void userClosing();
     void keyEvent(bool press, int code, int shift);
 
@@ -177,6 +179,10 @@ private:
     // them; until then those of the last framed window seen.
     QMargins frame_;
     bool frameKnown_ = false;
+    // Margins were seen round the window once; and, margins of none taken
+    // as known, the first real ones have just come.
+    bool framed_ = false;
+    bool lateFrame_ = false;
     // A place asked for before the frame was known: checked once it is.
     std::optional<QPoint> pendingFrame_;
     QPointer<QWindow> watched_;
