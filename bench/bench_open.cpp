@@ -5,10 +5,18 @@
 // run in pairs, in turn first (program then reader, reader then program,
 // ...), each after the same pause (bench::settleMemory); the figures are
 // each side's median and their ratio.
+//
+// Then the memory such a picture is read into: an 8000 x 6000 buffer taken
+// from the pool and written whole (acquire and fill timed), when it is new
+// (the yardstick) and when it is one kept after being made blank and drawn on
+// tile by tile (a stroke across a blank canvas), as opening a picture after
+// that canvas was dropped takes it. Cold: in fresh processes, in pairs as
+// above; warm: over and over in this process.
 #include "app/frm_canvas.h"
 #include "bench_pictures.h"
 #include "canvas_bench.h"
 #include "child_process.h"
+#include "platform/image_pool.h"
 #include "platform/picturefile.h"
 #include "support/fake_services.h"
 
@@ -19,6 +27,7 @@
 #include <QImageReader>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -86,10 +95,107 @@ void Open(benchmark::State& state)
 }
 BENCHMARK(Open)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
+constexpr int kW = 8000, kH = 6000;
+
+// A blank buffer of the picture's size drawn on as a stroke corner to corner
+// draws: a tile of 64 x 64 in every row of tiles; released to the pool, its
+// address.
+const uchar* keepBlankDrawnOn()
+{
+    QImage blank = platform::recycledImage(kW, kH, false);
+    for (int y = 0; y < blank.height(); ++y) {
+        const int x0 = std::min(kW - 64, y / 64 * 64 * kW / kH / 64 * 64);
+        std::fill_n(reinterpret_cast<QRgb*>(blank.scanLine(y)) + x0, 64, qRgb(1, 2, 3));
+    }
+    return blank.constBits();
+}
+
+// A buffer of the picture's size taken and written whole, row by row as a
+// picture is read; the picture and the milliseconds.
+QImage takeAndWrite(double& ms)
+{
+    const auto t = Clock::now();
+    QImage img = platform::recycledImage(kW, kH);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < kW; ++x)
+            row[x] = qRgb(x & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
+    }
+    ms = msSince(t);
+    return img;
+}
+
+// In a fresh process: a new buffer written whole, or one kept after being
+// made blank and drawn on.
+int runWholeWriteChild(bool reused)
+{
+    const uchar* kept = reused ? keepBlankDrawnOn() : nullptr;
+    double ms = 0;
+    const QImage img = takeAndWrite(ms);
+    if (img.isNull() || (reused && img.constBits() != kept))
+        return 1;
+    bench::exitWithFigures({ms});
+}
+
+// Pairs in fresh processes, each after the same pause; the iteration's time
+// is the reused buffer's.
+void ColdWholeWrite(benchmark::State& state)
+{
+    std::vector<double> fresh, reused;
+    for (auto _ : state) {
+        const bool reusedFirst = reused.size() % 2 == 0;
+        for (const bool isReused : {reusedFirst, !reusedFirst}) {
+            bench::settleMemory();
+            const std::vector<double> f =
+                bench::childFigures(state, {g_self, "--child", "whole-write", isReused ? "reused" : "fresh"}, 1);
+            if (f.empty())
+                return;
+            (isReused ? reused : fresh).push_back(f[0]);
+        }
+        state.SetIterationTime(reused.back() / 1000.0);
+    }
+    const double r = bench::median(reused), f = bench::median(fresh);
+    state.counters["reused_ms"] = r;
+    state.counters["fresh_ms"] = f;
+    state.counters["ratio"] = f > 0 ? r / f : 0;
+    state.SetLabel("8000 x 6000 buffer taken and written whole, kept after a stroke on it blank beside new, fresh "
+                   "processes, medians; ratio = reused / new");
+}
+BENCHMARK(ColdWholeWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The same in this process: 0, a new buffer (the yardstick); 1, one kept
+// after being made blank and drawn on.
+void WarmWholeWrite(benchmark::State& state)
+{
+    const bool reused = state.range(0) == 1;
+    std::vector<double> times;
+    for (auto _ : state) {
+        // A released buffer of the largest size pushes every other out of
+        // the pool (it is mapped, never written: it costs no pages).
+        platform::recycledImage(8192, 8192, false);
+        const uchar* kept = reused ? keepBlankDrawnOn() : nullptr;
+        double ms = 0;
+        const QImage img = takeAndWrite(ms);
+        if (img.isNull() || (reused && img.constBits() != kept)) {
+            state.SkipWithError("the buffer was not had, or not the kept one");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    // The odd one whose pages the system had to find afresh sets the mean.
+    state.counters["median_ms"] = bench::median(times);
+    state.SetLabel(reused ? "8000 x 6000 kept after a stroke on it blank, taken and written whole"
+                          : "8000 x 6000 new, taken and written whole");
+}
+BENCHMARK(WarmWholeWrite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::string(argv[1]) == "--child" && std::string(argv[2]) == "whole-write")
+        return runWholeWriteChild(std::string(argv[3]) == "reused");
     if (argc >= 3 && std::string(argv[1]) == "--child")
         return runChild(std::string(argv[2]) == "program", argc, argv);
     if (!bench::startParent(g_self))

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <deque>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,7 @@ namespace {
 struct Buffer {
     uchar* data;
     qsizetype bytes;
+    bool huge; // mapped and asked for in huge pages
 };
 
 // Released buffers, newest last, up to kKeepBytes in all: the largest
@@ -51,29 +54,60 @@ void populate(void* data, size_t size)
 #endif
 }
 
-// New memory for a buffer. One about to be written whole is asked for in
-// huge pages where the system gives them, its pages made at once, in one
-// call: page by page as first written, the faults of a large picture cost
-// many times the writing itself (the first large file opened). One written
-// tile by tile (a blank canvas, a magnified view) keeps small pages, even
-// where the system would give huge ones unasked: a tile drawn on would
+// Memory for a buffer, new or kept. One about to be written whole is asked
+// for in huge pages where the system gives them, its pages made at once, in
+// one call: page by page as first written, the faults of a large picture
+// cost many times the writing itself (the first large file opened). One
+// written tile by tile (a blank canvas, a magnified view) keeps small pages,
+// even where the system would give huge ones unasked: a tile drawn on would
 // otherwise bring in a whole 2 MB page, and a stroke across a large canvas
-// hundreds of them.
-uchar* fresh(qsizetype bytes, bool made)
+// hundreds of them. A kept buffer goes the same way when taken to be written
+// whole (wholeWrite); one made whole and taken to be written tile by tile
+// keeps its pages, all made already, so that a stroke brings in none.
+Buffer fresh(qsizetype bytes, bool made)
 {
     if (!mapped(bytes))
-        return static_cast<uchar*>(std::malloc(static_cast<size_t>(bytes)));
+        return {static_cast<uchar*>(std::malloc(static_cast<size_t>(bytes))), bytes, false};
     const size_t size = mappedSize(bytes);
     void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED)
-        return nullptr;
+        return {nullptr, bytes, false};
     if (!made) {
         ::madvise(data, size, MADV_NOHUGEPAGE);
-        return static_cast<uchar*>(data);
+        return {static_cast<uchar*>(data), bytes, false};
     }
     ::madvise(data, size, MADV_HUGEPAGE);
     populate(data, size);
-    return static_cast<uchar*>(data);
+    return {static_cast<uchar*>(data), bytes, true};
+}
+
+// A kept buffer in small pages, about to be written whole. Asking for huge
+// pages changes only pages not made yet, and a 2 MB range holding any small
+// page keeps small ones; the tiles of one stroke across a blank canvas leave
+// some in nearly every range, and filling 8000 x 6000 over them took ten
+// times as long as in huge pages. The contents do not matter: a range mostly
+// not made is given up and made again in a huge page; one mostly made keeps
+// its pages, which are cheaper to write than new ones. Where huge pages
+// cannot be asked for, the pages are only made.
+void wholeWrite(Buffer& b)
+{
+    const size_t size = mappedSize(b.bytes);
+    if (::madvise(b.data, size, MADV_HUGEPAGE) == 0) {
+        b.huge = true;
+        const long page = ::sysconf(_SC_PAGESIZE);
+        const size_t perRange = page > 0 ? kHugePage / size_t(page) : 0;
+        std::vector<unsigned char> present(perRange ? size / size_t(page) : 0);
+        if (perRange && ::mincore(b.data, size, present.data()) == 0) {
+            for (size_t range = 0; range * perRange < present.size(); ++range) {
+                size_t count = 0;
+                for (size_t i = range * perRange; i < (range + 1) * perRange; ++i)
+                    count += present[i] & 1;
+                if (count < perRange / 2)
+                    ::madvise(b.data + range * kHugePage, kHugePage, MADV_DONTNEED);
+            }
+        }
+    }
+    populate(b.data, size);
 }
 
 void dispose(const Buffer& b)
@@ -102,18 +136,23 @@ void release(void* info)
     }
 }
 
-uchar* acquire(qsizetype bytes, bool made = true)
+Buffer acquire(qsizetype bytes, bool made = true)
 {
     Pool& p = pool();
     for (auto it = p.buffers.rbegin(); it != p.buffers.rend(); ++it) {
         if (it->bytes == bytes) {
-            uchar* data = it->data;
+            Buffer b = *it;
             p.bytes -= bytes;
             p.buffers.erase(std::next(it).base());
-            // A buffer that was written tile by tile may still lack pages.
-            if (made && mapped(bytes))
-                populate(data, mappedSize(bytes));
-            return data;
+            // Taken to be written whole: its pages made at once, in huge
+            // ones where it was first written tile by tile.
+            if (made && mapped(bytes)) {
+                if (b.huge)
+                    populate(b.data, mappedSize(bytes));
+                else
+                    wholeWrite(b);
+            }
+            return b;
         }
     }
     return fresh(bytes, made);
@@ -131,10 +170,10 @@ QImage recycledImage(int width, int height, bool made)
     // Sizes near the limits of an int would wrap round: no such picture.
     if (qMulOverflow(qsizetype(width), qsizetype(4), &bytesPerLine) || qMulOverflow(bytesPerLine, qsizetype(height), &bytes))
         return {};
-    uchar* data = acquire(bytes, made);
-    if (!data)
+    const Buffer b = acquire(bytes, made);
+    if (!b.data)
         return {};
-    return QImage(data, width, height, bytesPerLine, QImage::Format_RGB32, release, new Buffer{data, bytes});
+    return QImage(b.data, width, height, bytesPerLine, QImage::Format_RGB32, release, new Buffer(b));
 }
 
 QImage recycledCopy(const QImage& src)
@@ -142,12 +181,11 @@ QImage recycledCopy(const QImage& src)
     if (src.isNull())
         return src;
     const qsizetype bytes = src.sizeInBytes();
-    uchar* data = acquire(bytes);
-    if (!data)
+    const Buffer b = acquire(bytes);
+    if (!b.data)
         return src.copy();
-    std::memcpy(data, src.constBits(), static_cast<size_t>(bytes));
-    return QImage(data, src.width(), src.height(), src.bytesPerLine(), src.format(), release,
-                  new Buffer{data, bytes});
+    std::memcpy(b.data, src.constBits(), static_cast<size_t>(bytes));
+    return QImage(b.data, src.width(), src.height(), src.bytesPerLine(), src.format(), release, new Buffer(b));
 }
 
 } // namespace platform

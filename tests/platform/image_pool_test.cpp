@@ -2,11 +2,42 @@
 #include "platform/picturefile.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 using platform::keptBufferBytes;
 using platform::keptBufferLimit;
 using platform::recycledImage;
+
+namespace {
+// The bytes in huge pages of the mapping that holds `at` (AnonHugePages in
+// /proc/self/smaps; a mapping merged with its neighbours counts theirs too),
+// or -1 when there is no such mapping to read.
+qint64 hugePageBytes(const void* at)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    const auto a = reinterpret_cast<std::uintptr_t>(at);
+    bool inside = false, found = false;
+    for (std::string line; std::getline(smaps, line);) {
+        unsigned long long start = 0, end = 0;
+        char dash = 0;
+        // A mapping's first line: "start-end perms ...".
+        if (std::sscanf(line.c_str(), "%llx%c%llx ", &start, &dash, &end) == 3 && dash == '-') {
+            inside = start <= a && a < end;
+            found = found || inside;
+            continue;
+        }
+        long long kb = 0;
+        if (inside && std::sscanf(line.c_str(), "AnonHugePages: %lld kB", &kb) == 1)
+            return kb * 1024;
+    }
+    return found ? 0 : -1;
+}
+} // namespace
 
 TEST(ImagePool, KeepsReleasedBuffersUpToItsBytesNotUpToACount)
 {
@@ -32,6 +63,43 @@ TEST(ImagePool, KeepsReleasedBuffersUpToItsBytesNotUpToACount)
     EXPECT_LE(keptBufferBytes(), keptBufferLimit());
     QImage again = recycledImage(8000, 6000);
     EXPECT_EQ(again.constBits(), first) << "the released buffer is reused";
+}
+
+// A buffer made blank (small pages) and drawn on tile by tile, then taken to
+// be written whole (a picture opened at the same size), is in huge pages as
+// a new one would be, not left in small pages.
+TEST(ImagePool, ABlankBufferTakenToBeWrittenWholeComesInHugePages)
+{
+    // 16 MB, eight huge pages, each of 64 rows of eight 4 KB pages (as wide
+    // as a large canvas); a size no other test takes.
+    constexpr int w = 8192, h = 512;
+    // Nothing kept from before: a buffer of the largest size, released,
+    // pushes every other out of the pool (mapped, never written).
+    recycledImage(8192, 8192, false);
+    const uchar* blankBits = nullptr;
+    {
+        QImage blank = recycledImage(w, h, false);
+        ASSERT_FALSE(blank.isNull());
+        blankBits = blank.constBits();
+        // A tile of 64 x 64 in every row of tiles, corner to corner: one page
+        // of each row, an eighth of every 2 MB range.
+        for (int y = 0; y < h; ++y) {
+            const int x0 = y / 64 * 64 * w / h;
+            std::fill_n(reinterpret_cast<QRgb*>(blank.scanLine(y)) + x0, 64, qRgb(1, 2, 3));
+        }
+        ASSERT_EQ(hugePageBytes(blankBits), 0) << "a blank buffer keeps small pages";
+    }
+    QImage whole = recycledImage(w, h);
+    ASSERT_EQ(whole.constBits(), blankBits) << "the released buffer is reused";
+    const qint64 bytes = qint64(w) * h * 4, huge = hugePageBytes(whole.constBits());
+    if (huge < bytes / 2) {
+        // A new buffer for a whole write gets huge pages, where the system
+        // gives them at all.
+        const QImage fresh = recycledImage(w, h + 1);
+        if (hugePageBytes(fresh.constBits()) < bytes / 2)
+            GTEST_SKIP() << "the system gives no huge pages here";
+    }
+    EXPECT_GE(huge, bytes / 2) << "bytes in huge pages of the reused buffer";
 }
 
 TEST(ImagePool, SizesThatWouldWrapRoundGiveNoPicture)
