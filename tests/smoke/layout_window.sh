@@ -1,0 +1,12 @@
+#!/bin/sh
+# The overview ("Layout") of a 4000 x 3000 picture on a 1024 x 768 screen
+# under a real window manager (Openbox): it opens wholly on the screen,
+# showing the whole picture, and the program survives the user's resizes,
+# each put back to the size that fits.
+# Usage: layout_window.sh <brindlewick> <pixel_probe> <wm_probe> [<shot_probe>]
+# With SCREENSHOT set to a folder (and the shot probe given), the screen with
+# the overview open is saved there as layout-window.png.
+set -eu
+unset QT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+exec "$here/xvfb.sh" "-screen 0 1024x768x24" "$here/layout_window_inside.sh" "$@"

@@ -1,0 +1,98 @@
+#!/bin/sh
+# The part of the overview's smoke test that runs inside the X server.
+# Usage: layout_window_inside.sh <brindlewick> <pixel_probe> <wm_probe> [<shot_probe>]
+set -eu
+program=$1
+pixel=$2
+probe=$3
+shot=${4:-}
+failed=0
+. "$(dirname "$0")/common.sh"
+
+# le32 <n>: four bytes, little-endian.
+le32() {
+    printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))"
+    printf "\\$(printf %03o $((($1 >> 16) & 255)))\\$(printf %03o $((($1 >> 24) & 255)))"
+}
+# The picture: 4000 x 3000, 24 bits, grey with its lower third white (rows
+# run from the bottom up in the file).
+work=$(mktemp -d)
+data=$((4000 * 3000 * 3))
+{
+    printf 'BM'; le32 $((54 + data)); le32 0; le32 54
+    le32 40; le32 4000; le32 3000; printf '\001\000\030\000'; le32 0; le32 "$data"; le32 2835; le32 2835; le32 0; le32 0
+    head -c $((4000 * 3 * 1000)) /dev/zero | tr '\000' '\377'
+    head -c $((4000 * 3 * 2000)) /dev/zero | tr '\000' '\200'
+} >"$work/big.bmp"
+
+start_window_manager
+export HOME="$work"
+cd "$work"
+"$program" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+win=""
+for _ in $(seq 1 50); do
+    win=$(xdotool search --onlyvisible --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.2
+done
+[ -n "$win" ] || { echo "no main window"; exit 1; }
+settle "$win"
+
+# File > Open (O) shows the explorer panel: the picture, then Select.
+xdotool mousemove --window "$win" 15 10 click 1
+sleep 0.4
+xdotool key Down Down Return
+sleep 1
+xdotool mousemove --window "$win" 340 114 click 1
+sleep 0.5
+xdotool mousemove --window "$win" 357 282 click 1
+for _ in $(seq 1 50); do
+    xdotool getwindowname "$win" | grep -q "big.bmp" && break
+    sleep 0.2
+done
+xdotool getwindowname "$win" | grep -q "4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
+
+# "Layout" on the menu bar, shown for a canvas taller than the viewport.
+xdotool mousemove --window "$win" 410 8 click 1
+window_named "Layout"
+lo=$found
+[ -n "$lo" ] || { echo "no overview"; exit 1; }
+settle "$lo"
+opened="$FW x $FH"
+echo "overview: frame at $FX,$FY ($opened)"
+
+# whole <when>: the frame on the screen, the program alive and answering
+# the window manager, the window at the size it opened with.
+whole() {
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "$1: the program has ended"
+        exit 1
+    fi
+    "$probe" ping "$lo" 5 || { echo "$1: no answer to the window manager's ping"; failed=1; }
+    settle "$lo"
+    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt 1024 ] || [ $((FY + FH)) -gt 768 ]; then
+        echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
+        failed=1
+    fi
+    [ "$FW x $FH" = "$opened" ] || { echo "$1: $FW x $FH, not put back to $opened"; failed=1; }
+}
+whole "opened"
+
+# The whole picture shows: grey above, the white third at its foot.
+ox=$cxa oy=$cya
+expect "the picture's top" $((cw / 2)) 20 808080
+expect "the picture's foot" $((cw / 2)) $((ch - 20)) ffffff
+if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
+    "$shot" "$SCREENSHOT/layout-window.png" || true
+fi
+
+for size in "700 500" "1200 900" "300 200"; do
+    # shellcheck disable=SC2086 # width and height
+    xdotool windowsize "$lo" $size
+    sleep 1
+    whole "resized to $size"
+done
+
+finish_under_window_manager "layout window"
