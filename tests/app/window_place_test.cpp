@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QTest>
+#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <deque>
@@ -124,6 +127,27 @@ bool take(const Step& s)
     return true;
 }
 
+// Lets the window system catch up: offscreen at once; under X (the test
+// `app_windows_on_x`, with a window manager) until no window on show has
+// moved or changed size for a tenth of a second, three seconds at most.
+void settle()
+{
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    std::vector<QRect> last;
+    for (int i = 0; i < 30; ++i) {
+        QTest::qWait(100);
+        std::vector<QRect> now;
+        for (platform::Form* f : platform::loadedForms())
+            if (f->Visible() && f->window()->windowHandle())
+                now.push_back(f->window()->windowHandle()->frameGeometry());
+        if (now == last)
+            return;
+        last = now;
+    }
+}
+
 QString describe(const Opener& opener)
 {
     QStringList parts;
@@ -139,7 +163,8 @@ QString describe(const Opener& opener)
 // later is walked too), over a large picture (4000 x 3000) so the "Layout"
 // item is there. On small screens, each window's frame lies on the work area
 // and is no larger than it: once shown, after the user makes it smaller and
-// larger, and hidden and shown again; and the program is still running.
+// larger, and hidden and shown again; and the program is still running. The
+// test `app_windows_on_x` runs it again under X with a window manager.
 class EveryWindowTest : public CanvasTest {
 protected:
     void freshProgram(QSize screen)
@@ -235,11 +260,11 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
             platform::Form* w = shownForm(name);
             ASSERT_NE(w, nullptr);
             const auto onArea = [&](const char* when) {
-                QCoreApplication::processEvents();
+                settle();
                 EXPECT_FALSE(fake.ended) << when;
                 EXPECT_FALSE(platform::programEnding()) << when;
                 ASSERT_TRUE(w->Visible()) << when;
-                const QRect frame = w->window()->frameGeometry();
+                const QRect frame = w->window()->windowHandle()->frameGeometry();
                 EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " "
                                                   << frame.width() << " x " << frame.height();
             };
