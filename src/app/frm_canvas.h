@@ -153,9 +153,9 @@ public:
     // line and the hide-pointer option, under the end of a long instant
     // help. Designed with both; it is as tall as what it shows.
     Frame fFoot{fVal, "fFoot"};
-    static constexpr double kPanelFootHeight = 1185;
-    // Inside the foot: the gap above a row, the outline's offset under the
-    // option and the margin under the last row.
+    static constexpr double kPanelFootHeight = 1125;
+    // Inside the foot: the gap between its rows, the outline's offset under
+    // the option and the margin under the last row.
     static constexpr double kFootGap = 30, kFootOutline = 120, kFootMargin = 60;
     Label lTell{fFoot, "lTell"};
     CheckBox ckHide{fFoot, "ckHide"};
