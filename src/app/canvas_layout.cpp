@@ -67,8 +67,9 @@ void FrmCanvas::Form_Load()
 void FrmCanvas::Form_Resize()
 {
     if (CanvasLocked) {
-        // Nothing is laid out again, but the help stays inside the window.
+        // Nothing is laid out again, but the helps stay inside the window.
         fitPanelTexts();
+        placeHelpFrame();
         return;
     }
     ++layoutDepth_;
@@ -121,7 +122,7 @@ void FrmCanvas::Form_Resize()
         vWidth.setMax(platform::CLng(PicPaint.Width() - fMax.Width()));
         vHigh.setMax(platform::CLng(PicPaint.Height() - fMax.Height()));
     });
-    Trap([&] { fHelp.Move(fMax.Left() + 240, fMax.Top() + 240); });
+    Trap([&] { placeHelpFrame(); });
     Trap([&] {
         fVal.setHeight(fColors.Top());
         placePanelFoot();
