@@ -264,14 +264,14 @@ void FrmCanvas::designPanel()
     ckHoriz.Move(720, 2520, 255, 255);
     // The foot: the information line, then the option; each takes up to two
     // lines, and the option's outline fits beside it. The layout keeps the
-    // foot at the panel's bottom.
+    // foot at the panel's bottom; its first row lies at its top.
     fFoot.setBorderStyle(0);
     fFoot.setBackColor(kDarkGrey);
     fFoot.Move(0, 9000 - kPanelFootHeight, 1440, kPanelFootHeight);
-    lTell.Move(60, 60, 1335, 420);
+    lTell.Move(60, 0, 1335, 420);
     lTell.setBackStyle(0);
     lTell.setForeColor(0xC0C0FF);
-    ckHide.Move(60, 510, 1215, 495);
+    ckHide.Move(60, 450, 1215, 495);
     ckHide.setCaption(QStringLiteral("Hide Pointer On MouseDown"));
     ckHide.setToolTipText(QStringLiteral("Click to enable/disable Hide Pointer On MouseDown"));
     ckHide.setForeColor(kSilver);

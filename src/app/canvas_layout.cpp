@@ -67,8 +67,9 @@ void FrmCanvas::Form_Load()
 void FrmCanvas::Form_Resize()
 {
     if (CanvasLocked) {
-        // Nothing is laid out again, but the help stays inside the window.
+        // Nothing is laid out again, but the helps stay inside the window.
         fitPanelTexts();
+        placeHelpFrame();
         return;
     }
     ++layoutDepth_;
@@ -121,7 +122,7 @@ void FrmCanvas::Form_Resize()
         vWidth.setMax(platform::CLng(PicPaint.Width() - fMax.Width()));
         vHigh.setMax(platform::CLng(PicPaint.Height() - fMax.Height()));
     });
-    Trap([&] { fHelp.Move(fMax.Left() + 240, fMax.Top() + 240); });
+    Trap([&] { placeHelpFrame(); });
     Trap([&] {
         fVal.setHeight(fColors.Top());
         placePanelFoot();
@@ -207,15 +208,17 @@ void FrmCanvas::placePanelFoot()
     // above it the information line while that says something. An empty
     // information line is nothing to read, so it takes no lines from the
     // help. The option keeps its place at the panel's bottom either way.
+    // The first row lies at the foot's top: the help stops at the foot, so
+    // a margin above that row would be room its last line could not use.
     const bool telling = !lTell.Caption().isEmpty();
     const bool option = ckHide.Visible();
     const double tellRow = lTell.Top() + lTell.Height();
-    const double optionRow = kFootGap + ckHide.Height() + kFootOutline + kFootMargin; // with its outline
+    const double optionRow = ckHide.Height() + kFootOutline + kFootMargin; // with its outline
     double height = 0;
     if (option) {
-        height = (telling ? tellRow : 0) + optionRow;
-        ckHide.setTop(height - optionRow + kFootGap);
+        ckHide.setTop(telling ? tellRow + kFootGap : 0);
         Shadow(38).setTop(ckHide.Top() + kFootOutline);
+        height = ckHide.Top() + optionRow;
     } else if (telling) {
         height = tellRow + kFootMargin;
     }

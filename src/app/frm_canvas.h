@@ -27,7 +27,7 @@
 //   panel/control_hints.cpp   the hints and tooltips of the panel's controls under the pointer
 //   panel/mode_help.cpp       the instant help, from the current mode's sheet
 //   panel/bar_hints.cpp       the value-bar labels' hints, from the current mode's sheet
-//   panel/help_panel.cpp      the help labels, the right-click menu, the help frame's text
+//   panel/help_panel.cpp      the help labels, the right-click menu, the help frame's text and place
 //   render/*.cpp              the 3D text, the brush names, the spirals, the gradient fills,
 //                             the brush stamps, the box shapes, the shadow-text preview,
 //                             the font-style cycle
@@ -153,9 +153,9 @@ public:
     // line and the hide-pointer option, under the end of a long instant
     // help. Designed with both; it is as tall as what it shows.
     Frame fFoot{fVal, "fFoot"};
-    static constexpr double kPanelFootHeight = 1185;
-    // Inside the foot: the gap above a row, the outline's offset under the
-    // option and the margin under the last row.
+    static constexpr double kPanelFootHeight = 1125;
+    // Inside the foot: the gap between its rows, the outline's offset under
+    // the option and the margin under the last row.
     static constexpr double kFootGap = 30, kFootOutline = 120, kFootMargin = 60;
     Label lTell{fFoot, "lTell"};
     CheckBox ckHide{fFoot, "ckHide"};
@@ -864,6 +864,9 @@ private:
     // shown over its first line, and the pointer read-outs, each for the
     // current mode.
     void fitPanelTexts();
+    // The help frame at its place in the viewport, as large as designed or
+    // as the client area leaves room for (panel/help_panel.cpp).
+    void placeHelpFrame();
     void vVal1_Act(bool scrolling);
     void applyPenWidth();
     void resetPenWidth();

@@ -528,6 +528,60 @@ TEST_F(CanvasTest, TheInstantHelpFillsItsRoomDownToWhatLiesUnderIt)
     }
 }
 
+// With text left over, the instant help shows every whole line that fits
+// above the control under it, at every window height: what is left under
+// its last line is less than a line, and no line runs under another control
+// (the foot's frame among them, which would hide it). Freehand Spiralz, the
+// start mode, has the longest mode help; heights 468 to 480 give every
+// remainder of the room by the line height, and 532 is a window 700 x 500
+// on screen with its menu bar (a client area 481 pixels high).
+TEST_F(CanvasTest, TheInstantHelpLeavesNoLinesRoomAboveTheControlUnderIt)
+{
+    FrmCanvas& c = f();
+    c.Show();
+    ASSERT_EQ(ModGarvoth::PaintMode, ModGarvoth::FreehandSpiralz);
+    std::vector<int> heights{391, 420, 440, 455, 500, 520, 532, 540, 555};
+    for (int h = 468; h <= 480; ++h)
+        heights.push_back(h);
+    int cut = 0;
+    for (const bool telling : {false, true}) {
+        for (const int height : heights) {
+            const std::string where = "700 x " + std::to_string(height) + (telling ? ", information line" : "");
+            SCOPED_TRACE(where);
+            c.Move(c.Left(), c.Top(), 700 * 15, height * 15);
+            c.pPix_MouseMove(0, 0, 250, 250);
+            c.lTell.setCaption(telling ? QStringLiteral("Keyboard Maximum Control") : QString());
+            QCoreApplication::processEvents();
+            QWidget* client = c.clientWidget();
+            QWidget* help = c.lHelp.widget();
+            const int pitch = lineHeightOf(help);
+            const LabelLines lines = labelLines(c.lHelp);
+            if (lines.shown == lines.text)
+                continue;
+            ++cut;
+            const QRect shown(help->mapTo(client, QPoint()), QSize(help->width(), lines.shown * pitch));
+            QWidget* panel = c.fVal.widget();
+            int under = std::min(client->height(), panel->mapTo(client, QPoint()).y() + panel->height());
+            for (const auto& [control, w] : shownControls(c)) {
+                if (control == &c.lHelp || control == &c.lHelpb || w->isAncestorOf(help))
+                    continue;
+                // A bare hover area (the value bars' hint label) shows nothing.
+                if (auto* l = dynamic_cast<platform::Label*>(control); l && l->Caption().isEmpty() && l->BackStyle() == 0)
+                    continue;
+                const QRect r(w->mapTo(client, QPoint()), w->size());
+                EXPECT_FALSE(r.intersects(shown)) << "a line runs under " << control->Name().toStdString();
+                const bool across = r.left() <= shown.right() && shown.left() <= r.right();
+                if (!dynamic_cast<platform::Container*>(control) && across && r.top() >= shown.top())
+                    under = std::min(under, r.top());
+            }
+            EXPECT_LT(under - (shown.bottom() + 1), pitch)
+                << lines.shown << " of " << lines.text << " lines end at " << shown.bottom() + 1
+                << ", the control under them starts at " << under;
+        }
+    }
+    EXPECT_GT(cut, 20) << "too few heights leave text over";
+}
+
 // The mode's name stays on one line in every mode: a second line would
 // touch the coordinate read-outs right under it.
 TEST_F(CanvasTest, EveryModesNameFitsOnOneLine)

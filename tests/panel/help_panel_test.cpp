@@ -272,6 +272,68 @@ TEST_F(CanvasTest, TheHelpBoxScrollsItsLinesAndCannotBeEdited)
     EXPECT_EQ(box->toPlainText(), QString(panel::HelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+// The help frame keeps its designed place and size wherever the window has
+// room for them; in a window narrower or lower than that it stays inside the
+// client area, its text box (which wraps at its width) and its close button
+// inside it, and the close button still closes it.
+TEST_F(CanvasTest, TheHelpFrameStaysInsideTheWindowWithItsCloseButton)
+{
+    using Size = std::function<void(FrmCanvas&)>;
+    struct Case {
+        const char* name;
+        QSize screen;
+        Size size;
+        bool designed;
+    };
+    const Case cases[] = {
+        {"the start size", {1920, 1080}, [](FrmCanvas&) {}, true},
+        {"the 800 x 600 preset", {1920, 1080}, [](FrmCanvas& c) { c.m8x6_Click(); }, true},
+        {"a 640 x 480 screen", {640, 480}, [](FrmCanvas&) {}, false},
+        {"a window 500 x 300 by hand", {1920, 1080}, [](FrmCanvas& c) { c.Move(c.Left(), c.Top(), 7500, 4500); }, false},
+        // Too narrow for the frame at its place: it moves left over the panel.
+        {"a window 160 x 300 by hand", {1920, 1080}, [](FrmCanvas& c) { c.Move(c.Left(), c.Top(), 2400, 4500); }, false},
+        {"a locked canvas, the window made smaller",
+         {1920, 1080},
+         [](FrmCanvas& c) {
+             c.mLock_Click();
+             c.Move(c.Left(), c.Top(), 9000, 6000);
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        platform::unloadAllForms();
+        ModGarvoth::ResetState();
+        tools::resetToolFields();
+        fake.screen = k.screen;
+        FrmCanvas& c = f();
+        c.Show();
+        k.size(c);
+        c.mHelp_Click();
+        QCoreApplication::processEvents();
+        if (k.designed) {
+            EXPECT_EQ(QRectF(c.fHelp.Left(), c.fHelp.Top(), c.fHelp.Width(), c.fHelp.Height()),
+                      QRectF(1680, 240, 9615, 5295));
+            EXPECT_EQ(QRectF(c.txHelp.Left(), c.txHelp.Top(), c.txHelp.Width(), c.txHelp.Height()),
+                      QRectF(240, 480, 9135, 4575));
+            EXPECT_EQ(QRectF(c.cXhelp.Left(), c.cXhelp.Top(), c.cXhelp.Width(), c.cXhelp.Height()),
+                      QRectF(9120, 60, 255, 255));
+        }
+        QWidget* client = c.clientWidget();
+        const auto inClient = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint()), w->size()); };
+        const QRect frame = inClient(c.fHelp.widget());
+        const QRect box = inClient(c.txHelp.widget());
+        const QRect close = inClient(c.cXhelp.widget());
+        EXPECT_TRUE(client->rect().contains(frame)) << "frame " << frame << " in a client area " << client->rect();
+        EXPECT_TRUE(frame.contains(box)) << "text box " << box << " in the frame " << frame;
+        EXPECT_TRUE(frame.contains(close)) << "close button " << close << " in the frame " << frame;
+        EXPECT_GT(box.width(), 0);
+        EXPECT_FALSE(close.intersects(box));
+        QTest::mouseClick(c.cXhelp.widget(), Qt::LeftButton, Qt::NoModifier, c.cXhelp.widget()->rect().center());
+        EXPECT_FALSE(c.fHelp.Visible()) << "the close button did not close the frame";
+    }
+}
+
 // Through real Qt mouse events: the help label and the bare panel open the
 // menu, a control lying on the panel keeps its right click to itself.
 TEST_F(CanvasTest, ARightClickOnThePanelsOwnControlsOpensNoMenu)
