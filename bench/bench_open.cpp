@@ -70,26 +70,34 @@ int runChild(bool program, int argc, char** argv)
     bench::exitWithFigures({ms});
 }
 
-// Each iteration is one pair; the iteration's time is the program's.
-void Open(benchmark::State& state)
+// Each iteration one pair of fresh processes, the measured one's child and
+// the yardstick's, each after the same pause, the two in turn first; the
+// iteration's time is the measured one's. The medians and their ratio go
+// into the counters named.
+void pairsInTurn(benchmark::State& state, const std::vector<std::string>& measured,
+                 const std::vector<std::string>& yardstick, const char* measuredName, const char* yardstickName)
 {
-    std::vector<double> program, reader;
+    std::vector<double> m, y;
     for (auto _ : state) {
-        const bool programFirst = program.size() % 2 == 0;
-        for (const bool isProgram : {programFirst, !programFirst}) {
+        const bool measuredFirst = m.size() % 2 == 0;
+        for (const bool isMeasured : {measuredFirst, !measuredFirst}) {
             bench::settleMemory();
-            const std::vector<double> f =
-                bench::childFigures(state, {g_self, "--child", isProgram ? "program" : "reader"}, 1);
+            const std::vector<double> f = bench::childFigures(state, isMeasured ? measured : yardstick, 1);
             if (f.empty())
                 return;
-            (isProgram ? program : reader).push_back(f[0]);
+            (isMeasured ? m : y).push_back(f[0]);
         }
-        state.SetIterationTime(program.back() / 1000.0);
+        state.SetIterationTime(m.back() / 1000.0);
     }
-    const double p = bench::median(program), r = bench::median(reader);
-    state.counters["program_ms"] = p;
-    state.counters["reader_ms"] = r;
-    state.counters["ratio"] = r > 0 ? p / r : 0;
+    const double a = bench::median(m), b = bench::median(y);
+    state.counters[measuredName] = a;
+    state.counters[yardstickName] = b;
+    state.counters["ratio"] = b > 0 ? a / b : 0;
+}
+
+void Open(benchmark::State& state)
+{
+    pairsInTurn(state, {g_self, "--child", "program"}, {g_self, "--child", "reader"}, "program_ms", "reader_ms");
     state.SetLabel("8000 x 6000 BMP dropped on the canvas (repaint included) beside QImageReader, fresh processes, "
                    "medians; ratio = program / reader");
 }
@@ -137,27 +145,12 @@ int runWholeWriteChild(bool reused)
     bench::exitWithFigures({ms});
 }
 
-// Pairs in fresh processes, each after the same pause; the iteration's time
-// is the reused buffer's.
+// Pairs in fresh processes, as Open's; the iteration's time is the reused
+// buffer's.
 void ColdWholeWrite(benchmark::State& state)
 {
-    std::vector<double> fresh, reused;
-    for (auto _ : state) {
-        const bool reusedFirst = reused.size() % 2 == 0;
-        for (const bool isReused : {reusedFirst, !reusedFirst}) {
-            bench::settleMemory();
-            const std::vector<double> f =
-                bench::childFigures(state, {g_self, "--child", "whole-write", isReused ? "reused" : "fresh"}, 1);
-            if (f.empty())
-                return;
-            (isReused ? reused : fresh).push_back(f[0]);
-        }
-        state.SetIterationTime(reused.back() / 1000.0);
-    }
-    const double r = bench::median(reused), f = bench::median(fresh);
-    state.counters["reused_ms"] = r;
-    state.counters["fresh_ms"] = f;
-    state.counters["ratio"] = f > 0 ? r / f : 0;
+    pairsInTurn(state, {g_self, "--child", "whole-write", "reused"}, {g_self, "--child", "whole-write", "fresh"},
+                "reused_ms", "fresh_ms");
     state.SetLabel("8000 x 6000 buffer taken and written whole, kept after a stroke on it blank beside new, fresh "
                    "processes, medians; ratio = reused / new");
 }

@@ -9,7 +9,6 @@
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -45,16 +44,28 @@ TEST(Form, AssigningASizeRunsResizeCompletelyBeforeItReturns)
     EXPECT_EQ(form.ScaleHeight(), 4000 - platform::Form::kCaptionTwips - platform::Form::kMenuBarTwips);
 }
 
+namespace {
+// The fake services with a 640 x 480 screen, for as long as it lives.
+struct SmallScreen {
+    SmallScreen()
+    {
+        fake.screen = QSize(640, 480);
+        platform::setServices(&fake);
+    }
+    ~SmallScreen() { platform::setServices(nullptr); }
+    SmallScreen(const SmallScreen&) = delete;
+    SmallScreen& operator=(const SmallScreen&) = delete;
+    FakeServices fake;
+};
+} // namespace
+
 // A layout that asks for more than the work area every time it runs (as a
 // window that follows a large picture does): each way its size can change
 // ends at the work area's size, the last layout run at that size, after a
 // few layouts at most and no deeper nesting than the layout's own two sizes.
 TEST(Form, ALayoutAskingForMoreThanTheWorkAreaEndsThereWithNoLoop)
 {
-    FakeServices fake;
-    fake.screen = QSize(640, 480);
-    platform::setServices(&fake);
-    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    const SmallScreen screen;
     platform::Form form(QStringLiteral("host"), true);
     int layouts = 0, depth = 0, deepest = 0;
     QSizeF lastLaidOut;
@@ -97,10 +108,7 @@ TEST(Form, ALayoutAskingForMoreThanTheWorkAreaEndsThereWithNoLoop)
 // and then moved, and Left and Top say so.
 TEST(Form, AWindowPlacedBeforeItOpensOpensWhereItFits)
 {
-    FakeServices fake;
-    fake.screen = QSize(640, 480);
-    platform::setServices(&fake);
-    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    const SmallScreen screen;
     {
         // The window system's frame is known once a first window has shown,
         // as the main window does before the others open.

@@ -31,12 +31,8 @@ cd "$work"
 "$program" &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-win=""
-for _ in $(seq 1 50); do
-    win=$(xdotool search --onlyvisible --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.2
-done
+window_named "Brindlewick Pro"
+win=$found
 [ -n "$win" ] || { echo "no main window"; exit 1; }
 settle "$win"
 

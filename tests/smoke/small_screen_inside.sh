@@ -24,12 +24,8 @@ window_named "Optimize Display..."
 sleep 0.5
 xdotool windowactivate --sync "$found" 2>/dev/null || true
 xdotool key Return
-win=""
-for _ in $(seq 1 50); do
-    win=$(xdotool search --onlyvisible --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
-    [ -n "$win" ] && break
-    sleep 0.2
-done
+window_named "Brindlewick Pro"
+win=$found
 [ -n "$win" ] || { echo "$size: no main window"; exit 1; }
 
 settle "$win"
