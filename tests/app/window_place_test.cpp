@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <deque>
 #include <functional>
 #include <map>
@@ -269,6 +271,11 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
                                                   << frame.width() << " x " << frame.height();
             };
             onArea("shown");
+            // Under X, with SCREENSHOT set to a folder, each window as it
+            // opened: walk-<window>-<screen width>.png.
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("SCREENSHOT"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QStringLiteral("%1/walk-%2-%3.png").arg(qEnvironmentVariable("SCREENSHOT"), name).arg(screen.width()));
             const QSize size = w->window()->size();
             w->window()->resize(size / 2);
             onArea("made smaller by the user");
