@@ -7,9 +7,11 @@ probe=$2
 start_program "$program"
 find_canvas
 
-# Freehand Pencil, the first item of the first submenu; pick waits for the
-# menu to open and to close, so no stroke goes to a closing menu.
-pick 0 0
+# Single Line, the first item of the second submenu, which draws in the
+# colour as it stands (a mode that steps the rainbow colour at every part of
+# a stroke may pass through black); pick waits for the menu to open and to
+# close, so no stroke goes to a closing menu.
+pick 1 0
 
 stroke() {
     xdotool mousemove "$1" "$2" mousedown 1
