@@ -340,7 +340,7 @@ void Form::applyGeometry()
     applying_ = false;
 }
 
-void Form::runResize()
+void Form::runResize(bool fitAfter)
 {
     const double wasW = width_, wasH = height_;
     {
@@ -353,8 +353,14 @@ void Form::runResize()
     // run the layout again from inside itself, which may ask again, without
     // end. The outermost layout of a window on show that changed its size
     // fits it, once.
-    if (layouts_ == 0 && !holding_ && window_->isVisible() && (width_ != wasW || height_ != wasH))
+    if (layouts_ == 0 && !holding_ && window_->isVisible() && (fitAfter || width_ != wasW || height_ != wasH))
         placeFrame(framePlace());
+}
+
+QSizeF Form::mostAsked()
+{
+    constexpr double any = std::numeric_limits<double>::max();
+    return holding_ ? LargestSize() : QSizeF(any, any);
 }
 
 void Form::holdingLayout()
@@ -369,11 +375,8 @@ void Form::setOuterSize(double& field, double v)
 {
     if (v < 0)
         raise(err::InvalidPropertyValue);
-    // The layout after a fit: what it asks for is held to the work area.
-    if (holding_) {
-        const QSizeF most = LargestSize();
-        v = std::min(v, &field == &width_ ? most.width() : most.height());
-    }
+    const QSizeF most = mostAsked();
+    v = std::min(v, &field == &width_ ? most.width() : most.height());
     if (v == field)
         return;
     field = v;
@@ -550,11 +553,9 @@ void Form::Move(double left, double top, double width, double height)
         raise(err::InvalidPropertyValue);
     left_ = left;
     top_ = top;
-    if (holding_) {
-        const QSizeF most = LargestSize();
-        width = std::min(width, most.width());
-        height = std::min(height, most.height());
-    }
+    const QSizeF most = mostAsked();
+    width = std::min(width, most.width());
+    height = std::min(height, most.height());
     const bool sized = width != width_ || height != height_;
     width_ = width;
     height_ = height;
@@ -686,13 +687,9 @@ void Form::userResized(int clientW, int clientH)
         return; // our own size arriving late from the window system
     width_ = clientW * kTwipsPerPixel + allowanceW();
     height_ = clientH * kTwipsPerPixel + allowanceH();
-    AtEventBoundary({&name_, "Resize"}, [&] {
-        runResize();
-        // Dragged past the work area, it is held there as a size of the
-        // code's would be.
-        if (layouts_ == 0 && !holding_ && window_->isVisible())
-            placeFrame(framePlace());
-    });
+    // Dragged past the work area, it is held there as a size of the code's
+    // would be.
+    AtEventBoundary({&name_, "Resize"}, [&] { runResize(true); });
 }
 
 void Form::userMoved()

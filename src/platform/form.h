@@ -155,8 +155,12 @@ private:
     QPoint framePlace();
     void watchFrame();
     // Runs Resize. The outermost layout of a window on show that changed its
-    // size then fits the window to the work area, once.
-    void runResize();
+    // size (or any, with `fitAfter`) then fits the window to the work area,
+    // once.
+    void runResize(bool fitAfter = false);
+    // The largest size a layout may ask for: in the layout after a fit, what
+    // fits the work area; otherwise any.
+    QSizeF mostAsked();
     // Resize after the window was made smaller to fit: a size it asks for
     // meanwhile is held to the work area, so it ends there with no loop.
     void holdingLayout();

@@ -88,14 +88,14 @@ std::set<QString> shownNames()
     return names;
 }
 
-void menuLeaves(const QList<QAction*>& actions, const QStringList& path, std::vector<QStringList>& out)
+void actionLeaves(const QList<QAction*>& actions, const QStringList& path, std::vector<QStringList>& out)
 {
     for (QAction* a : actions) {
         if (a->isSeparator())
             continue;
         const QStringList here = path + QStringList{a->text()};
         if (a->menu())
-            menuLeaves(a->menu()->actions(), here, out);
+            actionLeaves(a->menu()->actions(), here, out);
         else
             out.push_back(here);
     }
@@ -216,7 +216,7 @@ protected:
                     steps.push_back({name, {}, key});
             std::vector<QStringList> leaves;
             if (form->menuBar())
-                menuLeaves(form->menuBar()->actions(), {}, leaves);
+                actionLeaves(form->menuBar()->actions(), {}, leaves);
             for (const QStringList& path : leaves)
                 steps.push_back({name, path});
             for (const Step& s : steps) {
