@@ -163,7 +163,10 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& 
 
 ScreenArea screenHolding(const QRect& frame)
 {
-    const std::vector<ScreenArea> areas = services().screenAreas();
+    // A screen of no size (one being unplugged, say) holds no window.
+    std::vector<ScreenArea> areas = services().screenAreas();
+    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const ScreenArea& a) { return a.screen.isEmpty(); }),
+                areas.end());
     if (areas.empty())
         return {};
     if (frame.isEmpty())

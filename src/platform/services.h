@@ -82,8 +82,9 @@ public:
 
 Services& services();
 // The screen that holds the largest part of `frame`, or the screen nearest
-// to it when it is on none; the primary screen for an empty rectangle. Empty
-// rectangles when there is no screen at all.
+// to it when it is on none; the primary screen for an empty rectangle. A
+// screen of no size is never chosen. Empty rectangles when there is no
+// screen at all.
 ScreenArea screenHolding(const QRect& frame);
 
 // Installs another implementation; the caller keeps ownership. nullptr restores the real one.

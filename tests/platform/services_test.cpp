@@ -52,12 +52,13 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle)
 }
 
 // A window belongs to the screen that holds the largest part of its frame,
-// or to the nearest screen when it lies on none.
+// or to the nearest screen when it lies on none; never to a screen of no
+// size (one going away), though it be the nearest.
 TEST(Screens, AFrameBelongsToTheScreenHoldingMostOfIt)
 {
     FakeServices fake;
-    const QRect left(0, 0, 800, 600), right(800, 100, 1024, 768);
-    fake.screens = {{left, left.adjusted(0, 0, 0, -30)}, {right, right.adjusted(0, 20, 0, 0)}};
+    const QRect left(0, 0, 800, 600), right(800, 100, 1024, 768), gone(2100, 1000, 0, 0);
+    fake.screens = {{left, left.adjusted(0, 0, 0, -30)}, {right, right.adjusted(0, 20, 0, 0)}, {gone, gone}};
     platform::setServices(&fake);
     const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
     struct Case {
