@@ -5,11 +5,13 @@
 // the outer size less a fixed frame allowance.
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/services.h"
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
+#include <QTimer>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
@@ -30,6 +32,36 @@ constexpr int SystemDefault = 0; // where the window system puts it
 constexpr int CenterOwner = 1;   // centred over the main window
 constexpr int CenterScreen = 2;
 } // namespace StartUpPosition
+
+// A window's border (BorderStyle): none, no caption bar and no frame;
+// any other value keeps the window system's frame.
+namespace FormBorderStyle {
+constexpr int None = 0;
+constexpr int Sizable = 2;
+} // namespace FormBorderStyle
+
+// The margins of the frame the window system draws round a window, as last
+// seen round it while shown. Reads change nothing; only observe() takes new
+// margins in.
+class FrameMargins {
+public:
+    // Seen round the shown window. None counts as seen once the window is
+    // exposed (no window manager, or no border), or every later move would
+    // wait for a frame that never comes.
+    bool known() const { return known_; }
+    // The margins, or until they are known the best guess: those of the last
+    // framed window seen (all are framed alike), none without a border.
+    QMargins get(bool border) const;
+    // Takes in the margins the window system shows round `w` now (only a
+    // shown window has a frame); true when they changed.
+    bool observe(const QWindow* w, bool border);
+    // The border changed: the frame is to be seen again.
+    void forget() { known_ = false; }
+
+private:
+    QMargins m_;
+    bool known_ = false;
+};
 
 class Form : public Container {
 public:
@@ -52,6 +84,13 @@ public:
     QMainWindow* window() const;
     QMenuBar* menuBar() const;
 
+    // Every change of the size or the place (these setters, Move, showing,
+    // the user's resize or move, a frame the window system adds) is one
+    // change: Resize runs for each new size, nested, before the change
+    // returns; then the window is fitted once to the work area of the
+    // screen it is to be on (one more layout, held to that area, when that
+    // made it smaller) and the window system is asked once, for the size
+    // and the place together.
     double Width() const { return width_; }
     double Height() const { return height_; }
     double Left() const { return left_; }
@@ -65,13 +104,19 @@ public:
     double ScaleWidth() const;
     double ScaleHeight() const;
     // The largest outer Width and Height (twips) that keep the window's frame
-    // on the work area of the screen it is on, or is about to open on.
+    // on the work area of the screen it is to be on: the one it is on, or,
+    // before it opens and while it opens, the one it opens on.
     QSizeF LargestSize();
+    // The screen the window is on, or is to open on.
+    platform::ScreenArea screen() const;
+    // The least outer Width (twips) whose caption bar has room for the
+    // window system's icon and buttons, the close box among them.
+    double LeastWidth() const;
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
-    // BorderStyle::None: no caption bar and no frame, the whole outer size is
-    // client area; any other value keeps the window system's frame.
+    // FormBorderStyle::None: no caption bar and no frame, the whole outer
+    // size is client area; any other value keeps the window system's frame.
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
     Colour BackColor() const { return backColor_; }
@@ -113,11 +158,12 @@ public:
     // Mouse events over the bare window background.
     std::function<void(int, int, float, float)> MouseDown, MouseMove, MouseUp;
 
-    // For the kit: a user's resize of the client area to this many pixels.
+    // For the kit: the window system resized the client area to this many
+    // pixels (the user, or the window manager).
     void userResized(int clientW, int clientH);
-    // The window was moved (by the user or the window system).
+    // The window system moved the window (the user, or the window manager).
     void userMoved();
-    // The window system may have framed the window since it was placed.
+    // The window system may have framed the window, or framed it anew.
     void frameMayHaveChanged();
     // A window with a border on show that no frame has been seen round yet.
     bool mayBeFramedLate() const;
@@ -125,49 +171,64 @@ public:
     void keyEvent(bool press, int code, int shift);
 
 private:
-    void applyGeometry();
-    // The menu bar's height in pixels, 0 without one.
-    int menuHeight() const;
-    void placeForFirstShowing();
-    // Left and Top place the outer frame: the client area goes inside it by
-    // the frame's extents. The frame stays on the work area (see
-    // fitWorkArea). When that makes the window smaller, Resize runs (unless
-    // `layout` is false) and the result is true.
-    bool placeFrame(QPoint frameTopLeft, bool layout = true);
-    // A window is made no larger than the area (see areaHolding) of the
-    // screen that holds its frame at `frameAt`: the model takes the size the
-    // window can have, as after a user's resize, but not while a layout of
-    // the window runs (see runResize). `frameAt` is moved so that the
-    // frame's top-left, and as much of the frame as fits, is on it. True
-    // when the size changed; Resize is the caller's.
-    bool fitWorkArea(QPoint& frameAt);
-    // The work area of the screen that holds most of `frame`; for a window
-    // without a border, the whole screen.
-    QRect areaHolding(const QRect& frame);
-    // The largest client area (pixels) whose frame fits `area`.
-    QSize largestClient(const QRect& area);
-    QSize outerSize();
-    // Where the frame is, or where it will be when the window first opens.
-    QRect frameRect();
-    // Where a window that opens centred puts its frame.
-    QRect centredFrame();
-    QMargins frameExtents();
-    QPoint framePlace();
-    void watchFrame();
-    // Runs Resize. The outermost layout of a window on show that changed its
-    // size (or any, with `fitAfter`) then fits the window to the work area,
-    // once.
-    void runResize(bool fitAfter = false);
-    // The largest size a layout may ask for: in the layout after a fit, what
-    // fits the work area; otherwise any.
-    QSizeF mostAsked();
-    // Resize after the window was made smaller to fit: a size it asks for
-    // meanwhile is held to the work area, so it ends there with no loop.
+    // ---- geometry (form_geometry.cpp)
+    // What began a change: the code, the user through the window system, or
+    // the window system's frame round the window.
+    enum class Cause { Code, User, Frame };
+    // Runs `body` as a change of the window's geometry: the outermost change
+    // ends by settling the window (settle), once.
+    void change(Cause cause, const std::function<void()>& body);
+    // The end of the outermost change: one fit, one held layout if the fit
+    // made the window smaller, the place, then one request to the window
+    // system, and the window shown or hidden as Visible says.
+    void settle();
+    // Runs Resize, counting the layouts running.
+    void runResize();
+    // The layout after a fit: a size it asks for is held to the work area,
+    // so a layout that keeps asking for more ends there, with no loop.
     void holdingLayout();
     void setOuterSize(double& field, double v);
+    // Outer pixels from the model: the client area, the menu bar and the
+    // frame's margins.
+    QSize outerPixels() const;
+    QSize clientPixels() const;
+    // Where the frame is to be: at Left and Top, or where the window opens
+    // when it has not opened yet.
+    QRect intendedFrame() const;
+    // Where a window that opens centred puts its frame.
+    QRect centredFrame(QSize outer) const;
+    bool opensCentred() const;
+    // The work area of the screen holding most of `frame`; for a window
+    // without a border, the whole screen.
+    QRect areaHolding(const QRect& frame) const;
+    // The largest client area (pixels) whose frame fits `area`.
+    QSize largestClient(const QRect& area) const;
+    // Makes the client area no larger than `area` allows; true if it did.
+    bool fitSize(const QRect& area);
+    // Asks the window system for the model's size and place, once, if the
+    // window does not have them already.
+    void applyGeometry();
+    QMargins margins() const { return frame_.get(borderStyle_ != FormBorderStyle::None); }
+    // The frame's top-left as the window system has it now.
+    QPoint framePlace() const;
+    // Takes in the frame round the shown window; a frame that came or
+    // changed since the window was placed places it again at Left and Top.
+    void observeFrame();
+    void watchFrame();
+    // After a request to the window system: its answers come; once they have,
+    // what the window system did is checked (checkAnswer).
+    void awaitAnswer();
+    void checkAnswer();
+    // Where the window is now is what a request still awaiting its answers
+    // asked for: its place, its size, or both.
+    bool answering(bool place, bool size) const;
+    // A pointer button is held: the user may be dragging the window's frame.
+    static bool pointerHeld();
     void applyOwner();
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
+    // The menu bar's height in pixels, 0 without one.
+    int menuHeight() const;
 
     QString name_;
     FormWindow* window_;
@@ -176,28 +237,51 @@ private:
     QString caption_;
     Colour backColor_ = kSysButtonFace;
     bool visible_ = false;
-    bool shownOnce_ = false;
-    bool placedByCode_ = false;
     int startUpPosition_ = StartUpPosition::CenterOwner;
-    // The extents of this window's frame, once the window system has shown
-    // them; until then those of the last framed window seen.
-    QMargins frame_;
-    bool frameKnown_ = false;
-    // Margins were seen round the window once; and, margins of none taken
-    // as known, the first real ones have just come.
-    bool framed_ = false;
-    bool lateFrame_ = false;
-    // A place asked for before the frame was known: checked once it is.
-    std::optional<QPoint> pendingFrame_;
-    QPointer<QWindow> watched_;
     bool keyPreview_ = false;
-    int borderStyle_ = 2;
-    bool applying_ = false;
-    // How many layouts (Resize) of this window are running, nested.
-    int layouts_ = 0;
-    bool holding_ = false;
+    int borderStyle_ = FormBorderStyle::Sizable;
     Form* owner_ = nullptr;
     bool retired_ = false;
+    FrameMargins frame_;
+    QPointer<QWindow> watched_;
+
+    // What steers the geometry, read and written by the changes
+    // (form_geometry.cpp).
+    struct GeometryState {
+        int changes = 0; // changes running, nested
+        int layouts = 0; // layouts (Resize) running, nested
+        bool holding = false; // in the layout after a fit
+        Cause cause = Cause::Code; // of the outermost change
+        bool placeAsked = false; // the code asked for a place in this change
+        bool shownOnce = false;
+        bool opening = false; // the first showing is under way
+        bool placedByCode = false; // Left or Top set before the first showing
+        bool placeGiven = false; // Left, Top or Move ever set
+        // The place is the window system's choice: a window that opens where
+        // the system puts it, until it has.
+        bool placeFromSystem = false;
+        // The user left the frame partly off the work area: a later layout
+        // does not pull it back unless the window outgrew the area.
+        bool userOffArea = false;
+        // Our own request is going out: what Qt tells meanwhile is ours.
+        bool applying = false;
+        // A request is out and its answers are awaited; and the one
+        // correction a check may make is made.
+        bool awaiting = false;
+        bool corrected = false;
+        // What was last asked of the window system: the client area; and
+        // the requests whose answers are awaited.
+        QRect asked;
+        std::vector<QRect> recent;
+        // The margins the last request was worked out with.
+        QMargins marginsUsed;
+        bool marginsSure = false;
+        // A request put off until the user lets go of a drag.
+        bool deferred = false;
+    } g_;
+    QTimer* answerTimer_ = nullptr;
+    QTimer* dragTimer_ = nullptr;
+    double answerSince_ = 0;
 };
 
 // The program's main window, over which the other windows open.

@@ -1,0 +1,41 @@
+#pragma once
+// The Qt window of a form: it reports what the window system does to it and
+// never closes on its own.
+#include "platform/errors.h"
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+namespace platform {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form& f) : form_(f) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        if (QWidget* c = centralWidget())
+            form_.userResized(c->width(), c->height());
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QMainWindow::moveEvent(e);
+        form_.userMoved();
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The form decides; the window itself never closes on its own.
+        e->ignore();
+        AtEventBoundary({&form_.Name(), "Unload"}, [&] { form_.userClosing(); });
+    }
+
+private:
+    Form& form_;
+};
+
+} // namespace platform
