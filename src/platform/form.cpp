@@ -80,10 +80,15 @@ private:
 };
 
 #if BRINDLEWICK_XCB_EVENTS
-// Under X a window manager may frame a shown window later, with nothing
-// that Qt turns into an event of the window: its reparenting, the frame's
-// extents published, the synthetic configure it sends. A window that may
-// still get a frame is told after Qt has taken such an event in.
+// Under X a window manager may make a shown window's frame known after
+// the window's Expose, by events that Qt turns into nothing the window
+// sees: _NET_FRAME_EXTENTS published later, nothing else changing (a
+// PropertyNotify; a frame drawn round the window, not a window round it,
+// is known from this alone), or a frame window of the window's size grown
+// round it later (the window moves inside it, staying put on the screen:
+// a ConfigureNotify, no Move). A reparenting needs none of this: the
+// window is mapped afresh in its frame, and exposed there. A window that
+// may still get a frame is told after Qt has taken such an event in.
 class LateFrameWatch : public QAbstractNativeEventFilter {
 public:
     static void install()
