@@ -72,10 +72,15 @@ private:
 };
 
 #if BRINDLEWICK_XCB
-// A window manager may put a frame round a shown window without unmapping
-// it: the frame's extents published as a property some time after the
-// window was mapped. Qt turns that into no event of the window, so a window
-// that may still get a frame is told after Qt has taken in such an event.
+// Under X a window manager may make a shown window's frame known after the
+// window's Expose, by events that Qt turns into nothing the window sees:
+// _NET_FRAME_EXTENTS published later, nothing else changing (a
+// PropertyNotify; a frame drawn round the window, not a window round it, is
+// known from this alone), or a frame window of the window's size grown
+// round it later (the window moves inside it, staying put on the screen: a
+// ConfigureNotify, no Move). A reparenting needs none of this: the window
+// is mapped afresh in its frame, and exposed there. A window that may still
+// get a frame is told after Qt has taken such an event in.
 class LateFrameWatch : public QAbstractNativeEventFilter {
 public:
     static void install()
@@ -93,7 +98,6 @@ public:
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         xcb_window_t window = XCB_NONE;
         switch (e->response_type & ~0x80) {
-        case XCB_REPARENT_NOTIFY: window = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window; break;
         case XCB_CONFIGURE_NOTIFY: window = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window; break;
         case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window; break;
         default: return false;

@@ -1,5 +1,6 @@
 #pragma once
 // Readable Qt values in test failure messages.
+#include <QMargins>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -19,3 +20,7 @@ inline std::ostream& operator<<(std::ostream& os, const QRectF& r)
 inline std::ostream& operator<<(std::ostream& os, const QRect& r) { return os << QRectF(r); }
 inline std::ostream& operator<<(std::ostream& os, const QSize& s) { return os << s.width() << " x " << s.height(); }
 inline std::ostream& operator<<(std::ostream& os, const QSizeF& s) { return os << s.width() << " x " << s.height(); }
+inline std::ostream& operator<<(std::ostream& os, const QMargins& m)
+{
+    return os << "margins " << m.left() << ", " << m.top() << ", " << m.right() << ", " << m.bottom();
+}
