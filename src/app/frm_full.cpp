@@ -54,11 +54,13 @@ void FrmFull::Form_Load()
     platform::Trap([&] {
         FrmCanvas& c = frmCanvas();
         FullPenWidth = static_cast<std::uint8_t>(c.vPencil.Value());
-        const QSize screen = platform::services().screenPixels();
-        Move(0, 0, screen.width() * platform::kTwipsPerPixel, screen.height() * platform::kTwipsPerPixel);
+        // The whole screen the main window is on.
+        const QRect screen = c.screen().screen;
+        Move(screen.x() * platform::kTwipsPerPixel, screen.y() * platform::kTwipsPerPixel,
+             screen.width() * platform::kTwipsPerPixel, screen.height() * platform::kTwipsPerPixel);
         // Placed by code: the first showing keeps it at the screen's corner.
-        setLeft(0);
-        setTop(0);
+        setLeft(Left());
+        setTop(Top());
         pPix.setBackColor(c.pPix.BackColor());
         pPix.Move(kMargin, kMargin, Width() - 2 * kMargin, Height() - 2 * kMargin);
         PicUndo.setBackColor(pPix.BackColor());

@@ -35,12 +35,16 @@ void FrmLO::Form_Resize()
         pLO.setWidth(std::max(1.0, std::floor(pLO.Width() * scale / 15)) * 15);
         pLO.setHeight(std::max(1.0, std::floor(pLO.Height() * scale / 15)) * 15);
     }
-    // The window always follows the picture: a size the user drags is put back.
+    // The window always follows the picture: a size the user drags is put
+    // back. A very narrow picture still leaves room for the caption bar's
+    // close box.
     pLO.Move(120, 120);
-    setWidth(pLO.Width() + 420);
+    setWidth(std::max(pLO.Width() + 420, LeastWidth()));
     setHeight(pLO.Height() + 640);
     iLO.Move(0, 0, pLO.Width(), pLO.Height());
-    shLO.Move(240, 240, pLO.Width() - 120, pLO.Height() - 120);
+    // A picture narrower than the shadow's offset has no shadow, rather
+    // than a shape of negative size that ended the layout.
+    shLO.Move(240, 240, std::max(0.0, pLO.Width() - 120), std::max(0.0, pLO.Height() - 120));
     iLO.setPicture(frmCanvas().PicPaint.Image());
 }
 

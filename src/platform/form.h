@@ -209,8 +209,13 @@ private:
     // window does not have them already.
     void applyGeometry();
     QMargins margins() const { return frame_.get(borderStyle_ != FormBorderStyle::None); }
-    // The frame's top-left as the window system has it now.
+    // The client area as the window system has it now, and the frame's
+    // top-left.
+    QRect systemGeometry() const;
     QPoint framePlace() const;
+    // Tells the widget where the window system has the window, when Qt
+    // did not.
+    void syncWidget();
     // Takes in the frame round the shown window; a frame that came or
     // changed since the window was placed places it again at Left and Top.
     void observeFrame();

@@ -9,6 +9,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTimer>
@@ -222,10 +224,19 @@ double Form::LeastWidth() const
     return (4 * button + 24) * kTwipsPerPixel + allowanceW();
 }
 
+QRect Form::systemGeometry() const
+{
+    // Qt's window holds the window system's last word; the widget may not
+    // have heard it (Qt tells no move when the place is the one it last
+    // reported, even if a request went elsewhere meanwhile).
+    const QWindow* w = window_->windowHandle();
+    return w && w->isVisible() ? w->geometry() : window_->geometry();
+}
+
 QPoint Form::framePlace() const
 {
     const QMargins m = margins();
-    return window_->geometry().topLeft() - QPoint(m.left(), m.top());
+    return systemGeometry().topLeft() - QPoint(m.left(), m.top());
 }
 
 // ---- changes
@@ -312,10 +323,10 @@ void Form::settle()
             holdingLayout();
         frame = intendedFrame();
         // A place the code asked for, a window that outgrew the area or was
-        // resized by the user, and a window that opens: on the area as far
-        // as it fits. A window the user left partly off the area stays
-        // there through its own later layouts.
-        const bool pull = g_.placeAsked || fitted || opening || g_.cause == Cause::User || !g_.userOffArea;
+        // resized by the user, and a window opening for the first time: on
+        // the area as far as it fits. A window the user left partly off the
+        // area stays there through its own later layouts and showings.
+        const bool pull = g_.placeAsked || fitted || !g_.shownOnce || g_.cause == Cause::User || !g_.userOffArea;
         if (pull && !g_.placeFromSystem) {
             QPoint at = frame.topLeft();
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
@@ -377,22 +388,25 @@ void Form::applyGeometry()
                                                  startUpPosition_ == StartUpPosition::SystemDefault);
     if (sizeOnly)
         g_.placeFromSystem = true;
-    const bool same = sizeOnly ? window_->size() == size : window_->geometry() == want;
-    if (!same) {
+    const QRect was = systemGeometry();
+    const QRect asked = sizeOnly ? QRect(was.topLeft(), size) : want;
+    if (was != asked) {
         g_.applying = true;
-        if (sizeOnly)
-            window_->resize(size);
-        else
-            window_->setGeometry(want);
+        window_->setGeometry(asked);
+        // A widget that did not hear where the window went thinks it is
+        // there already and asks nothing: the window is asked itself.
+        QWindow* w = window_->windowHandle();
+        if (onShow && w && w->geometry() != asked)
+            w->setGeometry(asked);
         g_.applying = false;
         if (onShow) {
             if (g_.recent.size() >= 8)
                 g_.recent.erase(g_.recent.begin());
-            g_.recent.push_back(window_->geometry());
+            g_.recent.push_back(asked);
             awaitAnswer();
         }
     }
-    g_.asked = sizeOnly ? QRect(window_->geometry().topLeft(), size) : want;
+    g_.asked = asked;
     g_.marginsUsed = m;
 }
 
@@ -492,10 +506,6 @@ void Form::setVisible(bool v)
             // The first showing lays the window out, measured on the screen
             // it opens on; the end of the change places it by its final size.
             runResize();
-        } else if (v && !shown) {
-            // Asked for again: a window system may otherwise place a window
-            // that comes back anew, away from where it was left.
-            g_.placeAsked = true;
         }
     });
 }
@@ -506,7 +516,7 @@ bool Form::answering(bool place, bool size) const
 {
     if (!g_.awaiting)
         return false;
-    const QRect now = window_->geometry();
+    const QRect now = systemGeometry();
     return std::any_of(g_.recent.begin(), g_.recent.end(), [&](const QRect& r) {
         return (!place || r.topLeft() == now.topLeft()) && (!size || r.size() == now.size());
     });
@@ -623,7 +633,8 @@ void Form::checkAnswer()
         answerTimer_->start(kAnswerQuietMs);
         return;
     }
-    const QRect now = window_->geometry();
+    syncWidget();
+    const QRect now = systemGeometry();
     const bool stale = answering(true, true);
     g_.awaiting = false;
     g_.recent.clear();
@@ -660,6 +671,23 @@ void Form::checkAnswer()
     g_.userOffArea = !areaHolding(frame).contains(frame);
     if (g_.userOffArea && again)
         AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { g_.placeAsked = true; }); });
+}
+
+void Form::syncWidget()
+{
+    QWindow* w = window_->windowHandle();
+    if (!w || !w->isVisible())
+        return;
+    // What Qt itself sends its window when the window system moves it.
+    const QRect widget = window_->geometry(), now = w->geometry();
+    if (now.size() != widget.size()) {
+        QResizeEvent e(now.size(), widget.size());
+        QCoreApplication::sendEvent(w, &e);
+    }
+    if (now.topLeft() != widget.topLeft()) {
+        QMoveEvent e(now.topLeft(), widget.topLeft());
+        QCoreApplication::sendEvent(w, &e);
+    }
 }
 
 bool Form::pointerHeld()

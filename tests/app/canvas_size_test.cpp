@@ -1,7 +1,9 @@
 #include "app/frm_lo.h"
 #include "support/canvas_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <cstdlib>
 
@@ -92,6 +94,45 @@ TEST_F(CanvasTest, TheOverviewShowsTheCanvasAtAThirdInAWindowThatFollowsIt)
     EXPECT_FALSE(frmLOSlot().loaded()) << "closing unloads it";
 }
 
+namespace {
+// The overview of a canvas of `canvas` pixels lies on `area` and shows the
+// whole canvas: at a third when that fits, otherwise as large as fits, in
+// the canvas's proportions to the pixel; the window follows its picture.
+void expectOverviewFits(FrmLO& lo, QSize canvas, const QRect& area, const char* when)
+{
+    const QSize third(canvas.width() / 3, canvas.height() / 3);
+    const QRect frame = lo.window()->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                      << frame.height();
+    const QSize pic(qRound(lo.pLO.Width() / 15), qRound(lo.pLO.Height() / 15));
+    if (third.width() * 15 + 420 <= lo.LargestSize().width() && third.height() * 15 + 640 <= lo.LargestSize().height()) {
+        EXPECT_EQ(pic, third) << when;
+    } else {
+        // In proportion to the pixel, and one more pixel would not fit.
+        EXPECT_LE(std::abs(pic.width() * canvas.height() - pic.height() * canvas.width()),
+                  std::max(canvas.width(), canvas.height()))
+            << when << ": " << pic.width() << " x " << pic.height();
+        EXPECT_TRUE((pic.width() + 1) * 15 + 420 > lo.LargestSize().width() ||
+                    (pic.height() + 1) * 15 + 640 > lo.LargestSize().height())
+            << when;
+    }
+    EXPECT_EQ(lo.Width(), std::max(lo.pLO.Width() + 420, lo.LeastWidth())) << when;
+    EXPECT_EQ(lo.Height(), lo.pLO.Height() + 640) << when;
+    EXPECT_EQ(lo.iLO.Width(), lo.pLO.Width()) << when << ": the whole picture shows";
+    EXPECT_EQ(lo.iLO.Height(), lo.pLO.Height()) << when;
+}
+
+// A window opens centred over another, as far as `area` lets it.
+void expectCentredOver(const QWidget& w, const QWidget& over, const QRect& area)
+{
+    const QRect frame = w.frameGeometry();
+    QRect want(over.frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2), frame.size());
+    want.moveLeft(std::max(area.left(), std::min(want.left(), area.right() + 1 - want.width())));
+    want.moveTop(std::max(area.top(), std::min(want.top(), area.bottom() + 1 - want.height())));
+    EXPECT_LE((frame.topLeft() - want.topLeft()).manhattanLength(), 6) << "centred: " << frame << ", not " << want;
+}
+} // namespace
+
 // A third of a large canvas would make the overview larger than the screen:
 // its picture is then the largest that fits the work area, in the canvas's
 // proportions, and stays so through the user's resizes, each put back after
@@ -127,40 +168,97 @@ TEST_F(CanvasTest, TheOverviewOfALargeCanvasFitsTheWorkArea)
         int layouts = 0;
         const auto layout = lo.Resize;
         lo.Resize = [&] { ++layouts, layout(); };
-        const QSize third(k.canvas.width() / 3, k.canvas.height() / 3);
-        const auto check = [&](const char* when) {
-            QCoreApplication::processEvents();
-            const QRect frame = lo.window()->frameGeometry();
-            EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " " << frame.width()
-                                              << " x " << frame.height();
-            const QSize pic(qRound(lo.pLO.Width() / 15), qRound(lo.pLO.Height() / 15));
-            if (third.width() * 15 + 420 <= lo.LargestSize().width() &&
-                third.height() * 15 + 640 <= lo.LargestSize().height()) {
-                EXPECT_EQ(pic, third) << when;
-            } else {
-                // In proportion to the pixel, and one more pixel would not fit.
-                EXPECT_LE(std::abs(pic.width() * k.canvas.height() - pic.height() * k.canvas.width()),
-                          std::max(k.canvas.width(), k.canvas.height()))
-                    << when << ": " << pic.width() << " x " << pic.height();
-                EXPECT_TRUE((pic.width() + 1) * 15 + 420 > lo.LargestSize().width() ||
-                            (pic.height() + 1) * 15 + 640 > lo.LargestSize().height())
-                    << when;
-            }
-            EXPECT_EQ(lo.Width(), lo.pLO.Width() + 420) << when;
-            EXPECT_EQ(lo.Height(), lo.pLO.Height() + 640) << when;
-            EXPECT_EQ(lo.iLO.Width(), lo.pLO.Width()) << when << ": the whole picture shows";
-            EXPECT_EQ(lo.iLO.Height(), lo.pLO.Height()) << when;
-        };
-        check("opened");
+        QCoreApplication::processEvents();
+        expectOverviewFits(lo, k.canvas, area, "opened");
         const QSize opened = lo.window()->size();
         for (const QSize drag : {opened / 2, area.size() + QSize(50, 50)}) {
             layouts = 0;
             lo.window()->resize(drag);
-            check("dragged");
+            QCoreApplication::processEvents();
+            expectOverviewFits(lo, k.canvas, area, "dragged");
             EXPECT_EQ(lo.window()->size(), opened) << "put back";
             EXPECT_LE(layouts, 3);
         }
     }
+}
+
+// Two screens of different sizes, either one the primary, side by side or
+// one above the other: the overview opened over a main window on either
+// screen is measured on that screen from its first layout, so its picture
+// is the largest up to a third that fits there, after the one layout of
+// its showing and that layout's two nested ones.
+TEST_F(CanvasTest, TheOverviewFitsTheScreenItOpensOn)
+{
+    const QSize small(800, 600), large(1920, 1080);
+    struct Case {
+        const char* what;
+        QRect primary, other;
+    };
+    // (The offscreen platform puts no window at a negative place: the
+    // desktop's corner is the screens' own.)
+    const Case cases[] = {
+        {"small primary, large to its right", {{0, 0}, small}, {{800, 0}, large}},
+        {"large primary, small to its right", {{0, 0}, large}, {{1920, 0}, small}},
+        {"small left of the large primary", {{800, 0}, large}, {{0, 0}, small}},
+        {"small above the large primary", {{0, 600}, large}, {{0, 0}, small}},
+        {"large left of the small primary", {{1920, 0}, small}, {{0, 0}, large}},
+    };
+    const QSize canvas(4000, 3000);
+    for (const Case& k : cases)
+        for (const QRect on : {k.primary, k.other}) {
+            SCOPED_TRACE(std::string(k.what) + (on == k.primary ? ", on the primary" : ", on the other"));
+            platform::unloadAllForms();
+            fake.screens = {{k.primary, k.primary}, {k.other, k.other}};
+            FrmCanvas& c = f();
+            c.Show();
+            QCoreApplication::processEvents();
+            // In the middle of the screen, so that the overview can centre
+            // over it there.
+            const QSize size = c.window()->frameGeometry().size();
+            c.setLeft((on.center().x() - size.width() / 2) * 15.0);
+            c.setTop((on.center().y() - size.height() / 2) * 15.0);
+            ASSERT_TRUE(on.contains(c.window()->frameGeometry())) << c.window()->frameGeometry();
+            FilePath = QStringLiteral("Untitled.bmp");
+            c.PicPaint.setWidth(canvas.width() * 15.0);
+            c.PicPaint.setHeight(canvas.height() * 15.0);
+            c.Form_Resize();
+            FrmLO& lo = frmLO();
+            int layouts = 0;
+            const auto layout = lo.Resize;
+            lo.Resize = [&] { ++layouts, layout(); };
+            c.mLo.choose();
+            QCoreApplication::processEvents();
+            expectOverviewFits(lo, canvas, on, "opened");
+            EXPECT_LE(layouts, 3);
+            expectCentredOver(*lo.window(), *c.window(), on);
+        }
+    fake.screens.clear();
+}
+
+// A very tall canvas: the overview's picture is a sliver, but the window
+// keeps room for its caption bar's close box, and opens centred over the
+// main window as any other.
+TEST_F(CanvasTest, TheOverviewOfATallCanvasKeepsItsCloseBox)
+{
+    fake.screen = QSize(1024, 768);
+    FrmCanvas& c = f();
+    c.Show();
+    FilePath = QStringLiteral("Untitled.bmp");
+    c.PicPaint.setWidth(200 * 15.0);
+    c.PicPaint.setHeight(30000 * 15.0);
+    c.Form_Resize();
+    c.mLo.choose();
+    FrmLO& lo = frmLO();
+    QCoreApplication::processEvents();
+    expectOverviewFits(lo, QSize(200, 30000), QRect(0, 0, 1024, 768), "opened");
+    EXPECT_LT(lo.pLO.Width() + 420, lo.LeastWidth()) << "a sliver";
+    EXPECT_EQ(lo.Width(), lo.LeastWidth());
+    // An icon and three buttons of a caption bar at least as high as the
+    // title's face.
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setBold(true);
+    EXPECT_GE(lo.window()->width(), 4 * QFontMetrics(face).height());
+    expectCentredOver(*lo.window(), *c.window(), QRect(0, 0, 1024, 768));
 }
 
 // A preset lays the whole window out for its size whatever the canvas was

@@ -3,6 +3,7 @@
 #include "support/canvas_fixture.h"
 #include "app/frm_full.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <cmath>
 
@@ -66,6 +67,28 @@ TEST_F(FullTest, OpensBorderlessAndBlackOverTheScreenWithTheSurfaceInset)
     EXPECT_EQ(w.tPenUp.Interval(), 120);
     EXPECT_EQ(w.tPenDwn.Interval(), 120);
     EXPECT_FALSE(w.tPenUp.Enabled() || w.tPenDwn.Enabled() || w.tGrad.Enabled() || w.tDclrz.Enabled());
+}
+
+// F9 opens the window over the whole screen the main window is on, of
+// that screen's size, whichever of two screens that is.
+TEST_F(FullTest, OpensOnTheScreenOfTheMainWindow)
+{
+    const QRect first(0, 0, 1024, 768), second(1024, 0, 1280, 1024);
+    fake.screens = {{first, first.adjusted(0, 0, 0, -40)}, {second, second.adjusted(0, 0, 0, -40)}};
+    for (const QRect on : {second, first}) {
+        SCOPED_TRACE(on.x());
+        c.setLeft((on.x() + 20) * 15.0);
+        c.setTop((on.y() + 20) * 15.0);
+        QCoreApplication::processEvents();
+        c.Form_KeyDown(120, 0);
+        FrmFull& w = frmFull();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.window()->frameGeometry(), on);
+        EXPECT_EQ(QRectF(w.Left(), w.Top(), w.Width(), w.Height()), QRectF(on.x() * 15, on.y() * 15, on.width() * 15, on.height() * 15));
+        w.BackToMainWindow();
+        ASSERT_TRUE(c.Visible());
+    }
+    fake.screens.clear();
 }
 
 // Each key from the same starting state: lines per pass 12, Orbital, the

@@ -3,6 +3,7 @@
 // the offscreen platform they are skipped.
 #include "platform/form.h"
 
+#include "support/fake_services.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,20 @@ public:
     }
     void pumpFor(int ms) { pumpUntil([] { return false; }, ms); }
 
+    // The client's requests to move or resize it, counted.
+    int requests = 0;
+    // The window manager's own rule, applied to where the client asked to
+    // be (its client area on the screen).
+    std::function<void(QRect&)> rule;
+    // The client resized or moved by the window manager, as a user's drag
+    // of its frame does.
+    void resizeClient(QRect to)
+    {
+        at_ = to;
+        place();
+        xcb_flush(c_);
+    }
+
 protected:
     virtual void mapRequested(xcb_window_t window) { xcb_map_window(c_, window); }
 
@@ -222,6 +237,9 @@ private:
             at_.setWidth(r.width);
         if (r.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
             at_.setHeight(r.height);
+        ++requests;
+        if (rule)
+            rule(at_);
         place();
     }
 };
@@ -419,6 +437,137 @@ TEST(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
         EXPECT_EQ(frameAt(), asked) << "the frame where the window was asked";
         EXPECT_EQ(form.window()->geometry().topLeft(), asked + QPoint(margins.left(), margins.top()));
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(asked * 15));
+    }
+#endif
+}
+
+#ifdef BRINDLEWICK_TEST_XCB
+namespace {
+// A 640 x 480 work area inside the X server's screen, for as long as it
+// lives, and a window manager framing the one window there.
+struct SmallArea {
+    SmallArea()
+    {
+        fake.screen = QSize(640, 480);
+        platform::setServices(&fake);
+    }
+    ~SmallArea() { platform::setServices(nullptr); }
+    SmallArea(const SmallArea&) = delete;
+    SmallArea& operator=(const SmallArea&) = delete;
+    FakeServices fake;
+};
+
+bool onArea(const QWindow& w) { return QRect(0, 0, 640, 480).contains(w.frameGeometry()); }
+} // namespace
+#endif
+
+// Whatever a change does to a window (a size set, the sizes its layout asks
+// for, the fit to the work area with its held layout, the place), the
+// window manager gets one request, for size and place together; a change
+// that leaves the window as it is gets none. The window follows a picture,
+// as the overview does: its layout asks for the picture's size whatever it
+// was given.
+TEST(FormOnX, EachChangeAsksTheWindowManagerOnce)
+{
+#ifndef BRINDLEWICK_TEST_XCB
+    GTEST_SKIP() << "built without xcb";
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    const SmallArea area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    platform::Form form(QStringLiteral("host"), true);
+    QSizeF picture(6000, 4500);
+    form.Resize = [&] {
+        form.setWidth(picture.width());
+        form.setHeight(picture.height());
+    };
+    form.setLeft(100 * 15);
+    form.setTop(100 * 15);
+    form.Show();
+    QWindow* window = form.window()->windowHandle();
+    ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
+    wm.pumpFor(400);
+    const QSize size = window->frameGeometry().size();
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int requests;
+        QSize frame; // empty: the work area's largest
+    };
+    const std::vector<Case> cases = {
+        {"a size the layout puts back", [&] { form.setWidth(3000); }, 0, size},
+        {"a place", [&] { form.setLeft(200 * 15); }, 1, size},
+        {"a place and a size the layout puts back", [&] { form.Move(150 * 15, 50 * 15, 3000, 3000); }, 1, size},
+        {"a picture larger than the area, near its corner",
+         [&] {
+             picture = QSizeF(12000, 9000);
+             form.Move(500 * 15, 300 * 15, 3000, 3000);
+         },
+         1, {}},
+        {"the user's resize at the area's edge, put back",
+         [&] { wm.resizeClient(QRect(window->geometry().topLeft() + QPoint(300, 200), QSize(200, 150))); }, 1, {}},
+        {"hidden and shown again", [&] { form.Hide(), form.Show(); }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wm.pump();
+        wm.requests = 0;
+        c.act();
+        wm.pumpFor(700); // the answers, and the check after them
+        EXPECT_EQ(wm.requests, c.requests);
+        EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
+        EXPECT_EQ(window->frameGeometry().size(), c.frame.isEmpty() ? QSize(640, 480) : c.frame);
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
+    }
+#endif
+}
+
+// A window manager that leaves a window elsewhere than asked, off the work
+// area (its own rule, or an answer to an earlier request coming last): the
+// window is put right once the answers have come. One that keeps doing it
+// is left to its way after that one try, with no fight.
+TEST(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
+{
+#ifndef BRINDLEWICK_TEST_XCB
+    GTEST_SKIP() << "built without xcb";
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    struct Case {
+        const char* what;
+        int times; // requests the window manager moves off the area
+        int requests;
+        bool putRight;
+    };
+    const std::vector<Case> cases = {
+        {"once", 1, 2, true},
+        {"always", 1000, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallArea area;
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        platform::Form form(QStringLiteral("host"), true);
+        form.Move(100 * 15, 100 * 15, 4500, 3000);
+        form.Show();
+        QWindow* window = form.window()->windowHandle();
+        ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
+        wm.pumpFor(400);
+        int left = c.times;
+        wm.rule = [&](QRect& at) {
+            if (left-- > 0)
+                at.moveTopLeft(QPoint(560, 420));
+        };
+        wm.requests = 0;
+        form.setLeft(50 * 15);
+        wm.pumpFor(1200);
+        EXPECT_EQ(wm.requests, c.requests);
+        EXPECT_EQ(onArea(*window), c.putRight) << window->frameGeometry();
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
     }
 #endif
 }

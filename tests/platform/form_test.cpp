@@ -68,8 +68,12 @@ TEST(Form, ALayoutAskingForMoreThanTheWorkAreaEndsThereWithNoLoop)
     form.Resize = [&] {
         ++layouts;
         deepest = std::max(deepest, ++depth);
-        form.setWidth(100000);
-        form.setHeight(100000);
+        // A loop stops itself here and fails the case, rather than running
+        // until the stack overflows and takes the other cases with it.
+        if (depth <= 8 && layouts <= 50) {
+            form.setWidth(100000);
+            form.setHeight(100000);
+        }
         lastLaidOut = QSizeF(form.Width(), form.Height());
         --depth;
     };
@@ -123,6 +127,48 @@ TEST(Form, AWindowPlacedBeforeItOpensOpensWhereItFits)
         EXPECT_TRUE(QRect(0, 0, 640, 480).contains(frame)) << when << ": " << frame;
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(frame.topLeft() * 15)) << when;
         QCoreApplication::processEvents();
+    }
+}
+
+// A window the user left partly off the work area stays there through its
+// own later layouts, unless it outgrows the area; a place the code asks for
+// and the user's resize put it back on the area.
+TEST(Form, AWindowTheUserLeftPartlyOffTheAreaStaysThere)
+{
+    const SmallScreen screen;
+    platform::Form form(QStringLiteral("host"), true);
+    form.Move(0, 0, 4500, 3000);
+    form.Show();
+    QCoreApplication::processEvents();
+    const QRect area(0, 0, 640, 480);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool pulledBack;
+    };
+    const std::vector<Case> cases = {
+        {"a layout with a new size", [&] { form.setWidth(form.Width() + 600); }, false},
+        {"a layout hidden and shown", [&] { form.Hide(), form.Show(); }, false},
+        {"a layout that outgrows the area", [&] { form.setWidth(20000); }, true},
+        {"a place the code asks for", [&] { form.setLeft(form.Left()); }, true},
+        {"the user's resize", [&] { form.window()->resize(form.window()->size() - QSize(10, 10)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.Move(form.Left(), form.Top(), 4500, 3000);
+        // Dragged by its title bar past the right edge.
+        form.window()->move(500, 100);
+        QCoreApplication::processEvents();
+        const QRect left = form.window()->frameGeometry();
+        ASSERT_FALSE(area.contains(left));
+        c.act();
+        QCoreApplication::processEvents();
+        const QRect frame = form.window()->frameGeometry();
+        if (c.pulledBack)
+            EXPECT_TRUE(area.contains(frame)) << frame;
+        else
+            EXPECT_EQ(frame.topLeft(), left.topLeft());
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(frame.topLeft() * 15));
     }
 }
 
