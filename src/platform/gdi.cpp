@@ -144,6 +144,10 @@ void StretchNearest(PictureBox& dst, const QImage& src, QSize size, QSize part)
     // Read the source before the target is made writable: they may be the
     // same pixels.
     const QImage from = src;
+    // With nothing to copy nothing is written, and a blank image taken for
+    // overwriting would show what its buffer last held.
+    if (from.isNull() || size.isEmpty() || (part.isValid() && part.boundedTo(from.size()).isEmpty()))
+        return;
     // Every pixel of the target is written: a blank one is not filled first.
     dst.imageChanged(StretchNearest(dst.imageForOverwriting(QRect(QPoint(0, 0), size)), from, size, part));
 }

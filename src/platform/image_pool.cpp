@@ -1,8 +1,10 @@
 #include "platform/image_pool.h"
 
+#include "platform/image_pool_pages.h"
 #include "platform/picturefile.h"
 
 #include <QtNumeric>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -12,7 +14,31 @@
 
 namespace platform {
 
+namespace pages {
+std::vector<std::uintptr_t> rangesToGiveUp(std::uintptr_t start, std::size_t size,
+                                           std::span<const unsigned char> present, std::size_t page)
+{
+    std::vector<std::uintptr_t> ranges;
+    const std::size_t perRange = page ? kHugePage / page : 0;
+    if (!perRange)
+        return ranges;
+    size = std::min(size, present.size() * page);
+    // From the first 2 MB address in the buffer, not its start, which older
+    // kernels may place elsewhere.
+    for (std::uintptr_t at = (start + kHugePage - 1) / kHugePage * kHugePage; at - start + kHugePage <= size;
+         at += kHugePage) {
+        const auto first = present.begin() + std::ptrdiff_t((at - start) / page);
+        const auto made = std::count_if(first, first + std::ptrdiff_t(perRange), [](unsigned char p) { return p & 1; });
+        if (std::size_t(made) < perRange / 2)
+            ranges.push_back(at);
+    }
+    return ranges;
+}
+} // namespace pages
+
 namespace {
+using pages::kHugePage;
+
 struct Buffer {
     uchar* data;
     qsizetype bytes;
@@ -37,8 +63,6 @@ Pool& pool()
     static auto* p = new Pool; // outlives every picture
     return *p;
 }
-
-constexpr size_t kHugePage = size_t(2) << 20;
 
 // Large buffers are mapped, in whole huge pages.
 bool mapped(qsizetype bytes) { return bytes >= qsizetype(2 * kHugePage); }
@@ -87,24 +111,21 @@ Buffer fresh(qsizetype bytes, bool made)
 // some in nearly every range, and filling 8000 x 6000 over them took ten
 // times as long as in huge pages. The contents do not matter: a range mostly
 // not made is given up and made again in a huge page; one mostly made keeps
-// its pages, which are cheaper to write than new ones. Where huge pages
-// cannot be asked for, the pages are only made.
+// its pages, which are cheaper to write than new ones. Only whole ranges at
+// 2 MB addresses can be huge pages: the part ranges at the ends of a buffer
+// placed elsewhere are only made. Where huge pages cannot be asked for, the
+// pages are only made.
 void wholeWrite(Buffer& b)
 {
     const size_t size = mappedSize(b.bytes);
     if (::madvise(b.data, size, MADV_HUGEPAGE) == 0) {
         b.huge = true;
         const long page = ::sysconf(_SC_PAGESIZE);
-        const size_t perRange = page > 0 ? kHugePage / size_t(page) : 0;
-        std::vector<unsigned char> present(perRange ? size / size_t(page) : 0);
-        if (perRange && ::mincore(b.data, size, present.data()) == 0) {
-            for (size_t range = 0; range * perRange < present.size(); ++range) {
-                size_t count = 0;
-                for (size_t i = range * perRange; i < (range + 1) * perRange; ++i)
-                    count += present[i] & 1;
-                if (count < perRange / 2)
-                    ::madvise(b.data + range * kHugePage, kHugePage, MADV_DONTNEED);
-            }
+        std::vector<unsigned char> present(page > 0 ? size / size_t(page) : 0);
+        if (!present.empty() && ::mincore(b.data, size, present.data()) == 0) {
+            for (const std::uintptr_t at :
+                 pages::rangesToGiveUp(reinterpret_cast<std::uintptr_t>(b.data), size, present, size_t(page)))
+                ::madvise(reinterpret_cast<void*>(at), kHugePage, MADV_DONTNEED);
         }
     }
     populate(b.data, size);

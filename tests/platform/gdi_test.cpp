@@ -1,5 +1,6 @@
 #include "platform/gdi.h"
 #include "platform/form.h"
+#include "platform/image_pool.h"
 #include "platform/picturebox.h"
 
 #include <gtest/gtest.h>
@@ -249,5 +250,34 @@ TEST(BoxCopies, ReadTheSourceBeforeTheTargetTakesThePixelsForWriting)
         c.run(dst, src.Image());
         EXPECT_EQ(count(dst.Image(), kA), 64) << "the source as it is now, every pixel";
         EXPECT_EQ(count(src.Image(), kA), 64) << "the source is left as it was";
+    }
+}
+
+// A blank box whose image would come from a kept buffer (a picture of its
+// size released just before), stretched onto from a source with nothing to
+// copy: nothing is written, so the box still shows its back colour, not what
+// the buffer last held.
+TEST(StretchNearest, NothingToCopyLeavesABlankBoxItsBackColour)
+{
+    using platform::PictureBox;
+    struct Case {
+        const char* what;
+        QImage src;
+        QSize part;
+    };
+    const Case cases[] = {
+        {"no source", QImage(), {}},
+        {"a part of no pixels", filled(4, 4, kA), QSize(0, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Form form{QStringLiteral("host"), false};
+        PictureBox box{form, QStringLiteral("box")};
+        box.Move(0, 0, 8 * 15, 8 * 15);
+        box.setBackColor(kBack);
+        ASSERT_TRUE(box.ImageIsPlain());
+        { QImage earlier = platform::recycledImage(8, 8); earlier.fill(platform::toPixel(kB)); }
+        platform::StretchNearest(box, c.src, QSize(8, 8), c.part);
+        EXPECT_TRUE(box.Image() == filled(8, 8, kBack)) << count(box.Image(), kB) << " pixels of the earlier picture";
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/image_pool.h"
+#include "platform/image_pool_pages.h"
 #include "platform/picturefile.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using platform::keptBufferBytes;
 using platform::keptBufferLimit;
@@ -100,6 +102,50 @@ TEST(ImagePool, ABlankBufferTakenToBeWrittenWholeComesInHugePages)
             GTEST_SKIP() << "the system gives no huge pages here";
     }
     EXPECT_GE(huge, bytes / 2) << "bytes in huge pages of the reused buffer";
+}
+
+// The ranges given up before a kept buffer is written whole are the 2 MB
+// ranges at 2 MB addresses, the only ones a huge page can back, counted
+// there: a mapping the system placed elsewhere (older kernels do) has part
+// ranges at its ends, which stay as they are.
+TEST(ImagePool, RangesGivenUpLieAtHugePageAddressesInsideTheBuffer)
+{
+    using platform::pages::rangesToGiveUp;
+    constexpr std::uintptr_t K = 1 << 10, M = 1 << 20;
+    constexpr std::size_t page = 4 * K;
+    struct Made {
+        std::uintptr_t from, to; // addresses of pages made
+    };
+    struct Case {
+        const char* what;
+        std::uintptr_t start;
+        std::size_t size;
+        std::vector<Made> made;
+        std::vector<std::uintptr_t> givenUp;
+    };
+    const Case cases[] = {
+        {"at a 2 MB address, ranges made, a quarter made and half made",
+         2 * M, 8 * M, {{4 * M, 6 * M}, {6 * M, 6 * M + 512 * K}, {8 * M, 9 * M}}, {2 * M, 6 * M}},
+        {"4 KB past a 2 MB address, nothing made", 2 * M + 4 * K, 8 * M, {}, {4 * M, 6 * M, 8 * M}},
+        {"4 KB past, one whole range made", 2 * M + 4 * K, 8 * M, {{6 * M, 8 * M}}, {4 * M, 8 * M}},
+        {"1 MB short of a 2 MB address: one whole range", 3 * M, 4 * M, {}, {4 * M}},
+        {"no whole range inside", 3 * M, 2 * M, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> present(c.size / page);
+        for (std::size_t i = 0; i < present.size(); ++i)
+            for (const Made& m : c.made)
+                present[i] |= m.from <= c.start + i * page && c.start + i * page < m.to;
+        const std::vector<std::uintptr_t> got = rangesToGiveUp(c.start, c.size, present, page);
+        EXPECT_EQ(got, c.givenUp);
+        // Giving up a range reaching outside the buffer would lose its
+        // neighbours' pages.
+        for (const std::uintptr_t at : got) {
+            EXPECT_EQ(at % (2 * M), 0u) << std::hex << std::showbase << at;
+            EXPECT_TRUE(c.start <= at && at + 2 * M <= c.start + c.size) << std::hex << std::showbase << at;
+        }
+    }
 }
 
 TEST(ImagePool, SizesThatWouldWrapRoundGiveNoPicture)

@@ -95,8 +95,17 @@ check() {
     lost_since=""
     w=${now%%
 *}
+    # A ping unanswered is a hang only of the process pinged, still running
+    # and showing the window: one ending after its main window's close box
+    # never answers, and the one started after it may be given the same
+    # window id. The count of starts tells the processes apart even where a
+    # pid comes round again.
+    pinged=$starts
     if ! "$wm" ping "$w" 5; then
         check_exit
+        # Ended normally and started again: start() has taken the new
+        # process's windows.
+        [ "$starts" -eq "$pinged" ] || return 0
         if shown | grep -qx "$w"; then
             fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for 5 seconds"
         fi
