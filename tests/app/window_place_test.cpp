@@ -109,6 +109,8 @@ QAction* menuAction(const QList<QAction*>& actions, const QStringList& path)
     return nullptr;
 }
 
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 // Does what a person would; false when the window or the item is not there
 // to use.
 bool take(const Step& s)
@@ -135,7 +137,7 @@ bool take(const Step& s)
 void settle()
 {
     QCoreApplication::processEvents();
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onX())
         return;
     std::vector<QRect> last;
     for (int i = 0; i < 30; ++i) {
@@ -158,6 +160,22 @@ QString describe(const Opener& opener)
     return parts.join(QStringLiteral(", "));
 }
 
+platform::ScreenArea wholeScreen(int width, int height) { return {QRect(0, 0, width, height), QRect(0, 0, width, height)}; }
+
+// The screens the windows are checked on. Offscreen, small ones of the
+// test's choosing. Under X, the X server's own (the tests
+// `app_windows_on_x_*` give it each small size in turn): the program told
+// of a screen smaller than the one the window manager places windows on
+// would be checked against a screen nobody has.
+std::vector<platform::ScreenArea> screensToCheck()
+{
+    if (onX()) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return {{s->geometry(), s->availableGeometry()}};
+    }
+    return {wholeScreen(640, 480), wholeScreen(800, 600)};
+}
+
 } // namespace
 
 // Every window the program can show, found by walking the menus of every
@@ -166,17 +184,17 @@ QString describe(const Opener& opener)
 // item is there. On small screens, each window's frame lies on the work area
 // and is no larger than it: once shown, after the user makes it smaller and
 // larger, and hidden and shown again; and the program is still running. The
-// test `app_windows_on_x` runs it again under X with a window manager.
+// tests `app_windows_on_x_*` run it again under X with a window manager.
 class EveryWindowTest : public CanvasTest {
 protected:
-    void freshProgram(QSize screen)
+    void freshProgram(const platform::ScreenArea& screen)
     {
         platform::unloadAllForms();
         tools::resetToolFields();
         ModGarvoth::ResetState();
         platform::setProgramEnding(false);
         fake.ended = false;
-        fake.screen = screen;
+        fake.screens = {screen};
         FrmCanvas& c = f();
         c.Show();
         ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
@@ -198,7 +216,9 @@ protected:
     {
         std::map<QString, Opener> found{{QStringLiteral("frmCanvas"), {}}};
         std::deque<QString> queue{QStringLiteral("frmCanvas")};
-        const QSize screen(1024, 768);
+        // Under X the screen there is (see screensToCheck); a 4000 x 3000
+        // canvas is taller than the viewport on any of them.
+        const platform::ScreenArea screen = onX() ? screensToCheck().front() : wholeScreen(1024, 768);
         while (!queue.empty()) {
             const QString name = queue.front();
             queue.pop_front();
@@ -252,15 +272,16 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
     // The walk is the list; this only says it reached them all.
     for (const char* name : {"frmCanvas", "frmFile", "frmLO", "frmFull", "frmBlue", "frmTile", "frmStretch", "frmBlend"})
         EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name << " was not reached";
-    for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
-        SCOPED_TRACE(screen.width());
-        const QRect area(QPoint(), screen);
+    for (const platform::ScreenArea& screen : screensToCheck()) {
+        SCOPED_TRACE(screen.screen.width());
         for (const auto& [name, opener] : windows) {
             SCOPED_TRACE(name.toStdString() + " (" + describe(opener).toStdString() + ")");
             freshProgram(screen);
             ASSERT_TRUE(open(opener));
             platform::Form* w = shownForm(name);
             ASSERT_NE(w, nullptr);
+            // A window without a border may cover its whole screen.
+            const QRect area = w->BorderStyle() == 0 ? screen.screen : screen.work;
             const auto onArea = [&](const char* when) {
                 settle();
                 EXPECT_FALSE(fake.ended) << when;
@@ -273,13 +294,14 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
             onArea("shown");
             // Under X, with SCREENSHOT set to a folder, each window as it
             // opened: walk-<window>-<screen width>.png.
-            if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("SCREENSHOT"))
-                QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    QStringLiteral("%1/walk-%2-%3.png").arg(qEnvironmentVariable("SCREENSHOT"), name).arg(screen.width()));
+            if (onX() && qEnvironmentVariableIsSet("SCREENSHOT"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/walk-%2-%3.png")
+                                                                         .arg(qEnvironmentVariable("SCREENSHOT"), name)
+                                                                         .arg(screen.screen.width()));
             const QSize size = w->window()->size();
             w->window()->resize(size / 2);
             onArea("made smaller by the user");
-            w->window()->resize(screen + QSize(100, 100));
+            w->window()->resize(screen.screen.size() + QSize(100, 100));
             onArea("made larger by the user");
             w->Hide();
             w->Show();
