@@ -25,6 +25,18 @@
 #include <map>
 #include <set>
 
+#ifdef BRINDLEWICK_TEST_XCB
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 TEST_F(CanvasTest, WindowsWithoutAPlaceOfTheirOwnOpenCentredOverTheMainWindow)
 {
     FrmCanvas& c = f();
@@ -109,46 +121,194 @@ QAction* menuAction(const QList<QAction*>& actions, const QStringList& path)
     return nullptr;
 }
 
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// How long the window system may take over what the program asked of it:
+// under X a window manager, a process of its own, frames, places and sizes
+// a window some time later, and a busy machine makes that many times longer.
+constexpr int kPatience = 15000;
+
 // Does what a person would; false when the window or the item is not there
-// to use.
-bool take(const Step& s)
+// to use, after waiting up to `patience` ms for them (the program may show
+// them only once the window system has told it its window's size).
+bool take(const Step& s, int patience = 0)
 {
-    platform::Form* f = shownForm(s.form);
-    if (!f)
+    platform::Form* f = nullptr;
+    QAction* a = nullptr;
+    const auto there = [&] {
+        f = shownForm(s.form);
+        if (!f || s.key)
+            return f != nullptr;
+        a = f->menuBar() ? menuAction(f->menuBar()->actions(), s.menu) : nullptr;
+        return a && a->isVisible() && a->isEnabled();
+    };
+    if (!there() && !(patience > 0 && QTest::qWaitFor(there, patience)))
         return false;
     if (s.key) {
         platform::AtEventBoundary({&f->Name(), "KeyDown"}, [&] { f->keyEvent(true, s.key, 0); });
         platform::AtEventBoundary({&f->Name(), "KeyUp"}, [&] { f->keyEvent(false, s.key, 0); });
     } else {
-        QAction* a = f->menuBar() ? menuAction(f->menuBar()->actions(), s.menu) : nullptr;
-        if (!a || !a->isVisible() || !a->isEnabled())
-            return false;
         a->trigger();
     }
     QCoreApplication::processEvents();
     return true;
 }
 
-// Lets the window system catch up: offscreen at once; under X (the test
-// `app_windows_on_x`, with a window manager) until no window on show has
-// moved or changed size for a tenth of a second, three seconds at most.
-void settle()
+#ifdef BRINDLEWICK_TEST_XCB
+template <typename T>
+std::unique_ptr<T, decltype(&free)> owned(T* reply)
 {
-    QCoreApplication::processEvents();
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    std::vector<QRect> last;
-    for (int i = 0; i < 30; ++i) {
-        QTest::qWait(100);
-        std::vector<QRect> now;
-        for (platform::Form* f : platform::loadedForms())
-            if (f->Visible() && f->window()->windowHandle())
-                now.push_back(f->window()->windowHandle()->frameGeometry());
-        if (now == last)
-            return;
-        last = now;
-    }
+    return {reply, free};
 }
+
+// The X server as the test sees it, on a connection of its own beside the
+// program's (Qt's); the frames the program knows are checked against it.
+class XServer : public QAbstractNativeEventFilter {
+public:
+    static XServer& get()
+    {
+        static XServer x;
+        return x;
+    }
+    ~XServer() override { xcb_disconnect(c_); }
+
+    struct View {
+        bool viewable = false; // mapped, and so is the frame round it
+        bool framed = false; // a window manager has taken it into a frame
+        QRect frame; // the frame on the screen, its border included
+    };
+    View view(QWindow* window)
+    {
+        View v;
+        const auto client = xcb_window_t(window->winId());
+        const auto attributes = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, client), nullptr));
+        if (!attributes)
+            return v;
+        v.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        // The frame is the window manager's window that holds the client:
+        // the child of the root it lies in.
+        xcb_window_t top = client;
+        for (;;) {
+            const auto tree = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, top), nullptr));
+            if (!tree)
+                return v;
+            if (tree->parent == tree->root)
+                break;
+            top = tree->parent;
+        }
+        v.framed = top != client;
+        if (const auto g = owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, top), nullptr)))
+            v.frame = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+        return v;
+    }
+
+    // Returns once the window manager has answered every request the
+    // program had made and the program has taken in every event that came
+    // of them (when it asks for more on the way, those may still be going);
+    // false if that is not so by the deadline. A window manager answers in
+    // its own time, so a moment of still frames says nothing of it.
+    bool catchUp(QDeadlineTimer deadline)
+    {
+        // The server has taken the program's requests, and so the window
+        // manager has those meant for it before the question below...
+        xcb_connection_t* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        free(xcb_get_input_focus_reply(program, xcb_get_input_focus(program), nullptr));
+        if (!windowManagerAnswers(deadline))
+            return false;
+        // ... and what it did reaches the program before this mark.
+        const uint32_t mark = ++marksSent_;
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, markAtom_, XCB_ATOM_CARDINAL, 32, 1, &mark);
+        xcb_flush(c_);
+        if (!QTest::qWaitFor([&] { return marksSeen_ >= mark; }, int(std::max<qint64>(1, deadline.remainingTime()))))
+            return false;
+        // The zero timers the events set.
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // A new size for the window asked from outside the program, as a
+    // person's drag through the window manager is: the program hears of it
+    // from the window system alone.
+    void resize(QWindow* window, QSize size)
+    {
+        const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+        xcb_configure_window(c_, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(c_);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+            const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+            if (p->window == root_ && p->atom == markAtom_)
+                ++marksSeen_;
+        }
+        return false;
+    }
+
+private:
+    XServer() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root)
+    {
+        requestExtents_ = atom("_NET_REQUEST_FRAME_EXTENTS");
+        extents_ = atom("_NET_FRAME_EXTENTS");
+        markAtom_ = atom("_BRINDLEWICK_TEST_MARK");
+        // A window of the test's own, never shown, whose frame the window
+        // manager is asked about.
+        probe_ = xcb_generate_id(c_);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(c_);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    xcb_atom_t atom(const char* name)
+    {
+        const auto r = owned(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, false, uint16_t(strlen(name)), name), nullptr));
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    // Asks the window manager the probe's frame extents, which it answers
+    // after whatever it was asked before.
+    bool windowManagerAnswers(QDeadlineTimer deadline)
+    {
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = probe_;
+        ask.type = requestExtents_;
+        xcb_send_event(c_, false, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(c_);
+        do {
+            while (const auto e = owned(xcb_poll_for_event(c_))) {
+                const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e.get());
+                if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY && p->window == probe_ && p->atom == extents_)
+                    return true;
+            }
+            pollfd in{xcb_get_file_descriptor(c_), POLLIN, 0};
+            ::poll(&in, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 100)));
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_window_t probe_ = XCB_NONE;
+    xcb_atom_t requestExtents_ = XCB_ATOM_NONE, extents_ = XCB_ATOM_NONE, markAtom_ = XCB_ATOM_NONE;
+    uint32_t marksSent_ = 0, marksSeen_ = 0;
+};
+
+// The window manager has done what the program last asked of the window:
+// it is on the screen in its frame, and the frame the program knows is the
+// one there (a move or a size asked for is the program's at once, the
+// screen's only once the window manager has taken it).
+bool landed(QWindow* window, const XServer::View& v)
+{
+    return v.viewable && v.framed && window->isExposed() && window->frameGeometry() == v.frame;
+}
+#endif
 
 QString describe(const Opener& opener)
 {
@@ -156,6 +316,22 @@ QString describe(const Opener& opener)
     for (const Step& s : opener)
         parts << s.form + QStringLiteral(": ") + (s.key ? QStringLiteral("key %1").arg(s.key) : s.menu.join(QStringLiteral(" > ")));
     return parts.join(QStringLiteral(", "));
+}
+
+platform::ScreenArea wholeScreen(int width, int height) { return {QRect(0, 0, width, height), QRect(0, 0, width, height)}; }
+
+// The screens the windows are checked on. Offscreen, small ones of the
+// test's choosing. Under X, the X server's own (the tests
+// `app_windows_on_x_*` give it each small size in turn): the program told
+// of a screen smaller than the one the window manager places windows on
+// would be checked against a screen nobody has.
+std::vector<platform::ScreenArea> screensToCheck()
+{
+    if (onX()) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return {{s->geometry(), s->availableGeometry()}};
+    }
+    return {wholeScreen(640, 480), wholeScreen(800, 600)};
 }
 
 } // namespace
@@ -166,17 +342,17 @@ QString describe(const Opener& opener)
 // item is there. On small screens, each window's frame lies on the work area
 // and is no larger than it: once shown, after the user makes it smaller and
 // larger, and hidden and shown again; and the program is still running. The
-// test `app_windows_on_x` runs it again under X with a window manager.
+// tests `app_windows_on_x_*` run it again under X with a window manager.
 class EveryWindowTest : public CanvasTest {
 protected:
-    void freshProgram(QSize screen)
+    void freshProgram(const platform::ScreenArea& screen)
     {
         platform::unloadAllForms();
         tools::resetToolFields();
         ModGarvoth::ResetState();
         platform::setProgramEnding(false);
         fake.ended = false;
-        fake.screen = screen;
+        fake.screens = {screen};
         FrmCanvas& c = f();
         c.Show();
         ModGarvoth::FilePath = QStringLiteral("Untitled.bmp");
@@ -188,7 +364,7 @@ protected:
     bool open(const Opener& opener)
     {
         for (const Step& s : opener)
-            if (!take(s))
+            if (!take(s, kPatience))
                 return false;
         return true;
     }
@@ -198,7 +374,9 @@ protected:
     {
         std::map<QString, Opener> found{{QStringLiteral("frmCanvas"), {}}};
         std::deque<QString> queue{QStringLiteral("frmCanvas")};
-        const QSize screen(1024, 768);
+        // Under X the screen there is (see screensToCheck); a 4000 x 3000
+        // canvas is taller than the viewport on any of them.
+        const platform::ScreenArea screen = onX() ? screensToCheck().front() : wholeScreen(1024, 768);
         while (!queue.empty()) {
             const QString name = queue.front();
             queue.pop_front();
@@ -224,9 +402,18 @@ protected:
                     freshProgram(screen);
                     open(way);
                 }
-                const std::set<QString> before = shownNames();
-                if (!take(s))
-                    continue;
+                std::set<QString> before = shownNames();
+                if (!take(s)) {
+                    // An item the earlier steps hid or disabled (a canvas
+                    // preset hides "Layout"; under X the window manager's
+                    // late answer to one lands in some later step) is
+                    // tried again from a fresh start.
+                    freshProgram(screen);
+                    open(way);
+                    before = shownNames();
+                    if (!take(s))
+                        continue;
+                }
                 for (const QString& now : shownNames())
                     if (!before.count(now) && !found.count(now)) {
                         Opener to = way;
@@ -248,40 +435,88 @@ protected:
 
 TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
 {
+#ifndef BRINDLEWICK_TEST_XCB
+    if (onX())
+        GTEST_SKIP() << "built without xcb, which the check of the frames on the X server needs";
+#endif
     const std::map<QString, Opener> windows = walk();
     // The walk is the list; this only says it reached them all.
     for (const char* name : {"frmCanvas", "frmFile", "frmLO", "frmFull", "frmBlue", "frmTile", "frmStretch", "frmBlend"})
         EXPECT_TRUE(windows.count(QString::fromLatin1(name))) << name << " was not reached";
-    for (const QSize screen : {QSize(640, 480), QSize(800, 600)}) {
-        SCOPED_TRACE(screen.width());
-        const QRect area(QPoint(), screen);
+    for (const platform::ScreenArea& screen : screensToCheck()) {
+        SCOPED_TRACE(screen.screen.width());
         for (const auto& [name, opener] : windows) {
             SCOPED_TRACE(name.toStdString() + " (" + describe(opener).toStdString() + ")");
             freshProgram(screen);
             ASSERT_TRUE(open(opener));
             platform::Form* w = shownForm(name);
             ASSERT_NE(w, nullptr);
+            // A window without a border may cover its whole screen.
+            const QRect area = w->BorderStyle() == 0 ? screen.screen : screen.work;
             const auto onArea = [&](const char* when) {
-                settle();
+                QCoreApplication::processEvents();
                 EXPECT_FALSE(fake.ended) << when;
                 EXPECT_FALSE(platform::programEnding()) << when;
                 ASSERT_TRUE(w->Visible()) << when;
-                const QRect frame = w->window()->windowHandle()->frameGeometry();
-                EXPECT_TRUE(area.contains(frame)) << when << ": " << frame.x() << "," << frame.y() << " "
-                                                  << frame.width() << " x " << frame.height();
+                QWindow* window = w->window()->windowHandle();
+                QRect frame = window->frameGeometry();
+#ifdef BRINDLEWICK_TEST_XCB
+                if (onX()) {
+                    // The frame on the screen, once the window manager has
+                    // done what was asked and the program has put the
+                    // window on the work area (which may take it more than
+                    // one answer).
+                    XServer& x = XServer::get();
+                    const QDeadlineTimer deadline(kPatience);
+                    bool answered = false;
+                    XServer::View v;
+                    while (x.catchUp(deadline)) {
+                        answered = true;
+                        v = x.view(window);
+                        if (landed(window, v) && area.contains(v.frame))
+                            break;
+                    }
+                    ASSERT_TRUE(answered) << when << ": the window manager did not answer";
+                    EXPECT_TRUE(landed(window, v)) << when << ": the program has its frame at " << window->frameGeometry()
+                                                   << ", the X server at " << v.frame << (v.viewable ? "" : ", not viewable")
+                                                   << (v.framed ? "" : ", not framed")
+                                                   << (window->isExposed() ? "" : ", not exposed");
+                    frame = v.frame;
+                }
+#endif
+                EXPECT_TRUE(area.contains(frame)) << when << ": " << frame;
             };
             onArea("shown");
             // Under X, with SCREENSHOT set to a folder, each window as it
             // opened: walk-<window>-<screen width>.png.
-            if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("SCREENSHOT"))
-                QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    QStringLiteral("%1/walk-%2-%3.png").arg(qEnvironmentVariable("SCREENSHOT"), name).arg(screen.width()));
+            if (onX() && qEnvironmentVariableIsSet("SCREENSHOT"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/walk-%2-%3.png")
+                                                                         .arg(qEnvironmentVariable("SCREENSHOT"), name)
+                                                                         .arg(screen.screen.width()));
+            // Offscreen the window takes the size at once; under X it is
+            // asked of the window manager, which a person's drag goes
+            // through (the program then hears of it as of any drag).
+            const auto userResizes = [&](QSize to) {
+#ifdef BRINDLEWICK_TEST_XCB
+                if (onX())
+                    return XServer::get().resize(w->window()->windowHandle(), to);
+#endif
+                w->window()->resize(to);
+            };
             const QSize size = w->window()->size();
-            w->window()->resize(size / 2);
+            userResizes(size / 2);
             onArea("made smaller by the user");
-            w->window()->resize(screen + QSize(100, 100));
+            userResizes(screen.screen.size() + QSize(100, 100));
             onArea("made larger by the user");
             w->Hide();
+#ifdef BRINDLEWICK_TEST_XCB
+            // Shown again only once it is off the screen, so that what is
+            // checked is a window mapped anew, not the frame it still had.
+            if (onX()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !XServer::get().view(w->window()->windowHandle()).viewable; }, kPatience))
+                    << "hidden";
+            }
+#endif
             w->Show();
             onArea("hidden and shown again");
         }
