@@ -91,4 +91,62 @@ for size in "700 500" "1200 900" "300 200"; do
     whole "resized to $size"
 done
 
+# corner_drag <when>: the frame's top-left corner pressed and dragged
+# inwards by the pointer, five steps; the window system's configure events
+# of the window and its frame meanwhile counted. The size is put back once
+# the drag ends, not fought over at every step (hundreds of events).
+corner_drag() {
+    settle "$lo"
+    "$probe" watch "$lo" 1.6 >"$work/watch" &
+    watcher=$!
+    sleep 0.2
+    xdotool mousemove $((FX + 1)) $((FY + 1)) mousedown 1
+    for _ in 1 2 3 4 5; do
+        sleep 0.1
+        xdotool mousemove_relative 30 20
+    done
+    sleep 0.1
+    xdotool mouseup 1
+    wait "$watcher"
+    events=$(awk '{print $2 + $4}' "$work/watch")
+    echo "$1: $(cat "$work/watch")"
+    [ "$events" -le 40 ] || { echo "$1: $events configure events, a fight with the window manager"; failed=1; }
+    whole "$1"
+}
+corner_drag "corner drag"
+
+# The overview of a canvas of the screen's size, small enough to be moved
+# about: Canvas > Size > Screen Size, then Layout again.
+"$probe" close "$lo"
+sleep 0.5
+xdotool mousemove --window "$win" 105 8 click 1
+sleep 0.4
+xdotool key Down Right
+sleep 0.3
+xdotool key Down Down Down Return
+for _ in $(seq 1 50); do
+    xdotool getwindowname "$win" | grep -q "1024 x 768" && break
+    sleep 0.2
+done
+xdotool mousemove --window "$win" 410 8 click 1
+sleep 0.5
+window_named "^Layout$"
+lo=$found
+[ -n "$lo" ] || { echo "no overview of the screen-sized canvas"; exit 1; }
+settle "$lo"
+opened="$FW x $FH"
+echo "small overview: frame at $FX,$FY ($opened)"
+# Moved near a corner, then its top-left corner dragged inwards: put back
+# to its size, wholly on the screen; moved partly off the screen, then
+# resized from outside: put back, and onto the screen.
+for round in 1 2 3 4 5 6; do
+    xdotool windowmove "$lo" 601 440
+    sleep 0.3
+    corner_drag "round $round, corner drag"
+    xdotool windowmove "$lo" 924 668
+    xdotool windowsize "$lo" 300 200
+    sleep 0.5
+    whole "round $round, moved and resized"
+done
+
 finish_under_window_manager "layout window"

@@ -7,6 +7,10 @@
 //       whereas the X server alone answers property and geometry queries.
 //   wm_probe close <window>  sends WM_DELETE_WINDOW, as the title bar's close
 //       box does.
+//   wm_probe watch <window> <seconds>  counts the ConfigureNotify events of
+//       the window and of the frame round it for that long, and prints
+//       "frame <n> client <n>": how often the window system moved or resized
+//       them, a measure of a fight between the program and the window manager.
 #include <xcb/xcb.h>
 #include <chrono>
 #include <cstdio>
@@ -25,14 +29,74 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
+// The window's frame: its ancestor just under the root (itself when none
+// frames it).
+xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!t)
+            return w;
+        const xcb_window_t parent = t->parent, root = t->root;
+        std::free(t);
+        if (parent == root || parent == XCB_NONE)
+            return w;
+        w = parent;
+    }
+}
+
+int watch(xcb_window_t window, double seconds)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 2;
+    }
+    const xcb_window_t frame = frameOf(c, window);
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+    if (frame != window)
+        xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    int frames = 0, clients = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                // Synthetic ones (the window manager's word to the client)
+                // are counted too: the client sees both.
+                if (n->window == frame && frame != window)
+                    ++frames;
+                else if (n->window == window)
+                    ++clients;
+            }
+            std::free(e);
+        }
+        if (xcb_connection_has_error(c))
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left));
+    }
+    xcb_disconnect(c);
+    std::printf("frame %d client %d\n", frames, clients);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window>\n");
+        std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window> | watch <window> <seconds>\n");
         return 2;
     }
+    if (std::strcmp(argv[1], "watch") == 0)
+        return watch(std::strtoul(argv[2], nullptr, 0), argc > 3 ? std::atof(argv[3]) : 5);
     const bool ping = std::strcmp(argv[1], "ping") == 0;
     const xcb_window_t window = std::strtoul(argv[2], nullptr, 0);
     const double seconds = argc > 3 ? std::atof(argv[3]) : 5;
