@@ -188,6 +188,7 @@ private:
     // so a layout that keeps asking for more ends there, with no loop.
     void holdingLayout();
     void setOuterSize(double& field, double v);
+    void setPlace(double& field, double v);
     // Outer pixels from the model: the client area, the menu bar and the
     // frame's margins.
     QSize outerPixels() const;

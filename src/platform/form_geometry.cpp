@@ -454,10 +454,10 @@ void Form::Move(double left, double top, double width, double height)
     });
 }
 
-void Form::setLeft(double v)
+void Form::setPlace(double& field, double v)
 {
     change(Cause::Code, [&] {
-        left_ = v;
+        field = v;
         g_.placedByCode = true;
         g_.placeGiven = true;
         g_.placeFromSystem = false;
@@ -465,16 +465,8 @@ void Form::setLeft(double v)
     });
 }
 
-void Form::setTop(double v)
-{
-    change(Cause::Code, [&] {
-        top_ = v;
-        g_.placedByCode = true;
-        g_.placeGiven = true;
-        g_.placeFromSystem = false;
-        g_.placeAsked = true;
-    });
-}
+void Form::setLeft(double v) { setPlace(left_, v); }
+void Form::setTop(double v) { setPlace(top_, v); }
 
 void Form::setBorderStyle(int s)
 {

@@ -443,20 +443,8 @@ TEST(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
 
 #ifdef BRINDLEWICK_TEST_XCB
 namespace {
-// A 640 x 480 work area inside the X server's screen, for as long as it
-// lives, and a window manager framing the one window there.
-struct SmallArea {
-    SmallArea()
-    {
-        fake.screen = QSize(640, 480);
-        platform::setServices(&fake);
-    }
-    ~SmallArea() { platform::setServices(nullptr); }
-    SmallArea(const SmallArea&) = delete;
-    SmallArea& operator=(const SmallArea&) = delete;
-    FakeServices fake;
-};
-
+// On the 640 x 480 screen of the fake services (SmallScreen), inside the
+// X server's.
 bool onArea(const QWindow& w) { return QRect(0, 0, 640, 480).contains(w.frameGeometry()); }
 } // namespace
 #endif
@@ -474,7 +462,7 @@ TEST(FormOnX, EachChangeAsksTheWindowManagerOnce)
 #else
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server";
-    const SmallArea area;
+    const SmallScreen area;
     EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
     wm.publishExtents();
     platform::Form form(QStringLiteral("host"), true);
@@ -548,7 +536,7 @@ TEST(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SmallArea area;
+        const SmallScreen area;
         EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
         wm.publishExtents();
         platform::Form form(QStringLiteral("host"), true);

@@ -40,21 +40,6 @@ TEST(Form, AssigningASizeRunsResizeCompletelyBeforeItReturns)
     EXPECT_EQ(form.ScaleHeight(), 4000 - platform::Form::kCaptionTwips - platform::Form::kMenuBarTwips);
 }
 
-namespace {
-// The fake services with a 640 x 480 screen, for as long as it lives.
-struct SmallScreen {
-    SmallScreen()
-    {
-        fake.screen = QSize(640, 480);
-        platform::setServices(&fake);
-    }
-    ~SmallScreen() { platform::setServices(nullptr); }
-    SmallScreen(const SmallScreen&) = delete;
-    SmallScreen& operator=(const SmallScreen&) = delete;
-    FakeServices fake;
-};
-} // namespace
-
 // A layout that asks for more than the work area every time it runs (as a
 // window that follows a large picture does): each way its size can change
 // ends at the work area's size, the last layout run at that size, after a

@@ -50,14 +50,19 @@ for _ in $(seq 1 50); do
 done
 xdotool getwindowname "$win" | grep -q "4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
 
-# "Layout" on the menu bar, shown for a canvas taller than the viewport.
-xdotool mousemove --window "$win" 410 8 click 1
-window_named "Layout"
-lo=$found
-[ -n "$lo" ] || { echo "no overview"; exit 1; }
-settle "$lo"
-opened="$FW x $FH"
-echo "overview: frame at $FX,$FY ($opened)"
+# open_overview <what>: "Layout" on the menu bar, shown for a canvas
+# taller than the viewport; the overview's id in $lo, its frame as it
+# opened in $FX $FY $FW $FH, its size in $opened.
+open_overview() {
+    xdotool mousemove --window "$win" 410 8 click 1
+    window_named "^Layout$"
+    lo=$found
+    [ -n "$lo" ] || { echo "no $1"; exit 1; }
+    settle "$lo"
+    opened="$FW x $FH"
+    echo "$1: frame at $FX,$FY ($opened)"
+}
+open_overview "overview"
 
 # whole <when>: the frame on the screen, the program alive and answering
 # the window manager, the window at the size it opened with.
@@ -128,14 +133,7 @@ for _ in $(seq 1 50); do
     xdotool getwindowname "$win" | grep -q "1024 x 768" && break
     sleep 0.2
 done
-xdotool mousemove --window "$win" 410 8 click 1
-sleep 0.5
-window_named "^Layout$"
-lo=$found
-[ -n "$lo" ] || { echo "no overview of the screen-sized canvas"; exit 1; }
-settle "$lo"
-opened="$FW x $FH"
-echo "small overview: frame at $FX,$FY ($opened)"
+open_overview "small overview"
 # Moved near a corner, then its top-left corner dragged inwards: put back
 # to its size, wholly on the screen; moved partly off the screen, then
 # resized from outside: put back, and onto the screen.

@@ -29,6 +29,31 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
+// Hands each event of the connection to `take` until it returns true or
+// `seconds` have passed. 0: taken; 1: the time ran out; 2: the connection
+// broke.
+template <class Take>
+int events(xcb_connection_t* c, double seconds, Take take)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            const bool done = take(e);
+            std::free(e);
+            if (done)
+                return 0;
+        }
+        if (xcb_connection_has_error(c))
+            return 2;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return 1;
+        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left));
+    }
+}
+
 // The window's frame: its ancestor just under the root (itself when none
 // frames it).
 xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w)
@@ -59,29 +84,18 @@ int watch(xcb_window_t window, double seconds)
         xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
     int frames = 0, clients = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
-                const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-                // Synthetic ones (the window manager's word to the client)
-                // are counted too: the client sees both.
-                if (n->window == frame && frame != window)
-                    ++frames;
-                else if (n->window == window)
-                    ++clients;
-            }
-            std::free(e);
+    events(c, seconds, [&](const xcb_generic_event_t* e) {
+        if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+            const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            // Synthetic ones (the window manager's word to the client) are
+            // counted too: the client sees both.
+            if (n->window == frame && frame != window)
+                ++frames;
+            else if (n->window == window)
+                ++clients;
         }
-        if (xcb_connection_has_error(c))
-            break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0)
-            break;
-        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&p, 1, static_cast<int>(left));
-    }
+        return false;
+    });
     xcb_disconnect(c);
     std::printf("frame %d client %d\n", frames, clients);
     return 0;
@@ -131,31 +145,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            const bool answer = (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && [&] {
-                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-                return m->type == protocols && m->data.data32[0] == what && m->data.data32[1] == stamp
-                    && m->data.data32[2] == window;
-            }();
-            std::free(e);
-            if (answer) {
-                xcb_disconnect(c);
-                return 0;
-            }
-        }
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return 2;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0)
-            break;
-        pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&p, 1, static_cast<int>(left));
-    }
+    const int result = events(c, seconds, [&](const xcb_generic_event_t* e) {
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        return m->type == protocols && m->data.data32[0] == what && m->data.data32[1] == stamp &&
+               m->data.data32[2] == window;
+    });
     xcb_disconnect(c);
-    return 1;
+    return result;
 }

@@ -110,3 +110,17 @@ public:
     std::function<void(Stamp)> onStamp;
     std::function<void(const platform::PictureBox&, float, float, float, float, platform::Colour)> onSpiralLine;
 };
+
+// The fake services with a 640 x 480 screen, installed for as long as it
+// lives.
+struct SmallScreen {
+    SmallScreen()
+    {
+        fake.screen = QSize(640, 480);
+        platform::setServices(&fake);
+    }
+    ~SmallScreen() { platform::setServices(nullptr); }
+    SmallScreen(const SmallScreen&) = delete;
+    SmallScreen& operator=(const SmallScreen&) = delete;
+    FakeServices fake;
+};
