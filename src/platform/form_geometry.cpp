@@ -392,12 +392,19 @@ void Form::applyGeometry()
     const QRect asked = sizeOnly ? QRect(was.topLeft(), size) : want;
     if (was != asked) {
         g_.applying = true;
-        window_->setGeometry(asked);
-        // A widget that did not hear where the window went thinks it is
-        // there already and asks nothing: the window is asked itself.
         QWindow* w = window_->windowHandle();
-        if (onShow && w && w->geometry() != asked)
-            w->setGeometry(asked);
+        if (sizeOnly) {
+            // No place given: the window system keeps its choice of one.
+            window_->resize(size);
+            if (onShow && w && w->geometry().size() != size)
+                w->resize(size);
+        } else {
+            window_->setGeometry(asked);
+            // A widget that did not hear where the window went thinks it
+            // is there already and asks nothing: the window is asked itself.
+            if (onShow && w && w->geometry() != asked)
+                w->setGeometry(asked);
+        }
         g_.applying = false;
         if (onShow) {
             if (g_.recent.size() >= 8)
