@@ -424,9 +424,12 @@ TEST(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
         form.Show();
         QWindow* window = form.window()->windowHandle();
         const auto frameAt = [&] { return window->frameGeometry().topLeft(); };
-        ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed() && frameAt() == asked; }))
-            << "placed before the extents come: " << frameAt();
-        EXPECT_EQ(window->frameMargins(), c.seenBefore);
+        // Placed, with the frame Qt makes out before the extents come (a
+        // frame window round it is found once Qt looks again: with no
+        // margins yet, the client alone may stand where the frame was asked).
+        ASSERT_TRUE(wm.pumpUntil(
+            [&] { return window->isExposed() && window->frameMargins() == c.seenBefore && frameAt() == asked; }))
+            << "placed before the extents come: " << frameAt() << ", " << window->frameMargins();
         // Several turns of the event loop with the window shown.
         wm.pumpFor(250);
 
