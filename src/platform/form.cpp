@@ -7,23 +7,15 @@
 #include "platform/units.h"
 #include "platform/view.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QTimer>
-#include <QScopeGuard>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
-
 
 namespace platform {
 

@@ -11,7 +11,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
-#include <QTimer>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
@@ -20,6 +19,7 @@
 #include <vector>
 
 class QMainWindow;
+class QTimer;
 class QMenuBar;
 
 namespace platform {
@@ -182,13 +182,19 @@ private:
     // made the window smaller, the place, then one request to the window
     // system, and the window shown or hidden as Visible says.
     void settle();
-    // Runs Resize, counting the layouts running.
     void runResize();
     // The layout after a fit: a size it asks for is held to the work area,
     // so a layout that keeps asking for more ends there, with no loop.
     void holdingLayout();
+    // The largest size a setter may give: in the layout after a fit, what
+    // fits the work area; otherwise any.
+    QSizeF mostAsked();
     void setOuterSize(double& field, double v);
     void setPlace(double& field, double v);
+    // The code gave a place (Left, Top, Move) in this change.
+    void askPlace();
+    // Left and Top from the frame's top-left in pixels.
+    void takePlace(QPoint frameAt);
     // Outer pixels from the model: the client area, the menu bar and the
     // frame's margins.
     QSize outerPixels() const;
@@ -221,6 +227,8 @@ private:
     // changed since the window was placed places it again at Left and Top.
     void observeFrame();
     void watchFrame();
+    // A change that only places the window again at Left and Top.
+    void placeAgain();
     // After a request to the window system: its answers come; once they have,
     // what the window system did is checked (checkAnswer).
     void awaitAnswer();
@@ -255,12 +263,10 @@ private:
     // (form_geometry.cpp).
     struct GeometryState {
         int changes = 0; // changes running, nested
-        int layouts = 0; // layouts (Resize) running, nested
         bool holding = false; // in the layout after a fit
         Cause cause = Cause::Code; // of the outermost change
         bool placeAsked = false; // the code asked for a place in this change
         bool shownOnce = false;
-        bool opening = false; // the first showing is under way
         bool placedByCode = false; // Left or Top set before the first showing
         bool placeGiven = false; // Left, Top or Move ever set
         // The place is the window system's choice: a window that opens where
@@ -281,7 +287,6 @@ private:
         std::vector<QRect> recent;
         // The margins the last request was worked out with.
         QMargins marginsUsed;
-        bool marginsSure = false;
         // A request put off until the user lets go of a drag.
         bool deferred = false;
     } g_;

@@ -7,8 +7,6 @@
 #include "platform/units.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QApplication>
-#include <QFontMetrics>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QGuiApplication>
@@ -213,15 +211,7 @@ ScreenArea Form::screen() const { return screenHolding(intendedFrame()); }
 
 double Form::LeastWidth() const
 {
-    if (borderStyle_ == FormBorderStyle::None)
-        return 0;
-    // The window system draws the caption bar in a face Qt cannot ask for:
-    // Qt's own title-bar face stands in, as for the message boxes. Room for
-    // an icon and three buttons of the bar's height, and the edges.
-    QFont face = QApplication::font("QMdiSubWindowTitleBar");
-    face.setBold(true);
-    const int button = QFontMetrics(face).height() + 8;
-    return (4 * button + 24) * kTwipsPerPixel + allowanceW();
+    return borderStyle_ == FormBorderStyle::None ? 0 : captionBarWidth(QString()) * kTwipsPerPixel + allowanceW();
 }
 
 QRect Form::systemGeometry() const
@@ -231,6 +221,12 @@ QRect Form::systemGeometry() const
     // reported, even if a request went elsewhere meanwhile).
     const QWindow* w = window_->windowHandle();
     return w && w->isVisible() ? w->geometry() : window_->geometry();
+}
+
+void Form::takePlace(QPoint frameAt)
+{
+    left_ = frameAt.x() * kTwipsPerPixel;
+    top_ = frameAt.y() * kTwipsPerPixel;
 }
 
 QPoint Form::framePlace() const
@@ -268,8 +264,6 @@ void Form::change(Cause cause, const std::function<void()>& body)
 
 void Form::runResize()
 {
-    ++g_.layouts;
-    const auto done = qScopeGuard([this] { --g_.layouts; });
     if (Resize)
         Resize();
 }
@@ -334,10 +328,8 @@ void Form::settle()
             frame.moveTopLeft(at);
             g_.userOffArea = false;
         }
-        if (frame.topLeft() != QPoint(px(left_), px(top_))) {
-            left_ = frame.x() * kTwipsPerPixel;
-            top_ = frame.y() * kTwipsPerPixel;
-        }
+        if (frame.topLeft() != QPoint(px(left_), px(top_)))
+            takePlace(frame.topLeft());
     }
     applyGeometry();
     if (opening) {
@@ -417,15 +409,19 @@ void Form::applyGeometry()
     g_.marginsUsed = m;
 }
 
+QSizeF Form::mostAsked()
+{
+    constexpr double any = std::numeric_limits<double>::max();
+    return g_.holding ? LargestSize() : QSizeF(any, any);
+}
+
 void Form::setOuterSize(double& field, double v)
 {
     if (v < 0)
         raise(err::InvalidPropertyValue);
     change(Cause::Code, [&] {
-        if (g_.holding) {
-            const QSizeF most = LargestSize();
-            v = std::min(v, &field == &width_ ? most.width() : most.height());
-        }
+        const QSizeF most = mostAsked();
+        v = std::min(v, &field == &width_ ? most.width() : most.height());
         if (v == field)
             return;
         field = v;
@@ -437,21 +433,26 @@ void Form::setOuterSize(double& field, double v)
 void Form::setWidth(double v) { setOuterSize(width_, v); }
 void Form::setHeight(double v) { setOuterSize(height_, v); }
 
+void Form::askPlace()
+{
+    g_.placeAsked = true;
+    g_.placeGiven = true;
+    g_.placeFromSystem = false;
+}
+
 void Form::Move(double left, double top, double width, double height)
 {
     if (width < 0 || height < 0)
         raise(err::InvalidPropertyValue);
     change(Cause::Code, [&] {
+        // A place for the window system, but not one that keeps a window
+        // that opens centred from opening so.
         left_ = left;
         top_ = top;
-        g_.placeAsked = true;
-        g_.placeGiven = true;
-        g_.placeFromSystem = false;
-        if (g_.holding) {
-            const QSizeF most = LargestSize();
-            width = std::min(width, most.width());
-            height = std::min(height, most.height());
-        }
+        askPlace();
+        const QSizeF most = mostAsked();
+        width = std::min(width, most.width());
+        height = std::min(height, most.height());
         if (width == width_ && height == height_)
             return;
         width_ = width;
@@ -466,9 +467,7 @@ void Form::setPlace(double& field, double v)
     change(Cause::Code, [&] {
         field = v;
         g_.placedByCode = true;
-        g_.placeGiven = true;
-        g_.placeFromSystem = false;
-        g_.placeAsked = true;
+        askPlace();
     });
 }
 
@@ -495,9 +494,7 @@ void Form::setVisible(bool v)
         const bool shown = window_->isVisible();
         if (!v && shown && g_.placeFromSystem) {
             // Where the window system put it, kept for the next showing.
-            const QPoint at = framePlace();
-            left_ = at.x() * kTwipsPerPixel;
-            top_ = at.y() * kTwipsPerPixel;
+            takePlace(framePlace());
             g_.placeFromSystem = false;
         }
         visible_ = v;
@@ -536,11 +533,8 @@ void Form::userResized(int clientW, int clientH)
     AtEventBoundary({&name_, "Resize"}, [&] {
         change(Cause::User, [&] {
             // A drag of a top or left edge moves the window too.
-            if (!g_.placeFromSystem) {
-                const QPoint at = framePlace();
-                left_ = at.x() * kTwipsPerPixel;
-                top_ = at.y() * kTwipsPerPixel;
-            }
+            if (!g_.placeFromSystem)
+                takePlace(framePlace());
             width_ = clientW * kTwipsPerPixel + allowanceW();
             height_ = clientH * kTwipsPerPixel + allowanceH();
             central_->resize(clientPixels());
@@ -562,8 +556,7 @@ void Form::userMoved()
         return;
     }
     const QPoint at = framePlace();
-    left_ = at.x() * kTwipsPerPixel;
-    top_ = at.y() * kTwipsPerPixel;
+    takePlace(at);
     g_.placeFromSystem = false;
     if (g_.awaiting) {
         // The window manager's own doing, most likely: checked with the rest.
@@ -603,6 +596,11 @@ void Form::observeFrame()
     // Placed with other margins than the frame it has now (guessed before
     // it was seen, or a window manager framed it late): placed again at Left
     // and Top, so that the frame, title bar and all, is where it was asked.
+    placeAgain();
+}
+
+void Form::placeAgain()
+{
     AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { g_.placeAsked = true; }); });
 }
 
@@ -661,7 +659,7 @@ void Form::checkAnswer()
     if (stale) {
         // Left, Top and the size still hold what was asked last.
         if (again)
-            AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { g_.placeAsked = true; }); });
+            placeAgain();
         return;
     }
     // Another place (Left and Top have followed it): put on the work area
@@ -669,7 +667,7 @@ void Form::checkAnswer()
     const QRect frame(framePlace(), outerPixels());
     g_.userOffArea = !areaHolding(frame).contains(frame);
     if (g_.userOffArea && again)
-        AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { g_.placeAsked = true; }); });
+        placeAgain();
 }
 
 void Form::syncWidget()

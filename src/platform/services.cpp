@@ -143,17 +143,22 @@ QStringList plainFamilies(const QStringList& qtFamilies)
     return plain;
 }
 
-std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, QWidget* parent)
+int captionBarWidth(const QString& title)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     // The window system draws the title, in a face Qt cannot ask for; Qt's
     // own title-bar face, in bold as most window systems draw titles, stands
     // in for it. Beside the title go the window system's icon and buttons:
-    // room for four of the title's height each.
+    // room for four of the title's height each, and the edges.
     QFont titleFace = QApplication::font("QMdiSubWindowTitleBar");
     titleFace.setBold(true);
     const QFontMetrics face(titleFace);
-    const int wide = face.horizontalAdvance(title) + 4 * (face.height() + 8) + 24;
+    return face.horizontalAdvance(title) + 4 * (face.height() + 8) + 24;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    const int wide = captionBarWidth(title);
     // The box sizes itself from its layout's minimum: a strut widens it.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,

@@ -98,6 +98,10 @@ Services& qtServices();
 // family comes once, by its plain name, in the order first met.
 QStringList plainFamilies(const QStringList& qtFamilies);
 
+// The width (pixels) a window's caption bar needs for `title` beside the
+// window system's icon and buttons, the close box among them.
+int captionBarWidth(const QString& title);
+
 // The message box of messageBox() (askYesNo() changes its buttons): an OK
 // button only, and at least as wide as its title needs beside a window
 // system's buttons, so that the title shows whole.

@@ -34,7 +34,7 @@
 #include <memory>
 #include <poll.h>
 #include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "support/xcb_kit.h"
 #endif
 
 TEST_F(CanvasTest, WindowsWithoutAPlaceOfTheirOwnOpenCentredOverTheMainWindow)
@@ -155,12 +155,6 @@ bool take(const Step& s, int patience = 0)
 }
 
 #ifdef BRINDLEWICK_TEST_XCB
-template <typename T>
-std::unique_ptr<T, decltype(&free)> owned(T* reply)
-{
-    return {reply, free};
-}
-
 // The X server as the test sees it, on a connection of its own beside the
 // program's (Qt's); the frames the program knows are checked against it.
 class XServer : public QAbstractNativeEventFilter {
@@ -264,11 +258,7 @@ private:
         xcb_flush(c_);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    xcb_atom_t atom(const char* name)
-    {
-        const auto r = owned(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, false, uint16_t(strlen(name)), name), nullptr));
-        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    xcb_atom_t atom(const char* name) { return internAtom(c_, name); }
     // Asks the window manager the probe's frame extents, which it answers
     // after whatever it was asked before.
     bool windowManagerAnswers(QDeadlineTimer deadline)

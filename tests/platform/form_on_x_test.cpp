@@ -19,7 +19,7 @@
 #ifdef BRINDLEWICK_TEST_XCB
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
+#include "support/xcb_kit.h"
 #endif
 
 #ifdef BRINDLEWICK_TEST_XCB
@@ -334,14 +334,7 @@ protected:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const char* name) { return internAtom(c_, name); }
 
     Frame how_;
     QMargins decorated_;
