@@ -84,13 +84,15 @@ public:
     QMainWindow* window() const;
     QMenuBar* menuBar() const;
 
-    // Every change of the size or the place (these setters, Move, showing,
-    // the user's resize or move, a frame the window system adds) is one
-    // change: Resize runs for each new size, nested, before the change
+    // Every change of the size or the place by the code (these setters,
+    // Move, showing), a user's resize, or a frame the window system adds is
+    // one change: Resize runs for each new size, nested, before the change
     // returns; then the window is fitted once to the work area of the
     // screen it is to be on (one more layout, held to that area, when that
-    // made it smaller) and the window system is asked once, for the size
-    // and the place together.
+    // made it smaller) and the window system is asked at most once: for the
+    // size and the place together, or the size alone for a window whose
+    // place is the window system's choice. A user's move only updates Left
+    // and Top.
     double Width() const { return width_; }
     double Height() const { return height_; }
     double Left() const { return left_; }
@@ -167,6 +169,13 @@ public:
     void frameMayHaveChanged();
     // A window with a border on show that no frame has been seen round yet.
     bool mayBeFramedLate() const;
+    // The X server told the window where it is (a configure event): `sequence`
+    // is the number of the program's last request the server had taken when
+    // it did. The first told after a request is the window manager's answer.
+    void configured(quint32 sequence);
+    // The window manager took the keyboard (a move or resize by keys, its
+    // window menu) or gave it back.
+    void keyboardTaken(bool taken);
     void userClosing();
     void keyEvent(bool press, int code, int shift);
 
@@ -179,9 +188,10 @@ private:
     // ends by settling the window (settle), once.
     void change(Cause cause, const std::function<void()>& body);
     // The end of the outermost change: one fit, one held layout if the fit
-    // made the window smaller, the place, then one request to the window
-    // system, and the window shown or hidden as Visible says.
-    void settle();
+    // made the window smaller (none after an error in a layout), the place,
+    // then at most one request to the window system, and the window shown or
+    // hidden as Visible says.
+    void settle(bool layouts = true);
     void runResize();
     // The layout after a fit: a size it asks for is held to the work area,
     // so a layout that keeps asking for more ends there, with no loop.
@@ -213,13 +223,21 @@ private:
     // Makes the client area no larger than `area` allows; true if it did.
     bool fitSize(const QRect& area);
     // Asks the window system for the model's size and place, once, if the
-    // window does not have them already.
+    // window does not have them already (or is not about to have them).
     void applyGeometry();
+    // While the user holds the window (a pointer button down, or the
+    // keyboard taken by the window manager) no request goes out: the window
+    // manager would fight it. The request waits for the user to let go.
+    bool mustWait() const;
+    void waitForUser();
+    void userLetGo();
     QMargins margins() const { return frame_.get(borderStyle_ != FormBorderStyle::None); }
-    // The client area as the window system has it now, and the frame's
-    // top-left.
+    // The client area where the window system has it now (the X server's
+    // word for a shown window under X), and the frame's top-left.
     QRect systemGeometry() const;
     QPoint framePlace() const;
+    // The window manager chose the window's state: maximised or full screen.
+    bool stateFromSystem() const;
     // Tells the widget where the window system has the window, when Qt
     // did not.
     void syncWidget();
@@ -229,15 +247,16 @@ private:
     void watchFrame();
     // A change that only places the window again at Left and Top.
     void placeAgain();
-    // After a request to the window system: its answers come; once they have,
-    // what the window system did is checked (checkAnswer).
-    void awaitAnswer();
+    // Once the window manager has answered the last request (configured),
+    // what it did is checked: a window left elsewhere than asked is put
+    // right once, unless the user holds it.
     void checkAnswer();
-    // Where the window is now is what a request still awaiting its answers
-    // asked for: its place, its size, or both.
-    bool answering(bool place, bool size) const;
-    // A pointer button is held: the user may be dragging the window's frame.
-    static bool pointerHeld();
+    // The window system's geometry taken as the user's move and resize; and
+    // the frame's place taken as the user's move.
+    void takeUsers(const QRect& now);
+    void takeUsersPlace();
+    // A request went out after the program's request numbered `after`.
+    void awaitAnswer(const QRect& asked, quint32 after);
     void applyOwner();
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
@@ -259,6 +278,13 @@ private:
     FrameMargins frame_;
     QPointer<QWindow> watched_;
 
+    // A request to the window system whose answer is awaited: the client
+    // area asked for, and the number of the last request the program made
+    // before it (what the server tells later comes after it).
+    struct Request {
+        QRect asked;
+        quint32 after = 0;
+    };
     // What steers the geometry, read and written by the changes
     // (form_geometry.cpp).
     struct GeometryState {
@@ -267,7 +293,7 @@ private:
         Cause cause = Cause::Code; // of the outermost change
         bool placeAsked = false; // the code asked for a place in this change
         bool shownOnce = false;
-        bool placedByCode = false; // Left or Top set before the first showing
+        bool placedByCode = false; // Left or Top set: the window opens there, not centred
         bool placeGiven = false; // Left, Top or Move ever set
         // The place is the window system's choice: a window that opens where
         // the system puts it, until it has.
@@ -277,22 +303,20 @@ private:
         bool userOffArea = false;
         // Our own request is going out: what Qt tells meanwhile is ours.
         bool applying = false;
-        // A request is out and its answers are awaited; and the one
-        // correction a check may make is made.
-        bool awaiting = false;
+        // The one correction a check may make is made.
         bool corrected = false;
+        // The window manager holds the keyboard.
+        bool keyboardTaken = false;
+        // A request waiting for the user to let go, and the cause of the
+        // change that made it.
+        std::optional<Cause> waiting;
         // What was last asked of the window system: the client area; and
-        // the requests whose answers are awaited.
+        // the requests whose answers are awaited, oldest first.
         QRect asked;
-        std::vector<QRect> recent;
+        std::vector<Request> pending;
         // The margins the last request was worked out with.
         QMargins marginsUsed;
-        // A request put off until the user lets go of a drag.
-        bool deferred = false;
-    } g_;
-    QTimer* answerTimer_ = nullptr;
-    QTimer* dragTimer_ = nullptr;
-    double answerSince_ = 0;
+    } geometry_;
 };
 
 // The program's main window, over which the other windows open.

@@ -1,5 +1,6 @@
 // A form's size and place: the changes that set them, the one fit to the
-// screen's work area, and the one request to the window system per change.
+// screen's work area, at most one request to the window system per change,
+// and the check of the window manager's answer to it.
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
@@ -33,21 +34,71 @@ QMargins& lastFramed()
     return m;
 }
 
-bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
-
-double secondsNow()
+#if BRINDLEWICK_XCB
+xcb_connection_t* xcbConnection()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+// How many requests awaiting their answers are remembered: enough for the
+// changes of a busy layout, not so many that an old one is mistaken for an
+// answer.
+constexpr std::size_t kKeptRequests = 8;
+
+// The number of the program's last request to the X server: what the
+// server tells after it has taken the next one carries a larger number.
+quint32 lastRequest()
+{
+#if BRINDLEWICK_XCB
+    if (xcb_connection_t* c = xcbConnection())
+        return xcb_no_operation(c).sequence;
+#endif
+    return 0;
 }
 
-// The window system has answered a request once it has said nothing of the
-// window for this long (a busy machine's window manager may take a while
-// to answer the first word); and it is not waited for longer than this.
-constexpr int kAnswerQuietMs = 250;
-constexpr double kAnswerLongestSeconds = 3;
-// How often a held pointer is looked at while a request waits for a drag
-// to end.
-constexpr int kDragPollMs = 50;
+// Asks the window system for a shown window's client area, once: its size
+// alone, or its size and place. Under X the request goes to the server
+// itself: Qt skips one for the rectangle it last asked or heard of, though
+// the window may be elsewhere now, and its resize sends the place too once
+// the window was ever given one, which the window manager would take for
+// the program's wish.
+void ask(QWindow* w, const QRect& asked, bool sizeOnly)
+{
+#if BRINDLEWICK_XCB
+    if (xcb_connection_t* c = xcbConnection()) {
+        const uint32_t place[] = {uint32_t(asked.x()), uint32_t(asked.y()), uint32_t(asked.width()),
+                                  uint32_t(asked.height())};
+        const uint16_t size = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+        xcb_configure_window(c, xcb_window_t(w->winId()), sizeOnly ? size : (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | size),
+                             sizeOnly ? place + 2 : place);
+        xcb_flush(c);
+        return;
+    }
+#endif
+    if (sizeOnly)
+        w->resize(asked.size());
+    else
+        w->setGeometry(asked);
+}
+
+// A window manager runs: it is asked for what the program asks of a shown
+// window, and answers. Without one the X server does what is asked at once.
+bool answersAwaited()
+{
+#if BRINDLEWICK_XCB
+    if (xcb_connection_t* c = xcbConnection()) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+        const bool redirected = a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+        free(a);
+        return redirected;
+    }
+#endif
+    return false;
+}
 
 int px(double twips) { return twipsToPixels(twips); }
 
@@ -72,22 +123,27 @@ private:
 };
 
 #if BRINDLEWICK_XCB
-// Under X a window manager may make a shown window's frame known after the
-// window's Expose, by events that Qt turns into nothing the window sees:
-// _NET_FRAME_EXTENTS published later, nothing else changing (a
-// PropertyNotify; a frame drawn round the window, not a window round it, is
-// known from this alone), or a frame window of the window's size grown
-// round it later (the window moves inside it, staying put on the screen: a
-// ConfigureNotify, no Move). A reparenting needs none of this: the window
-// is mapped afresh in its frame, and exposed there. A window that may still
-// get a frame is told after Qt has taken such an event in.
-class LateFrameWatch : public QAbstractNativeEventFilter {
+// What the X server tells a form's window that Qt keeps to itself:
+// - Configure events, each with the number of the program's last request
+//   the server had taken: the first after a request is the window
+//   manager's answer to it (every request gets one, real or sent).
+// - A frame made known after the window's Expose: _NET_FRAME_EXTENTS
+//   published later, nothing else changing (a PropertyNotify; a frame drawn
+//   round the window, not a window round it, is known from this alone), or
+//   a frame window of the window's size grown round it later (the window
+//   moves inside it, staying put on the screen: a ConfigureNotify, no
+//   Move). A reparenting needs none of this: the window is mapped afresh in
+//   its frame, and exposed there.
+// - The keyboard taken by the window manager (focus lost to a grab) and
+//   given back: a move or resize by keys.
+// The form is told after Qt has taken the event in.
+class XWatch : public QAbstractNativeEventFilter {
 public:
     static void install()
     {
-        static LateFrameWatch* watch = nullptr;
-        if (!watch && QGuiApplication::platformName() == QLatin1String("xcb")) {
-            watch = new LateFrameWatch;
+        static XWatch* watch = nullptr;
+        if (!watch && xcbConnection()) {
+            watch = new XWatch;
             QCoreApplication::instance()->installNativeEventFilter(watch);
         }
     }
@@ -96,20 +152,51 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        xcb_window_t window = XCB_NONE;
         switch (e->response_type & ~0x80) {
-        case XCB_CONFIGURE_NOTIFY: window = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window; break;
-        case XCB_PROPERTY_NOTIFY: window = reinterpret_cast<const xcb_property_notify_event_t*>(e)->window; break;
-        default: return false;
+        case XCB_CONFIGURE_NOTIFY: {
+            const xcb_window_t w = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window;
+            const quint32 sequence = e->full_sequence;
+            tell(w, [sequence](Form* f) { f->configured(sequence); });
+            tell(w, [](Form* f) { lateFrame(f); });
+            break;
         }
-        for (Form* f : loadedForms())
-            if (f->mayBeFramedLate() && f->window()->internalWinId() == window)
-                QTimer::singleShot(0, f->window(), [f] { f->frameMayHaveChanged(); });
+        case XCB_PROPERTY_NOTIFY:
+            tell(reinterpret_cast<const xcb_property_notify_event_t*>(e)->window, [](Form* f) { lateFrame(f); });
+            break;
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT: {
+            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB) {
+                const bool taken = f->mode == XCB_NOTIFY_MODE_GRAB;
+                tell(f->event, [taken](Form* form) { form->keyboardTaken(taken); });
+            }
+            break;
+        }
+        default: break;
+        }
         return false;
+    }
+
+private:
+    static void lateFrame(Form* f)
+    {
+        if (f->mayBeFramedLate())
+            f->frameMayHaveChanged();
+    }
+    template <typename Tell>
+    static void tell(xcb_window_t window, Tell what)
+    {
+        for (Form* f : loadedForms())
+            if (f->window()->internalWinId() == window) {
+                QPointer<QMainWindow> alive(f->window());
+                QTimer::singleShot(0, f->window(), [f, alive, what] {
+                    if (alive)
+                        what(f);
+                });
+            }
     }
 };
 #endif
-
 } // namespace
 
 // ---- the frame's margins
@@ -158,14 +245,14 @@ QSize Form::outerPixels() const
 
 bool Form::opensCentred() const
 {
-    return !g_.placedByCode && startUpPosition_ != StartUpPosition::SystemDefault;
+    return !geometry_.placedByCode && startUpPosition_ != StartUpPosition::SystemDefault;
 }
 
 QRect Form::intendedFrame() const
 {
     const QSize outer = outerPixels();
     // Until it has opened, a centred window is measured where it will open.
-    if (!g_.shownOnce && opensCentred())
+    if (!geometry_.shownOnce && opensCentred())
         return centredFrame(outer);
     return {QPoint(px(left_), px(top_)), outer};
 }
@@ -175,7 +262,7 @@ QRect Form::centredFrame(QSize outer) const
     // Over the main window, or on the work area of the screen it is on (the
     // primary screen's before it has opened).
     const Form* owner = mainForm();
-    const bool ownerPlaced = owner && owner != this && owner->g_.shownOnce;
+    const bool ownerPlaced = owner && owner != this && owner->geometry_.shownOnce;
     const QRect ownerFrame = ownerPlaced ? owner->intendedFrame() : QRect();
     const QPoint centre = startUpPosition_ == StartUpPosition::CenterOwner && ownerPlaced
                               ? ownerFrame.center()
@@ -216,11 +303,37 @@ double Form::LeastWidth() const
 
 QRect Form::systemGeometry() const
 {
+    const QWindow* w = window_->windowHandle();
+    if (!w || !w->isVisible())
+        return window_->geometry();
+#if BRINDLEWICK_XCB
+    // The X server's word: Qt's copy holds a request's rectangle as soon as
+    // it is made, before the window manager has answered it.
+    if (xcb_connection_t* c = xcbConnection()) {
+        const xcb_window_t id = xcb_window_t(w->winId());
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const auto geometry = xcb_get_geometry(c, id);
+        const auto place = xcb_translate_coordinates(c, id, root, 0, 0);
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
+        xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(c, place, nullptr);
+        const auto done = qScopeGuard([&] {
+            free(g);
+            free(t);
+        });
+        if (g && t)
+            return {t->dst_x, t->dst_y, g->width, g->height};
+    }
+#endif
     // Qt's window holds the window system's last word; the widget may not
     // have heard it (Qt tells no move when the place is the one it last
     // reported, even if a request went elsewhere meanwhile).
+    return w->geometry();
+}
+
+bool Form::stateFromSystem() const
+{
     const QWindow* w = window_->windowHandle();
-    return w && w->isVisible() ? w->geometry() : window_->geometry();
+    return w && (w->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void Form::takePlace(QPoint frameAt)
@@ -239,25 +352,27 @@ QPoint Form::framePlace() const
 
 void Form::change(Cause cause, const std::function<void()>& body)
 {
-    if (g_.changes == 0) {
-        g_.cause = cause;
-        g_.placeAsked = false;
+    auto& st = geometry_;
+    if (st.changes == 0) {
+        st.cause = cause;
+        st.placeAsked = false;
         // A new wish of the code's: what the window system does with it is
         // checked anew.
         if (cause == Cause::Code)
-            g_.corrected = false;
+            st.corrected = false;
     }
-    ++g_.changes;
-    const auto done = qScopeGuard([this] { --g_.changes; });
+    ++st.changes;
+    const auto done = qScopeGuard([this] { --geometry_.changes; });
     try {
         body();
-        if (g_.changes == 1)
+        if (st.changes == 1)
             settle();
     } catch (...) {
-        // What was done stands: the window takes the model as it is, with no
-        // more layouts run for it, and the error goes on to the caller's trap.
-        if (g_.changes == 1 && !programEnding())
-            applyGeometry();
+        // What was done stands: the window is fitted, placed and shown or
+        // hidden as the model says, with no more layouts run for it, so the
+        // two agree; the error goes on to the caller's trap.
+        if (st.changes == 1 && !programEnding())
+            settle(false);
         throw;
     }
 }
@@ -270,9 +385,9 @@ void Form::runResize()
 
 void Form::holdingLayout()
 {
-    const bool was = g_.holding;
-    g_.holding = true;
-    const auto done = qScopeGuard([this, was] { g_.holding = was; });
+    const bool was = geometry_.holding;
+    geometry_.holding = true;
+    const auto done = qScopeGuard([this, was] { geometry_.holding = was; });
     runResize();
 }
 
@@ -293,18 +408,18 @@ bool Form::fitSize(const QRect& area)
     return fitted;
 }
 
-void Form::settle()
+void Form::settle(bool layouts)
 {
+    auto& st = geometry_;
     if (!visible_) {
         // Hidden first, so that nothing is asked of a window on show; the
         // window takes the model's size and place when it is shown again.
         if (window_->isVisible()) {
-            g_.applying = true;
+            st.applying = true;
             window_->setVisible(false);
-            g_.applying = false;
+            st.applying = false;
         }
-        g_.awaiting = false;
-        g_.recent.clear();
+        st.pending.clear();
         applyGeometry();
         return;
     }
@@ -313,106 +428,145 @@ void Form::settle()
     const QRect area = areaHolding(frame);
     if (!area.isEmpty()) {
         const bool fitted = fitSize(area);
-        if (fitted)
+        if (fitted && layouts)
             holdingLayout();
         frame = intendedFrame();
         // A place the code asked for, a window that outgrew the area or was
         // resized by the user, and a window opening for the first time: on
         // the area as far as it fits. A window the user left partly off the
         // area stays there through its own later layouts and showings.
-        const bool pull = g_.placeAsked || fitted || !g_.shownOnce || g_.cause == Cause::User || !g_.userOffArea;
-        if (pull && !g_.placeFromSystem) {
+        const bool pull = st.placeAsked || fitted || !st.shownOnce || st.cause == Cause::User || !st.userOffArea;
+        if (pull && !st.placeFromSystem) {
             QPoint at = frame.topLeft();
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
             at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
             frame.moveTopLeft(at);
-            g_.userOffArea = false;
+            st.userOffArea = false;
         }
         if (frame.topLeft() != QPoint(px(left_), px(top_)))
             takePlace(frame.topLeft());
     }
     applyGeometry();
     if (opening) {
-        g_.shownOnce = true;
-        g_.applying = true;
+        st.shownOnce = true;
+        const quint32 after = lastRequest();
+        st.applying = true;
         window_->setVisible(true);
-        g_.applying = false;
+        st.applying = false;
         watchFrame();
 #if BRINDLEWICK_XCB
-        LateFrameWatch::install();
+        XWatch::install();
 #endif
         // The window manager's placing and framing answer the showing.
-        awaitAnswer();
+        if (answersAwaited())
+            awaitAnswer(st.asked, after);
     }
+}
+
+bool Form::mustWait() const
+{
+    // A pointer held stops every request (the user may be dragging the
+    // frame); the keyboard taken only what the user's own change asked
+    // (the program's menus take it too while they are open).
+    if (!window_->isVisible())
+        return false;
+    if (services().pointerHeld())
+        return true;
+    return geometry_.keyboardTaken && (geometry_.cause != Cause::Code || geometry_.waiting);
+}
+
+void Form::waitForUser()
+{
+    auto& st = geometry_;
+    const bool watching = st.waiting.has_value();
+    // A user's change waited for keeps its cause: once let go, the window is
+    // fitted and put on the area as after any resize of the user's.
+    if (!st.waiting || st.cause == Cause::User)
+        st.waiting = st.cause;
+    if (!watching && services().pointerHeld())
+        services().whenPointerReleased(window_, [this] { userLetGo(); });
+}
+
+void Form::awaitAnswer(const QRect& asked, quint32 after)
+{
+    auto& pending = geometry_.pending;
+    if (pending.size() >= kKeptRequests)
+        pending.erase(pending.begin());
+    pending.push_back({asked, after});
+}
+
+void Form::userLetGo()
+{
+    auto& st = geometry_;
+    if (!st.waiting)
+        return;
+    if (st.changes > 0) {
+        QTimer::singleShot(0, window_, [this] { userLetGo(); });
+        return;
+    }
+    if (services().pointerHeld()) {
+        services().whenPointerReleased(window_, [this] { userLetGo(); });
+        return;
+    }
+    if (st.keyboardTaken)
+        return; // the keyboard's return goes on from here
+    const Cause cause = *st.waiting;
+    AtEventBoundary({&name_, "Resize"}, [&] { change(cause, [] {}); });
 }
 
 void Form::applyGeometry()
 {
+    auto& st = geometry_;
     const QSize client = clientPixels();
     central_->resize(client);
     const bool onShow = window_->isVisible();
-    // While the user drags the window's frame the window manager resizes it
-    // at every move: a size put back meanwhile would fight it, so the
-    // request waits until the drag ends.
-    if (onShow && (g_.cause == Cause::User || g_.deferred) && pointerHeld()) {
-        g_.deferred = true;
-        if (!dragTimer_) {
-            dragTimer_ = new QTimer(window_);
-            dragTimer_->setInterval(kDragPollMs);
-            QObject::connect(dragTimer_, &QTimer::timeout, window_, [this] {
-                if (pointerHeld() || g_.changes > 0)
-                    return;
-                dragTimer_->stop();
-                AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::User, [] {}); });
-            });
-        }
-        dragTimer_->start();
+    if (mustWait()) {
+        waitForUser();
         return;
     }
-    g_.deferred = false;
-    if (dragTimer_)
-        dragTimer_->stop();
+    st.waiting.reset();
+    // A state the window manager chose (maximised) is the user's: a request
+    // of the window's own would end it.
+    if (onShow && st.cause != Cause::Code && stateFromSystem())
+        return;
     const QSize size(client.width(), client.height() + menuHeight());
     const QMargins m = margins();
     const QRect want(QPoint(px(left_), px(top_)) + QPoint(m.left(), m.top()), size);
     // A window that opens where the window system puts it is only sized.
-    const bool sizeOnly = g_.placeFromSystem || (!g_.shownOnce && !g_.placeGiven &&
+    const bool sizeOnly = st.placeFromSystem || (!st.shownOnce && !st.placeGiven &&
                                                  startUpPosition_ == StartUpPosition::SystemDefault);
     if (sizeOnly)
-        g_.placeFromSystem = true;
-    const QRect was = systemGeometry();
+        st.placeFromSystem = true;
+    // Where the window is, or is about to be once the answer awaited comes.
+    const QRect was = onShow && !st.pending.empty() ? st.pending.back().asked : systemGeometry();
     const QRect asked = sizeOnly ? QRect(was.topLeft(), size) : want;
     if (was != asked) {
-        g_.applying = true;
+        st.applying = true;
+        const auto done = qScopeGuard([&] { st.applying = false; });
         QWindow* w = window_->windowHandle();
-        if (sizeOnly) {
-            // No place given: the window system keeps its choice of one.
+        if (onShow && w) {
+            const quint32 after = lastRequest();
+            // The window itself is asked, once: the widget may not know where
+            // the window is (see systemGeometry) and would ask again. A window
+            // whose place is the system's choice is asked no place.
+            ask(w, asked, sizeOnly);
+            syncWidget();
+            if (answersAwaited())
+                awaitAnswer(asked, after);
+        } else if (sizeOnly) {
             window_->resize(size);
-            if (onShow && w && w->geometry().size() != size)
-                w->resize(size);
         } else {
             window_->setGeometry(asked);
-            // A widget that did not hear where the window went thinks it
-            // is there already and asks nothing: the window is asked itself.
-            if (onShow && w && w->geometry() != asked)
-                w->setGeometry(asked);
-        }
-        g_.applying = false;
-        if (onShow) {
-            if (g_.recent.size() >= 8)
-                g_.recent.erase(g_.recent.begin());
-            g_.recent.push_back(asked);
-            awaitAnswer();
         }
     }
-    g_.asked = asked;
-    g_.marginsUsed = m;
+    st.asked = asked;
+    st.marginsUsed = m;
 }
 
 QSizeF Form::mostAsked()
 {
     constexpr double any = std::numeric_limits<double>::max();
-    return g_.holding ? LargestSize() : QSizeF(any, any);
+    return geometry_.holding ? LargestSize() : QSizeF(any, any);
 }
 
 void Form::setOuterSize(double& field, double v)
@@ -435,9 +589,9 @@ void Form::setHeight(double v) { setOuterSize(height_, v); }
 
 void Form::askPlace()
 {
-    g_.placeAsked = true;
-    g_.placeGiven = true;
-    g_.placeFromSystem = false;
+    geometry_.placeAsked = true;
+    geometry_.placeGiven = true;
+    geometry_.placeFromSystem = false;
 }
 
 void Form::Move(double left, double top, double width, double height)
@@ -466,7 +620,7 @@ void Form::setPlace(double& field, double v)
 {
     change(Cause::Code, [&] {
         field = v;
-        g_.placedByCode = true;
+        geometry_.placedByCode = true;
         askPlace();
     });
 }
@@ -492,13 +646,13 @@ void Form::setVisible(bool v)
 {
     change(Cause::Code, [&] {
         const bool shown = window_->isVisible();
-        if (!v && shown && g_.placeFromSystem) {
+        if (!v && shown && geometry_.placeFromSystem) {
             // Where the window system put it, kept for the next showing.
             takePlace(framePlace());
-            g_.placeFromSystem = false;
+            geometry_.placeFromSystem = false;
         }
         visible_ = v;
-        if (v && !g_.shownOnce && !shown) {
+        if (v && !geometry_.shownOnce && !shown) {
             // The first showing lays the window out, measured on the screen
             // it opens on; the end of the change places it by its final size.
             runResize();
@@ -508,32 +662,18 @@ void Form::setVisible(bool v)
 
 // ---- what the window system does
 
-bool Form::answering(bool place, bool size) const
-{
-    if (!g_.awaiting)
-        return false;
-    const QRect now = systemGeometry();
-    return std::any_of(g_.recent.begin(), g_.recent.end(), [&](const QRect& r) {
-        return (!place || r.topLeft() == now.topLeft()) && (!size || r.size() == now.size());
-    });
-}
-
 void Form::userResized(int clientW, int clientH)
 {
-    if (g_.applying)
+    // Our own request going out, or a size told before the window manager
+    // answered the last request (the answer's check sees to it).
+    if (geometry_.applying || !geometry_.pending.empty())
         return;
-    if (answering(false, true)) {
-        // A size this program asked for: the answer to a request, the last
-        // one or an earlier one; the check sees to it once all have come.
-        awaitAnswer();
-        return;
-    }
     if (QSize(clientW, clientH) == clientPixels())
-        return; // our own size arriving late from the window system
+        return; // the size the model has already
     AtEventBoundary({&name_, "Resize"}, [&] {
         change(Cause::User, [&] {
             // A drag of a top or left edge moves the window too.
-            if (!g_.placeFromSystem)
+            if (!geometry_.placeFromSystem)
                 takePlace(framePlace());
             width_ = clientW * kTwipsPerPixel + allowanceW();
             height_ = clientH * kTwipsPerPixel + allowanceH();
@@ -547,24 +687,23 @@ void Form::userMoved()
 {
     // A hidden window is moved by the window system alone (taking its frame
     // away).
-    if (g_.applying || !window_->isVisible())
+    if (geometry_.applying || !window_->isVisible())
         return;
     observeFrame();
-    if (answering(true, false)) {
-        // A place this program asked for: Left and Top keep the last one.
-        awaitAnswer();
+    // Before the answer to the last request, Left and Top keep what was
+    // asked: the answer's check sees to where the window went.
+    if (!geometry_.pending.empty())
         return;
-    }
+    takeUsersPlace();
+}
+
+void Form::takeUsersPlace()
+{
     const QPoint at = framePlace();
     takePlace(at);
-    g_.placeFromSystem = false;
-    if (g_.awaiting) {
-        // The window manager's own doing, most likely: checked with the rest.
-        awaitAnswer();
-        return;
-    }
+    geometry_.placeFromSystem = false;
     const QRect frame(at, outerPixels());
-    g_.userOffArea = !areaHolding(frame).contains(frame);
+    geometry_.userOffArea = !areaHolding(frame).contains(frame);
 }
 
 void Form::watchFrame()
@@ -591,7 +730,11 @@ void Form::frameMayHaveChanged()
 void Form::observeFrame()
 {
     frame_.observe(window_->windowHandle(), borderStyle_ != FormBorderStyle::None);
-    if (!frame_.known() || g_.placeFromSystem || g_.changes > 0 || margins() == g_.marginsUsed)
+    const auto& st = geometry_;
+    if (!frame_.known() || st.placeFromSystem || st.changes > 0 || margins() == st.marginsUsed)
+        return;
+    // A maximised window's frame is the window manager's to change.
+    if (stateFromSystem())
         return;
     // Placed with other margins than the frame it has now (guessed before
     // it was seen, or a window manager framed it late): placed again at Left
@@ -601,73 +744,86 @@ void Form::observeFrame()
 
 void Form::placeAgain()
 {
-    AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { g_.placeAsked = true; }); });
+    AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::Frame, [&] { geometry_.placeAsked = true; }); });
 }
 
-void Form::awaitAnswer()
+void Form::configured(quint32 sequence)
 {
-    if (offscreen() || !window_->isVisible())
-        return;
-    if (!g_.awaiting) {
-        g_.awaiting = true;
-        answerSince_ = secondsNow();
-    }
-    if (!answerTimer_) {
-        answerTimer_ = new QTimer(window_);
-        answerTimer_->setSingleShot(true);
-        QObject::connect(answerTimer_, &QTimer::timeout, window_, [this] { checkAnswer(); });
-    }
-    // Quiet for a while, or waited for long enough: answered.
-    if (!answerTimer_->isActive() || secondsNow() - answerSince_ < kAnswerLongestSeconds)
-        answerTimer_->start(kAnswerQuietMs);
+    const auto& pending = geometry_.pending;
+    // Told after the last request went out: the window manager's answer to
+    // it (or to an earlier one, which the check tells apart).
+    if (!pending.empty() && qint32(sequence - pending.back().after) > 0)
+        checkAnswer();
+}
+
+void Form::keyboardTaken(bool taken)
+{
+    geometry_.keyboardTaken = taken;
+    if (!taken)
+        userLetGo();
 }
 
 void Form::checkAnswer()
 {
-    if (!g_.awaiting)
+    auto& st = geometry_;
+    if (st.pending.empty())
         return;
-    if (g_.changes > 0 || g_.deferred) {
-        answerTimer_->start(kAnswerQuietMs);
+    if (st.changes > 0) {
+        // A change is running (a layout's message box, say): after it.
+        QTimer::singleShot(0, window_, [this] { checkAnswer(); });
         return;
     }
-    syncWidget();
     const QRect now = systemGeometry();
-    const bool stale = answering(true, true);
-    g_.awaiting = false;
-    g_.recent.clear();
+    // Where an earlier request asked: its answer came after the last request
+    // went out, and the last one's is still to come.
+    if (now != st.pending.back().asked &&
+        std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
+        return;
+    st.pending.clear();
     if (!window_->isVisible())
         return;
-    frame_.observe(window_->windowHandle(), borderStyle_ != FormBorderStyle::None);
-    if (now == g_.asked) {
-        g_.corrected = false;
-        observeFrame();
+    {
+        // The widget told where the window is; what it reports is not the
+        // user's.
+        st.applying = true;
+        const auto done = qScopeGuard([&] { st.applying = false; });
+        syncWidget();
+    }
+    // A frame that came or changed with the answer is seen by the window's
+    // own events (FrameWatch, XWatch), which place it again.
+    if (now == st.asked || (st.placeFromSystem && now.size() == st.asked.size())) {
+        st.corrected = false;
         return;
     }
-    // The window system did otherwise than asked last: an answer to an
-    // earlier request came last, or it went its own way (a window manager's
-    // rule, or the user meanwhile). Put right once; a window system that
-    // keeps its own way is then left to it.
-    const bool again = !g_.corrected;
-    g_.corrected = true;
-    g_.placeFromSystem = false;
-    if (!stale && now.size() != g_.asked.size()) {
+    // The window system did otherwise than asked last. The user holding the
+    // window, or a state the window manager chose: the user's doing.
+    if (services().pointerHeld() || st.keyboardTaken || stateFromSystem()) {
+        takeUsers(now);
+        return;
+    }
+    // Otherwise the window manager's own way (its rule): put right once; one
+    // that keeps its own way is then left to it.
+    const bool again = !st.corrected;
+    st.corrected = true;
+    if (now.size() != st.asked.size() && again) {
         // Another size: taken as the user's resize is (which fits it again).
-        if (again)
-            userResized(now.width(), now.height() - menuHeight());
+        takeUsers(now);
         return;
     }
-    if (stale) {
-        // Left, Top and the size still hold what was asked last.
-        if (again)
-            placeAgain();
-        return;
-    }
-    // Another place (Left and Top have followed it): put on the work area
-    // if the window system left it off.
-    const QRect frame(framePlace(), outerPixels());
-    g_.userOffArea = !areaHolding(frame).contains(frame);
-    if (g_.userOffArea && again)
+    // Another place (Left and Top follow it): put on the work area if the
+    // window system left it off.
+    takeUsersPlace();
+    if (st.userOffArea && again)
         placeAgain();
+}
+
+void Form::takeUsers(const QRect& now)
+{
+    const QSize client(now.width(), std::max(0, now.height() - menuHeight()));
+    if (client != clientPixels())
+        userResized(client.width(), client.height()); // the place too
+    else
+        takeUsersPlace();
 }
 
 void Form::syncWidget()
@@ -685,25 +841,6 @@ void Form::syncWidget()
         QMoveEvent e(now.topLeft(), widget.topLeft());
         QCoreApplication::sendEvent(w, &e);
     }
-}
-
-bool Form::pointerHeld()
-{
-#if BRINDLEWICK_XCB
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t* c = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-    if (!r)
-        return false;
-    const bool held = r->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3);
-    free(r);
-    return held;
-#else
-    return false;
-#endif
 }
 
 } // namespace platform

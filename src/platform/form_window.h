@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace platform {
 
@@ -19,8 +20,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QMainWindow::resizeEvent(e);
-        if (QWidget* c = centralWidget())
-            form_.userResized(c->width(), c->height());
+        // From the window's own size: at a height at or below the menu
+        // bar's, the layout leaves the central widget at its old size.
+        const QWidget* bar = menuWidget();
+        const int barHeight = bar ? bar->sizeHint().height() : 0; // as Form::menuHeight
+        form_.userResized(e->size().width(), std::max(0, e->size().height() - barHeight));
     }
     void moveEvent(QMoveEvent* e) override
     {

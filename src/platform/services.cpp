@@ -17,10 +17,15 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTime>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <random>
+
+#if BRINDLEWICK_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace platform {
 
@@ -111,6 +116,44 @@ public:
     {
         if (QMenu* m = menu.qmenu())
             m->popup(QCursor::pos());
+    }
+
+    bool pointerHeld() override
+    {
+#if BRINDLEWICK_XCB
+        // The buttons' state as the X server has it: a drag of a window's
+        // frame is the window manager's, and Qt hears nothing of it.
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection())
+            return false;
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+        if (!r)
+            return false;
+        const bool held = r->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3);
+        free(r);
+        return held;
+#else
+        return false;
+#endif
+    }
+
+    void whenPointerReleased(QObject* context, std::function<void()> released) override
+    {
+        // The X server tells no release of a button pressed on another
+        // client's window (the frame): it is looked at every so often.
+        constexpr int pollMs = 50;
+        auto* poll = new QTimer(context);
+        poll->setInterval(pollMs);
+        QObject::connect(poll, &QTimer::timeout, context, [this, poll, released = std::move(released)] {
+            if (pointerHeld())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            released();
+        });
+        poll->start();
     }
 
     void endProgram() override

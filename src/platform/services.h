@@ -11,10 +11,12 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -66,6 +68,13 @@ public:
     virtual void waitUntil(double due) = 0;
 
     virtual void popupMenu(MenuItem& menu) = 0;
+
+    // A pointer button is held anywhere on the desktop: the user may be
+    // dragging a window's frame.
+    virtual bool pointerHeld() = 0;
+    // Runs `released` once, when no pointer button is held any more; nothing
+    // once `context` is gone.
+    virtual void whenPointerReleased(QObject* context, std::function<void()> released) = 0;
 
     // Ends the event loop; EndProgram() has already stopped all handlers.
     virtual void endProgram() = 0;

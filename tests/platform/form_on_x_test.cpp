@@ -1,6 +1,8 @@
 // The forms under a real X server: run by the test `platform_on_x`, which
 // gives this program an X server of its own (tests/smoke/xvfb.sh); under
-// the offscreen platform they are skipped.
+// the offscreen platform they are skipped, and built only where the tests
+// link libxcb.
+#ifdef BRINDLEWICK_TEST_XCB
 #include "platform/form.h"
 
 #include "support/fake_services.h"
@@ -12,18 +14,27 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
-#include <functional>
-#include <gtest/gtest.h>
-#include <vector>
-
-#ifdef BRINDLEWICK_TEST_XCB
 #include <cstdlib>
 #include <cstring>
-#include "support/xcb_kit.h"
-#endif
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
-#ifdef BRINDLEWICK_TEST_XCB
+#include "support/xcb_kit.h"
+
 namespace {
+// Every test here needs the forms on an X server.
+class FormOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server";
+    }
+};
+
 // Moves a window from another client, as a user's drag through the window
 // system would: a configure request of a connection of its own.
 void moveFromOutside(WId window, QPoint to)
@@ -39,7 +50,6 @@ void moveFromOutside(WId window, QPoint to)
     xcb_disconnect(c);
 }
 } // namespace
-#endif
 
 // Under an X server that no window manager runs on, nothing frames a window:
 // its margins are none, and known to be none once it is shown. A window
@@ -47,13 +57,8 @@ void moveFromOutside(WId window, QPoint to)
 // follow it; the same for a window without a border. (Run by the test
 // `platform_on_x`, which gives this program an X server of its own; the
 // offscreen platform frames every window.)
-TEST(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
+TEST_F(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
 {
-#ifndef BRINDLEWICK_TEST_XCB
-    GTEST_SKIP() << "built without xcb";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
     for (const int border : {2, 0}) {
         SCOPED_TRACE(border);
         platform::Form form(QStringLiteral("host"), border != 0);
@@ -79,10 +84,8 @@ TEST(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
         EXPECT_EQ(form.window()->frameGeometry().topLeft(), to) << "shown again where it was moved";
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15));
     }
-#endif
 }
 
-#ifdef BRINDLEWICK_TEST_XCB
 namespace {
 // What the tests' window managers share: a connection of their own and one
 // client, kept where it asks to be (the static gravity Qt asks for), in a
@@ -95,18 +98,31 @@ public:
     TestWindowManager(const TestWindowManager&) = delete;
     TestWindowManager& operator=(const TestWindowManager&) = delete;
 
-    // Takes what the clients asked for since the last call.
+    // Takes what the clients asked for since the last call; requests to
+    // move or resize are answered `answerAfterMs` after they came.
     void pump()
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-            if ((e->response_type & ~0x80) == XCB_CONFIGURE_REQUEST)
-                configureRequested(*reinterpret_cast<xcb_configure_request_event_t*>(e));
+            if ((e->response_type & ~0x80) == XCB_CONFIGURE_REQUEST) {
+                const auto& r = *reinterpret_cast<xcb_configure_request_event_t*>(e);
+                if (r.window == client_)
+                    ++requests;
+                waiting_.push_back({clock_.elapsed() + answerAfterMs, r});
+            }
             else if ((e->response_type & ~0x80) == XCB_MAP_REQUEST)
                 mapRequested(reinterpret_cast<xcb_map_request_event_t*>(e)->window);
             free(e);
         }
+        while (!waiting_.empty() && waiting_.front().due <= clock_.elapsed()) {
+            configureRequested(waiting_.front().request);
+            waiting_.pop_front();
+        }
         xcb_flush(c_);
     }
+    int answerAfterMs = 0;
+    // The fields the client's last request to move or resize asked for
+    // (XCB_CONFIG_WINDOW_X and the rest).
+    uint16_t lastAsked = 0;
     // Runs the program's events and this window manager's until `done`;
     // false if `ms` pass first.
     bool pumpUntil(const std::function<bool()>& done, int ms = 3000)
@@ -123,7 +139,7 @@ public:
     }
     void pumpFor(int ms) { pumpUntil([] { return false; }, ms); }
 
-    // The client's requests to move or resize it, counted.
+    // The client's requests to move or resize it, counted as they come.
     int requests = 0;
     // The window manager's own rule, applied to where the client asked to
     // be (its client area on the screen).
@@ -134,6 +150,26 @@ public:
     {
         at_ = to;
         place();
+        xcb_flush(c_);
+    }
+    QRect client() const { return at_; }
+    // The keyboard taken for a move or resize by keys, as a window manager
+    // takes it, from the client that has the focus; and given back.
+    void focusClient()
+    {
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, client_, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+    }
+    void takeKeyboard()
+    {
+        const auto r = owned(xcb_grab_keyboard_reply(
+            c_, xcb_grab_keyboard(c_, 0, root_->root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr));
+        EXPECT_TRUE(r && r->status == XCB_GRAB_STATUS_SUCCESS) << "keyboard taken";
+    }
+    void giveKeyboardBack()
+    {
+        xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
         xcb_flush(c_);
     }
 
@@ -201,6 +237,16 @@ protected:
         xcb_send_event(c_, 0, client_, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&n));
     }
 
+    struct Waiting {
+        qint64 due;
+        xcb_configure_request_event_t request;
+    };
+    std::deque<Waiting> waiting_;
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     xcb_connection_t* c_;
     xcb_screen_t* root_;
     xcb_window_t client_ = XCB_NONE, frame_ = XCB_NONE;
@@ -229,6 +275,7 @@ private:
                                  values);
             return;
         }
+        lastAsked = r.value_mask;
         if (r.value_mask & XCB_CONFIG_WINDOW_X)
             at_.moveLeft(r.x);
         if (r.value_mask & XCB_CONFIG_WINDOW_Y)
@@ -237,7 +284,6 @@ private:
             at_.setWidth(r.width);
         if (r.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
             at_.setHeight(r.height);
-        ++requests;
         if (rule)
             rule(at_);
         place();
@@ -307,11 +353,15 @@ public:
         margins_ = decorated_;
         if (frame_ != XCB_NONE)
             place();
-        // _NET_FRAME_EXTENTS: left, right, top, bottom.
-        const uint32_t extents[] = {uint32_t(margins_.left()), uint32_t(margins_.right()), uint32_t(margins_.top()),
-                                    uint32_t(margins_.bottom())};
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, client_, extents_, XCB_ATOM_CARDINAL, 32, 4, extents);
+        tellExtents();
         xcb_flush(c_);
+    }
+    // Another frame from now on, its extents published at once; the frame
+    // window takes it when the client is next placed.
+    void reframe(QMargins margins)
+    {
+        decorated_ = margins_ = margins;
+        tellExtents();
     }
 
 protected:
@@ -335,6 +385,13 @@ protected:
 
 private:
     xcb_atom_t atom(const char* name) { return internAtom(c_, name); }
+    void tellExtents()
+    {
+        // _NET_FRAME_EXTENTS: left, right, top, bottom.
+        const uint32_t extents[] = {uint32_t(margins_.left()), uint32_t(margins_.right()), uint32_t(margins_.top()),
+                                    uint32_t(margins_.bottom())};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, client_, extents_, XCB_ATOM_CARDINAL, 32, 4, extents);
+    }
 
     Frame how_;
     QMargins decorated_;
@@ -342,19 +399,13 @@ private:
     xcb_window_t checkWindow_ = XCB_NONE;
 };
 } // namespace
-#endif
 
 // A window manager that frames a window after its first showing: the
 // window, placed while it had no frame, ends with its frame where it was
 // asked for, title bar and all, and Left and Top say so. (Run by
 // `platform_on_x`, under an X server no other window manager runs on.)
-TEST(FormOnX, AFrameThatComesLateGoesWhereTheWindowWasAsked)
+TEST_F(FormOnX, AFrameThatComesLateGoesWhereTheWindowWasAsked)
 {
-#ifndef BRINDLEWICK_TEST_XCB
-    GTEST_SKIP() << "built without xcb";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
     platform::Form form(QStringLiteral("host"), true);
     form.setLeft(150);
     form.setTop(300);
@@ -378,7 +429,6 @@ TEST(FormOnX, AFrameThatComesLateGoesWhereTheWindowWasAsked)
     EXPECT_EQ(form.window()->windowHandle()->frameGeometry().topLeft(), QPoint(10, 20)) << "the frame where the window was asked";
     EXPECT_EQ(form.window()->geometry().topLeft(), QPoint(14, 40));
     EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(150, 300));
-#endif
 }
 
 // A window manager that publishes a frame's extents some time after the
@@ -389,13 +439,8 @@ TEST(FormOnX, AFrameThatComesLateGoesWhereTheWindowWasAsked)
 // window round it from the start (seen as it shows), a window placed
 // before the extents come ends with its frame where it was asked, Left
 // and Top saying so.
-TEST(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
+TEST_F(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
 {
-#ifndef BRINDLEWICK_TEST_XCB
-    GTEST_SKIP() << "built without xcb";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
     const QMargins margins(4, 20, 4, 4);
     const QPoint asked(10, 20);
     struct Case {
@@ -434,16 +479,13 @@ TEST(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
         EXPECT_EQ(form.window()->geometry().topLeft(), asked + QPoint(margins.left(), margins.top()));
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(asked * 15));
     }
-#endif
 }
 
-#ifdef BRINDLEWICK_TEST_XCB
 namespace {
 // On the 640 x 480 screen of the fake services (SmallScreen), inside the
 // X server's.
 bool onArea(const QWindow& w) { return QRect(0, 0, 640, 480).contains(w.frameGeometry()); }
 } // namespace
-#endif
 
 // Whatever a change does to a window (a size set, the sizes its layout asks
 // for, the fit to the work area with its held layout, the place), the
@@ -451,13 +493,8 @@ bool onArea(const QWindow& w) { return QRect(0, 0, 640, 480).contains(w.frameGeo
 // that leaves the window as it is gets none. The window follows a picture,
 // as the overview does: its layout asks for the picture's size whatever it
 // was given.
-TEST(FormOnX, EachChangeAsksTheWindowManagerOnce)
+TEST_F(FormOnX, EachChangeAsksTheWindowManagerOnce)
 {
-#ifndef BRINDLEWICK_TEST_XCB
-    GTEST_SKIP() << "built without xcb";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
     const SmallScreen area;
     EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
     wm.publishExtents();
@@ -506,29 +543,205 @@ TEST(FormOnX, EachChangeAsksTheWindowManagerOnce)
         EXPECT_EQ(window->frameGeometry().size(), c.frame.isEmpty() ? QSize(640, 480) : c.frame);
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
     }
-#endif
 }
 
+namespace {
+// A window on the small screen, its frame placed at 100,100, shown under
+// `wm`, which has answered everything the showing asked.
+struct ShownWindow {
+    explicit ShownWindow(TestWindowManager& wm) : form(QStringLiteral("host"), true)
+    {
+        form.setLeft(100 * 15);
+        form.setTop(100 * 15);
+        form.setWidth(4500);
+        form.setHeight(3000);
+        form.Show();
+        window = form.window()->windowHandle();
+        EXPECT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
+        wm.pumpFor(300);
+    }
+    // Left and Top say where the frame is.
+    void expectPlaceFollowsTheFrame() const
+    {
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
+    }
+    platform::Form form;
+    QWindow* window = nullptr;
+};
+} // namespace
+
 // A window manager that leaves a window elsewhere than asked, off the work
-// area (its own rule, or an answer to an earlier request coming last): the
-// window is put right once the answers have come. One that keeps doing it
-// is left to its way after that one try, with no fight.
-TEST(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
+// area (its own rule): the window is put right once the answer has come,
+// however late it comes. One that keeps doing it is left to its way after
+// that one try, with no fight.
+TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
 {
-#ifndef BRINDLEWICK_TEST_XCB
-    GTEST_SKIP() << "built without xcb";
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server";
     struct Case {
         const char* what;
         int times; // requests the window manager moves off the area
-        int requests;
+        int answerAfterMs;
         bool putRight;
     };
     const std::vector<Case> cases = {
-        {"once", 1, 2, true},
-        {"always", 1000, 2, false},
+        {"once, answered at once", 1, 0, true},
+        {"once, answered 150 ms late", 1, 150, true},
+        {"once, answered 400 ms late", 1, 400, true},
+        {"once, answered 800 ms late", 1, 800, true},
+        {"once, answered 2 s late", 1, 2000, true},
+        {"always", 1000, 0, false},
+        {"always, answered 800 ms late", 1000, 800, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallScreen area;
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        ShownWindow shown(wm);
+        int left = c.times;
+        wm.rule = [&](QRect& at) {
+            if (left-- > 0)
+                at.moveTopLeft(QPoint(560, 420));
+        };
+        wm.answerAfterMs = c.answerAfterMs;
+        wm.requests = 0;
+        shown.form.setLeft(50 * 15);
+        // The correction's answer too, and time for a request too many.
+        wm.pumpUntil([&] { return wm.requests == 2 && onArea(*shown.window) == c.putRight; }, 2 * c.answerAfterMs + 1500);
+        wm.pumpFor(c.answerAfterMs + 300);
+        EXPECT_EQ(wm.requests, 2);
+        EXPECT_EQ(onArea(*shown.window), c.putRight) << shown.window->frameGeometry();
+        shown.expectPlaceFollowsTheFrame();
+    }
+}
+
+// The user moves the window through the window manager after the program
+// asked for a place: once the answer has come, the move is the user's, and
+// stays where the user left it (partly off the area, here) with no request,
+// a single move and a drag of 4 s alike; while the drag lasts, nothing is
+// asked, even when the answer comes during it.
+TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
+{
+    struct Case {
+        const char* what;
+        int answerAfterMs;
+        int dragMs; // 0: one move, with no pointer held
+    };
+    const std::vector<Case> cases = {
+        {"one move 50 ms after the request", 0, 0},
+        {"a drag of 4 s from 50 ms after the request", 0, 4000},
+        {"a drag of 4 s, the answer coming 400 ms late, during it", 400, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallScreen area;
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        ShownWindow shown(wm);
+        wm.answerAfterMs = c.answerAfterMs;
+        wm.requests = 0;
+        shown.form.setLeft(150 * 15);
+        wm.pumpFor(50);
+        const QSize size = wm.client().size();
+        const QPoint leftAt(504, 120); // partly off the 640 x 480 area
+        if (c.dragMs == 0) {
+            wm.resizeClient(QRect(leftAt, size));
+        } else {
+            area.fake.pointerDown = true;
+            QElapsedTimer drag;
+            drag.start();
+            for (int step = 0; !drag.hasExpired(c.dragMs); ++step) {
+                // Partly off the area all along, where a correction would
+                // pull it back.
+                wm.resizeClient(QRect(QPoint(480 + step % 40, 100 + step % 20), size));
+                wm.pumpFor(50);
+            }
+            wm.resizeClient(QRect(leftAt, size));
+            wm.pumpFor(200);
+            EXPECT_EQ(wm.requests, 1) << "asked while the drag lasted";
+            area.fake.releasePointer();
+        }
+        wm.pumpFor(c.answerAfterMs + 500);
+        EXPECT_EQ(wm.requests, 1);
+        EXPECT_EQ(shown.window->geometry().topLeft(), leftAt) << "where the user left it";
+        shown.expectPlaceFollowsTheFrame();
+    }
+}
+
+// The window manager moves the window just before the program's request
+// reaches it: told after the request went out, that move is not the answer,
+// which comes later and puts the window where it was asked, with no
+// correction.
+TEST_F(FormOnX, AMoveMadeBeforeARequestIsNotItsAnswer)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    wm.answerAfterMs = 400;
+    wm.requests = 0;
+    // Partly off the area: a correction would follow if it were the answer.
+    wm.resizeClient(QRect(QPoint(504, 120), wm.client().size()));
+    shown.form.setLeft(150 * 15);
+    wm.pumpFor(1000);
+    EXPECT_EQ(wm.requests, 1);
+    EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(150, 100)) << "where the program asked";
+    shown.expectPlaceFollowsTheFrame();
+}
+
+// While the user holds a pointer button no request goes out, whatever asks
+// for one: the user's resize that the layout puts back, and a size the
+// code sets. Once the pointer is let go, one request.
+TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
+{
+    SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    // The layout keeps the designed size, as the overview keeps its picture's.
+    shown.form.Resize = [&] {
+        shown.form.setWidth(4500);
+        shown.form.setHeight(3000);
+    };
+    const QRect designed = wm.client();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"the user's resize", [&] { wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(40, 30))); }},
+        {"a place the code sets", [&] { shown.form.setLeft(150 * 15); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.fake.pointerDown = true;
+        wm.requests = 0;
+        c.act();
+        wm.pumpFor(300);
+        EXPECT_EQ(wm.requests, 0) << "asked while the pointer was held";
+        area.fake.releasePointer();
+        wm.pumpFor(300);
+        EXPECT_EQ(wm.requests, 1);
+        EXPECT_EQ(wm.client().size(), designed.size()) << "the designed size, put back once";
+        shown.expectPlaceFollowsTheFrame();
+    }
+}
+
+// A move or resize by keys: the window manager takes the keyboard while it
+// lasts. The window is not asked anything meanwhile; once the keyboard is
+// back, it is fitted and put on the area once, as after a drag: grown past
+// the area's edge, or resized when its layout keeps its size.
+TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
+{
+    struct Case {
+        const char* what;
+        bool keepsSize; // the layout puts back its size
+        QPoint step;    // each step's growth, up and left when negative
+        int requests;
+    };
+    const std::vector<Case> cases = {
+        {"grown down past the area, kept size", true, QPoint(0, 24), 1},
+        {"grown up past the area", false, QPoint(0, -24), 1},
+        {"grown left past the area", false, QPoint(-16, 0), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -536,22 +749,125 @@ TEST(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
         wm.publishExtents();
         platform::Form form(QStringLiteral("host"), true);
-        form.Move(100 * 15, 100 * 15, 4500, 3000);
+        // Its frame along the area's edges, as a window made as large as the
+        // area is.
+        form.Move(0, 0, 640 * 15, 480 * 15);
+        const QSizeF designed(form.Width(), form.Height());
+        if (c.keepsSize)
+            form.Resize = [&] {
+                form.setWidth(designed.width());
+                form.setHeight(designed.height());
+            };
         form.Show();
         QWindow* window = form.window()->windowHandle();
         ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
-        wm.pumpFor(400);
-        int left = c.times;
-        wm.rule = [&](QRect& at) {
-            if (left-- > 0)
-                at.moveTopLeft(QPoint(560, 420));
-        };
+        wm.pumpFor(300);
+        wm.focusClient();
+        ASSERT_TRUE(wm.pumpUntil([&] { return window->isActive(); })) << "the keyboard's focus";
+        const QRect before = wm.client();
+        const QRect frameBefore = window->frameGeometry();
+        ASSERT_TRUE(onArea(*window)) << frameBefore;
+        wm.takeKeyboard();
+        wm.pumpFor(100);
         wm.requests = 0;
-        form.setLeft(50 * 15);
-        wm.pumpFor(1200);
+        QRect at = before;
+        for (int i = 0; i < 4; ++i) {
+            at.setBottom(at.bottom() + std::max(0, c.step.y()));
+            at.setTop(at.top() + std::min(0, c.step.y()));
+            at.setLeft(at.left() + std::min(0, c.step.x()));
+            wm.resizeClient(at);
+            wm.pumpFor(100);
+        }
+        EXPECT_EQ(wm.requests, 0) << "asked while the keys resized it";
+        wm.giveKeyboardBack();
+        wm.pumpFor(400);
         EXPECT_EQ(wm.requests, c.requests);
-        EXPECT_EQ(onArea(*window), c.putRight) << window->frameGeometry();
+        EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
+        if (c.keepsSize) {
+            EXPECT_EQ(window->frameGeometry().size(), frameBefore.size());
+        }
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
     }
-#endif
 }
+
+// Answers that come late, to two requests made one after the other: the
+// answer to the first comes after the second went out, and is taken neither
+// for the user's resize nor for the second's answer; the window ends at the
+// second's size, laid out for nothing else, with no request more.
+TEST_F(FormOnX, AnAnswerToAnEarlierRequestIsNotTheUsers)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    std::vector<double> laidOut; // the widths the layout was run for
+    shown.form.Resize = [&] { laidOut.push_back(shown.form.Width()); };
+    wm.answerAfterMs = 300;
+    wm.requests = 0;
+    shown.form.setWidth(6000);
+    wm.pumpFor(150); // each answer comes alone
+    shown.form.setWidth(3000);
+    wm.pumpFor(1200);
+    EXPECT_EQ(laidOut, (std::vector<double>{6000, 3000})) << "laid out again for an answer";
+    EXPECT_EQ(wm.requests, 2);
+    EXPECT_EQ(shown.form.Width(), 3000);
+    EXPECT_EQ(wm.client().width(), 200) << "the second request's width";
+}
+
+// A window whose place is the window system's choice is asked its size
+// alone, so the window manager keeps its place.
+TEST_F(FormOnX, AWindowTheSystemPlacesIsAskedItsSizeAlone)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    platform::Form form(QStringLiteral("host"), true);
+    form.setStartUpPosition(platform::StartUpPosition::SystemDefault);
+    form.setWidth(4500);
+    form.setHeight(3000);
+    form.Show();
+    QWindow* window = form.window()->windowHandle();
+    ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
+    wm.pumpFor(300);
+    wm.requests = 0;
+    form.setWidth(3000);
+    ASSERT_TRUE(wm.pumpUntil([&] { return wm.requests == 1; }));
+    EXPECT_EQ(wm.lastAsked & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y), 0) << "a place asked";
+    EXPECT_EQ(wm.lastAsked & (XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT),
+              XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
+}
+
+// The window manager answers a request for a size as asked, but in a frame
+// of another size, its extents published with the answer. The frame is
+// drawn round the window (no frame window), which does not move on the
+// screen: only the check of the answer sees the new frame, and places the
+// window again, its frame where it was asked.
+TEST_F(FormOnX, AFrameChangedWithTheAnswerIsPlacedAgain)
+{
+    const SmallScreen area;
+    const QMargins thicker(4, 30, 4, 4);
+    EwmhFramer wm(EwmhFramer::Frame::Drawn, QMargins(4, 20, 4, 4));
+    ShownWindow shown(wm);
+    wm.publishExtents();
+    ASSERT_TRUE(wm.pumpUntil([&] {
+        return shown.window->frameMargins() == QMargins(4, 20, 4, 4) &&
+               shown.window->frameGeometry().topLeft() == QPoint(100, 100);
+    }));
+    bool reframed = false;
+    wm.rule = [&](QRect&) {
+        if (!std::exchange(reframed, true))
+            wm.reframe(thicker);
+    };
+    wm.requests = 0;
+    // A size: the client stays where it is on the screen, its frame growing
+    // upward.
+    shown.form.setWidth(3000);
+    wm.pumpUntil([&] { return shown.window->frameGeometry().topLeft() == QPoint(100, 100); });
+    wm.pumpFor(300); // and no more
+    EXPECT_EQ(wm.requests, 2);
+    EXPECT_EQ(shown.window->frameMargins(), thicker);
+    EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100));
+    shown.expectPlaceFollowsTheFrame();
+}
+
+#endif // BRINDLEWICK_TEST_XCB

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -72,6 +74,21 @@ public:
             clock = due;
     }
     void popupMenu(platform::MenuItem& menu) override;
+    bool pointerHeld() override { return pointerDown; }
+    void whenPointerReleased(QObject* context, std::function<void()> released) override
+    {
+        onRelease.emplace_back(context, std::move(released));
+    }
+    // The test lets go of the pointer: what waited for that runs.
+    void releasePointer()
+    {
+        pointerDown = false;
+        auto waiting = std::move(onRelease);
+        onRelease.clear();
+        for (auto& [context, released] : waiting)
+            if (context)
+                released();
+    }
     void endProgram() override { ended = true; }
     void stamping(Stamp kind) override
     {
@@ -104,6 +121,9 @@ public:
     std::vector<QString> popups;
     bool ended = false;
     std::function<void()> duringWait;
+    // A pointer button held, and what waits for its release.
+    bool pointerDown = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> onRelease;
     // Runs while a question is open (a modal box of the test's own).
     std::function<void()> duringQuestion;
     int waits = 0;
