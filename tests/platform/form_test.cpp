@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -155,6 +157,95 @@ TEST(Form, AWindowTheUserLeftPartlyOffTheAreaStaysThere)
             EXPECT_EQ(frame.topLeft(), left.topLeft());
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(frame.topLeft() * 15));
     }
+}
+
+// The window system makes the window as short as its menu bar, or shorter,
+// and wider than the screen: the client area is then no height at all, and
+// the window is fitted to the screen all the same.
+TEST(Form, AWindowMadeAsShortAsItsMenuBarIsFitted)
+{
+    FakeServices fake;
+    fake.screen = QSize(1280, 1024);
+    platform::setServices(&fake);
+    const auto restore = qScopeGuard([] { platform::setServices(nullptr); });
+    platform::Form form(QStringLiteral("host"), true);
+    form.menuBar()->addAction(QStringLiteral("File"));
+    ASSERT_GT(form.menuBar()->sizeHint().height(), 12);
+    form.Move(0, 0, 9000, 6000);
+    form.Show();
+    QCoreApplication::processEvents();
+    for (const QSize size : {QSize(2000, 19), QSize(2000, 1), QSize(1500, 12)}) {
+        SCOPED_TRACE(testing::Message() << size);
+        form.window()->windowHandle()->resize(size);
+        QCoreApplication::processEvents();
+        const QRect frame = form.window()->frameGeometry();
+        EXPECT_LE(frame.width(), 1280);
+        EXPECT_LE(form.Width(), form.LargestSize().width());
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(frame.topLeft() * 15));
+        form.Move(0, 0, 9000, 6000);
+        QCoreApplication::processEvents();
+    }
+}
+
+// While the user holds a pointer button, nothing is asked of the window
+// system, whether the user's resize asked for it (here a layout that puts
+// its size back, as the overview does) or the code; once let go, the window
+// gets what was asked, once.
+TEST(Form, NothingIsAskedWhileThePointerIsHeld)
+{
+    SmallScreen screen;
+    platform::Form form(QStringLiteral("host"), true);
+    form.setLeft(100 * 15);
+    form.setTop(100 * 15);
+    form.Resize = [&] { form.setWidth(4500), form.setHeight(3000); };
+    form.Show();
+    QCoreApplication::processEvents();
+    QWindow* window = form.window()->windowHandle();
+    const QRect designed = window->geometry();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QRect held; // where the window is while the pointer is held
+    };
+    const std::vector<Case> cases = {
+        {"the user's resize", [&] { window->resize(designed.size() + QSize(40, 30)); },
+         QRect(designed.topLeft(), designed.size() + QSize(40, 30))},
+        {"a place the code sets", [&] { form.setLeft(150 * 15); }, designed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.fake.pointerDown = true;
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->geometry(), c.held) << "asked while the pointer was held";
+        screen.fake.releasePointer();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->geometry().size(), designed.size());
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
+        form.setLeft(100 * 15);
+    }
+}
+
+// An error in the layout of a change leaves the window as the model says:
+// shown when Visible says so, at the model's size fitted to the area.
+TEST(Form, AnErrorInALayoutLeavesTheWindowAsTheModelSays)
+{
+    const SmallScreen screen;
+    platform::Form form(QStringLiteral("host"), true);
+    form.setLeft(100 * 15);
+    form.setTop(100 * 15);
+    bool fail = true;
+    form.Resize = [&] {
+        form.setWidth(20000); // larger than the area: fitted
+        if (fail)
+            platform::raise(platform::err::InvalidPropertyValue);
+    };
+    EXPECT_THROW(form.Show(), platform::RuntimeError);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(form.window()->isVisible()) << "shown, as Visible says";
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(form.window()->frameGeometry())) << form.window()->frameGeometry();
+    EXPECT_EQ(form.window()->geometry().width() * 15, form.Width());
 }
 
 TEST(Form, WithoutABorderTheWholeOuterSizeIsClientArea)
