@@ -3,8 +3,9 @@
 # under a real window manager (Openbox): it opens wholly on the screen,
 # showing the whole picture, and the program survives the user's resizes,
 # each put back to the size that fits. Then the overview of a screen-sized
-# canvas, moved near the screen's corner and resized by a drag of its
-# frame's corner, or moved partly off the screen and resized from outside:
+# canvas, moved near the screen's corner and resized by a drag of each of
+# its frame's corners and edges, or moved partly off the screen and resized
+# from outside:
 # each time put back to its size, wholly on the screen, and a drag is not
 # fought over (the window system's configure events counted).
 # Usage: layout_window.sh <brindlewick> <pixel_probe> <wm_probe> [<shot_probe>]

@@ -96,29 +96,41 @@ for size in "700 500" "1200 900" "300 200"; do
     whole "resized to $size"
 done
 
-# corner_drag <when>: the frame's top-left corner pressed and dragged
-# inwards by the pointer, five steps; the window system's configure events
-# of the window and its frame meanwhile counted. The size is put back once
-# the drag ends, not fought over at every step (hundreds of events).
-corner_drag() {
+# handle_drag <when> <handle>: one of the frame's corners or edges (nw, n,
+# ne, e, se, s, sw, w) pressed and dragged inwards by the pointer, five
+# steps; the window system's configure events of the window and its frame
+# meanwhile counted. The size is put back once the drag ends, not fought
+# over at every step (hundreds of events).
+handle_drag() {
     settle "$lo"
+    case $2 in
+    nw) hx=1 hy=1 dx=30 dy=20 ;;
+    n) hx=$((FW / 2)) hy=1 dx=0 dy=20 ;;
+    ne) hx=$((FW - 2)) hy=1 dx=-30 dy=20 ;;
+    e) hx=$((FW - 1)) hy=$((FH / 2)) dx=-30 dy=0 ;;
+    se) hx=$((FW - 2)) hy=$((FH - 2)) dx=-30 dy=-20 ;;
+    s) hx=$((FW / 2)) hy=$((FH - 2)) dx=0 dy=-20 ;;
+    sw) hx=1 hy=$((FH - 2)) dx=30 dy=-20 ;;
+    w) hx=0 hy=$((FH / 2)) dx=30 dy=0 ;;
+    esac
     "$probe" watch "$lo" 1.6 >"$work/watch" &
     watcher=$!
     sleep 0.2
-    xdotool mousemove $((FX + 1)) $((FY + 1)) mousedown 1
+    xdotool mousemove $((FX + hx)) $((FY + hy)) mousedown 1
     for _ in 1 2 3 4 5; do
         sleep 0.1
-        xdotool mousemove_relative 30 20
+        xdotool mousemove_relative -- "$dx" "$dy"
     done
     sleep 0.1
     xdotool mouseup 1
     wait "$watcher"
     events=$(awk '{print $2 + $4}' "$work/watch")
     echo "$1: $(cat "$work/watch")"
+    [ "$events" -ge 2 ] || { echo "$1: the drag did not take the frame"; failed=1; }
     [ "$events" -le 40 ] || { echo "$1: $events configure events, a fight with the window manager"; failed=1; }
     whole "$1"
 }
-corner_drag "corner drag"
+handle_drag "corner drag" nw
 
 # The overview of a canvas of the screen's size, small enough to be moved
 # about: Canvas > Size > Screen Size, then Layout again.
@@ -134,17 +146,17 @@ for _ in $(seq 1 50); do
     sleep 0.2
 done
 open_overview "small overview"
-# Moved near a corner, then its top-left corner dragged inwards: put back
-# to its size, wholly on the screen; moved partly off the screen, then
-# resized from outside: put back, and onto the screen.
-for round in 1 2 3 4 5 6; do
+# Moved near a corner, then each of its corners and edges dragged inwards:
+# put back to its size, wholly on the screen; moved partly off the screen,
+# then resized from outside: put back, and onto the screen.
+for handle in nw n ne e se s sw w; do
     xdotool windowmove "$lo" 601 440
     sleep 0.3
-    corner_drag "round $round, corner drag"
+    handle_drag "$handle drag" "$handle"
     xdotool windowmove "$lo" 924 668
     xdotool windowsize "$lo" 300 200
     sleep 0.5
-    whole "round $round, moved and resized"
+    whole "after the $handle drag, moved and resized"
 done
 
 finish_under_window_manager "layout window"

@@ -1,0 +1,125 @@
+#!/bin/sh
+# The part of the window states' smoke test that runs inside the X server.
+# Usage: window_states_inside.sh <brindlewick> <wm_probe> [<shot_probe>]
+set -eu
+program=$1
+probe=$2
+shot=${3:-}
+failed=0
+. "$(dirname "$0")/common.sh"
+
+work=$(mktemp -d)
+start_window_manager
+export HOME="$work"
+cd "$work"
+"$program" &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+window_named "Brindlewick Pro"
+win=$found
+[ -n "$win" ] || { echo "no main window"; exit 1; }
+settle "$win"
+
+# on_screen <when> <window>: the frame wholly on the screen.
+on_screen() {
+    settle "$2"
+    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt 1024 ] || [ $((FY + FH)) -gt 768 ]; then
+        echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
+        failed=1
+    fi
+}
+
+# key_resize <when> <window> <key>...: the window menu's Resize, the keys,
+# Return; the configure events of the window and its frame counted.
+key_resize() {
+    when=$1 w=$2
+    shift 2
+    "$probe" watch "$w" 3 >"$work/watch" &
+    watcher=$!
+    xdotool windowactivate --sync "$w" 2>/dev/null || true
+    sleep 0.2
+    xdotool key alt+space
+    sleep 0.4
+    xdotool key z
+    sleep 0.3
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.15
+    done
+    xdotool key Return
+    wait "$watcher"
+    events=$(awk '{print $2 + $4}' "$work/watch")
+    echo "$when: $(cat "$work/watch")"
+    [ "$events" -ge 2 ] || { echo "$when: the keys did not resize the window"; failed=1; }
+    [ "$events" -le 40 ] || { echo "$when: $events configure events, a fight with the window manager"; failed=1; }
+    on_screen "$when" "$w"
+}
+
+# The main window along the screen's top and left edges, grown past them.
+key_resize "main window grown up" "$win" Up Up Up Up
+key_resize "main window grown left" "$win" Left Left Left
+
+# The overview of a canvas of the screen's size (Canvas > Size > Screen
+# Size, then Layout), grown by keys: put back to its size.
+xdotool mousemove --window "$win" 105 8 click 1
+sleep 0.4
+xdotool key Down Right
+sleep 0.3
+xdotool key Down Down Down Return
+for _ in $(seq 1 50); do
+    xdotool getwindowname "$win" | grep -q "1024 x 768" && break
+    sleep 0.2
+done
+xdotool mousemove --window "$win" 410 8 click 1
+window_named "^Layout$"
+lo=$found
+[ -n "$lo" ] || { echo "no overview"; exit 1; }
+settle "$lo"
+opened="$FW x $FH"
+for keys in "Down Down Down Down" "Right Right Right" "Up Up Up"; do
+    # shellcheck disable=SC2086 # the keys are words
+    key_resize "overview grown ($keys)" "$lo" $keys
+    [ "$FW x $FH" = "$opened" ] || { echo "overview grown ($keys): $FW x $FH, not put back to $opened"; failed=1; }
+done
+"$probe" close "$lo"
+sleep 0.5
+
+# maximise <what> <window>: a double-click on the title bar maximises it
+# (the window manager's state says so) over the whole screen; a second one
+# restores the frame from before.
+maximise() {
+    settle "$2"
+    before="$FX,$FY $FW x $FH"
+    xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
+    sleep 1
+    settle "$2"
+    state=$(xprop -id "$2" _NET_WM_STATE)
+    case $state in
+    *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) ;;
+    *) echo "$1: not maximised ($state)"; failed=1 ;;
+    esac
+    [ "$FX,$FY $FW x $FH" = "0,0 1024 x 768" ] || { echo "$1: maximised at $FX,$FY $FW x $FH"; failed=1; }
+    if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
+        "$shot" "$SCREENSHOT/maximised-$1.png" || true
+    fi
+    xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
+    sleep 1
+    settle "$2"
+    [ "$FX,$FY $FW x $FH" = "$before" ] || { echo "$1: restored to $FX,$FY $FW x $FH, not $before"; failed=1; }
+    echo "$1: maximised and restored to $before"
+}
+maximise "main" "$win"
+# Image Toolz > the tiler.
+xdotool mousemove --window "$win" 241 8 click 1
+sleep 0.4
+xdotool key Down Down Down Return
+window_named "Brindlewick TileSetter"
+tile=$found
+[ -n "$tile" ] || { echo "no tiler"; exit 1; }
+maximise "tiler" "$tile"
+
+if [ "$failed" -ne 0 ]; then
+    exit 1
+fi
+kill "$pid" 2>/dev/null || true
+echo "window states: ok"
