@@ -231,6 +231,13 @@ void Form::setCaption(const QString& c)
     window_->setWindowTitle(c);
 }
 
+void Form::setToolWindow()
+{
+    // Qt gives a window minimise and maximise buttons and keeps them through
+    // a change of type, and the window system shows what the hints ask for.
+    window_->setWindowFlags((window_->windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinMaxButtonsHint)) | Qt::Tool);
+}
+
 void Form::setBackColor(Colour c)
 {
     backColor_ = c;

@@ -121,6 +121,9 @@ public:
     // size is client area; any other value keeps the window system's frame.
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
+    // A tool window: a small caption bar whose one button is the close box,
+    // and no task-bar button. The border is BorderStyle's, resizable or not.
+    void setToolWindow();
     Colour BackColor() const { return backColor_; }
     void setBackColor(Colour c);
 

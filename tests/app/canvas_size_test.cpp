@@ -116,7 +116,17 @@ void expectOverviewFits(FrmLO& lo, QSize canvas, const QRect& area, const char* 
                     (pic.height() + 1) * 15 + 640 > lo.LargestSize().height())
             << when;
     }
-    EXPECT_EQ(lo.Width(), std::max(lo.pLO.Width() + 420, lo.LeastWidth())) << when;
+    // The window is its picture with the margins round it, 8 pixels left
+    // and 20 right, and never narrower than leaves its caption bar the close
+    // box: a picture too narrow for that has a wider margin on its right.
+    const QRect shown = lo.pLO.widget()->geometry();
+    const int rightMargin = lo.window()->width() - (shown.right() + 1);
+    EXPECT_EQ(shown.left(), 8) << when;
+    EXPECT_GE(lo.Width(), lo.LeastWidth()) << when;
+    if (lo.Width() > lo.LeastWidth())
+        EXPECT_EQ(rightMargin, 20) << when;
+    else
+        EXPECT_GE(rightMargin, 20) << when;
     EXPECT_EQ(lo.Height(), lo.pLO.Height() + 640) << when;
     EXPECT_EQ(lo.iLO.Width(), lo.pLO.Width()) << when << ": the whole picture shows";
     EXPECT_EQ(lo.iLO.Height(), lo.pLO.Height()) << when;

@@ -171,7 +171,7 @@ TEST_F(CanvasTest, AnUnchangedHelpTextIsNeitherCopiedNorRepainted)
     c.mSingle.choose();
     c.ShowModeHelp();
     const QChar* const shared = c.lHelp.Caption().constData();
-    QTest::qWait(30);
+    ASSERT_TRUE(paintWhatIsOwed(c.lHelp.widget()));
 
     PaintCount paints;
     c.lHelp.widget()->installEventFilter(&paints);
@@ -191,8 +191,7 @@ TEST_F(CanvasTest, AnUnchangedHelpTextIsNeitherCopiedNorRepainted)
     // Another mode's text and back: the line shares the one text each time.
     PaintMode = AirBrush;
     c.ShowModeHelp();
-    QTest::qWait(30);
-    EXPECT_GT(paints.n, 0) << "a new text is painted";
+    EXPECT_TRUE(waitForPaint([&] { return paints.n > 0; })) << "a new text is painted";
     PaintMode = DrawLine;
     c.ShowModeHelp();
     EXPECT_EQ(changes, 2);

@@ -71,7 +71,7 @@ TEST_F(ControlsTest, ALabelRepaintsOnlyWhenWhatItShowsChanges)
     label.setCaption(QStringLiteral("X : 10"));
     label.setForeColor(0x00FFFF);
     form.Show();
-    QTest::qWait(30);
+    ASSERT_TRUE(paintWhatIsOwed(label.widget()));
     PaintCount paints;
     label.widget()->installEventFilter(&paints);
     struct Step {
@@ -95,9 +95,12 @@ TEST_F(ControlsTest, ALabelRepaintsOnlyWhenWhatItShowsChanges)
         {"another back colour", [&] { label.setBackColor(0x000000); }, 1},
     };
     for (const Step& s : steps) {
-        paints.n = 0;
+        paints.clear();
         s.set();
-        QTest::qWait(30);
+        if (s.repaints) {
+            EXPECT_TRUE(waitForPaint([&] { return paints.n >= s.repaints; })) << s.what;
+        }
+        QTest::qWait(30); // no more than that
         EXPECT_EQ(paints.n, s.repaints) << s.what;
     }
 }

@@ -129,6 +129,8 @@ TEST(ImagePool, RangesGivenUpLieAtHugePageAddressesInsideTheBuffer)
         {"4 KB past a 2 MB address, nothing made", 2 * M + 4 * K, 8 * M, {}, {4 * M, 6 * M, 8 * M}},
         {"4 KB past, one whole range made", 2 * M + 4 * K, 8 * M, {{6 * M, 8 * M}}, {4 * M, 8 * M}},
         {"1 MB short of a 2 MB address: one whole range", 3 * M, 4 * M, {}, {4 * M}},
+        {"4 KB past, the last whole range ends at the buffer's end, nothing made in it",
+         2 * M + 4 * K, 6 * M - 4 * K, {{4 * M, 6 * M}}, {6 * M}},
         {"no whole range inside", 3 * M, 2 * M, {}, {}},
     };
     for (const Case& c : cases) {

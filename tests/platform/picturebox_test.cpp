@@ -626,7 +626,7 @@ TEST(CommitTest, CommittingRepaintsNothingAndTheImageStaysAsItWas)
     box.setScaleMode(PictureBox::Pixels);
     box.setBackColor(kBlue);
     form.Show();
-    QTest::qWait(30);
+    ASSERT_TRUE(paintWhatIsOwed(box.widget()));
     PaintCount paints;
     box.widget()->installEventFilter(&paints);
 
@@ -642,10 +642,11 @@ TEST(CommitTest, CommittingRepaintsNothingAndTheImageStaysAsItWas)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.draw) {
+            paints.clear();
             box.PSet(5, 6, kWhite);
-            QTest::qWait(30);
+            ASSERT_TRUE(waitForPaint([&] { return paints.painted.contains(QPoint(5, 6)); })) << "the point drawn";
         }
-        paints.n = 0;
+        paints.clear();
         box.commit();
         QTest::qWait(30);
         EXPECT_EQ(paints.n, 0);

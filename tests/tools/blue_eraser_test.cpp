@@ -4,14 +4,13 @@
 // size bar and the mouse on the magnified view.
 #include "support/test_pictures.h"
 #include "support/expected_errors.h"
+#include "support/paint_count.h"
 #include "tools/blue/frm_blue.h"
 #include "tools/fake_main_window.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
-#include <QThread>
+#include <QTest>
 #include <QMainWindow>
-#include <QWindow>
 
 #include <QImage>
 #include <vector>
@@ -558,22 +557,13 @@ TEST_F(BlueEraserTest, EraserMoveRepaintsOnlyAroundTheFootprint)
     for (platform::PictureBox* hidden : {&f.pZoom, &f.pUn, &f.pZun, &f.pT1})
         hidden->setVisible(false);
     f.Show();
-    for (int i = 0; i < 100 && !(f.window()->windowHandle() && f.window()->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // Paints are paced by the window system: let a few pass.
-    auto settle = [] {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        QCoreApplication::processEvents();
-    };
     f.pBlu_MouseDown(kLeft, 0, 1500, 1500);
-    settle();
+    ASSERT_TRUE(paintWhatIsOwed(f.pBlu.widget())); // the showing and whatever the press paints
     PaintedArea area;
     f.pBlu.widget()->installEventFilter(&area);
     f.pBlu_MouseMove(kLeft, 0, 3000, 3000);
-    settle();
+    ASSERT_TRUE(waitForPaint([&] { return area.pixels > 0; }));
+    QTest::qWait(30); // anything else the move paints
     f.pBlu.widget()->removeEventFilter(&area);
     f.pBlu_MouseUp(kLeft, 0, 3000, 3000);
     // The 9 x 9 footprint and the outline's old and new places, with a

@@ -686,6 +686,38 @@ TEST_F(KitTest, ACanvasWithNoPictureLoadsNothing)
     }
 }
 
+// The stretcher and the transparency editor are tool windows: a small
+// caption bar whose one button is the close box, no task-bar button, and a
+// border the user drags, shown or not.
+TEST_F(KitTest, TheToolWindowsCaptionBarHasOnlyTheCloseBox)
+{
+    struct Case {
+        const char* name;
+        std::function<tools::KitWindow&()> open;
+    };
+    const Case cases[] = {{"frmStretch", []() -> tools::KitWindow& { return frmStretch(); }},
+                          {"frmBlue", []() -> tools::KitWindow& { return frmBlue(); }}};
+    for (const Case& c : cases) {
+        tools::KitWindow& win = c.open();
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (shown ? ", shown" : ", as loaded"));
+            if (shown) {
+                win.Show();
+                QCoreApplication::processEvents();
+            }
+            const Qt::WindowFlags flags = win.window()->windowFlags();
+            EXPECT_EQ(win.window()->windowType(), Qt::Tool);
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+            EXPECT_NE(win.window()->minimumSize(), win.window()->maximumSize()) << "resizable";
+        }
+        win.Hide();
+    }
+}
+
 // "Instructions" shows the whole text on screen above the picture stage,
 // with no picture and with one loaded: what the window shows where the frame
 // lies is the frame itself, pixel for pixel; it holds the white text; and the

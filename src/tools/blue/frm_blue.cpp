@@ -74,8 +74,8 @@ void FrmBlue::designWindow()
 {
     setCaption(kTitle);
     setStartUpPosition(platform::StartUpPosition::CenterScreen);
-    // A small title bar, as the other tool windows over the main window.
-    window()->setWindowFlag(Qt::Tool, true);
+    // As the other tool windows over the main window.
+    setToolWindow();
     setWidth(5505);
     setHeight(4800 + kCaptionTwips + kMenuBarTwips);
     setKeyPreview(true);

@@ -74,9 +74,9 @@ FrmStretch::FrmStretch() : KitWindow(QStringLiteral("frmStretch"), nullptr) { de
 void FrmStretch::designStretcher()
 {
     setStartUpPosition(platform::StartUpPosition::CenterScreen);
-    // A small title bar and no task-bar button, as the other tool windows;
-    // the border stays resizable: the window's size is the stretched size.
-    window()->setWindowFlag(Qt::Tool, true);
+    // As the other tool windows; the border stays resizable: the window's
+    // size is the stretched size.
+    setToolWindow();
 
     pLO.setBorderStyle(0);
     pLO.setBackColor(platform::kBlack);
