@@ -226,8 +226,9 @@ private:
     // Makes the client area no larger than `area` allows; true if it did.
     bool fitSize(const QRect& area);
     // Asks the window system for the model's size and place, once, if the
-    // window does not have them already (or is not about to have them).
-    void applyGeometry();
+    // window does not have them already (or is not about to have them); for
+    // the size alone where the place is the window system's, or `keepPlace`.
+    void applyGeometry(bool keepPlace = false);
     // While the user holds the window (a pointer button down, or the
     // keyboard taken by the window manager) no request goes out: the window
     // manager would fight it. The request waits for the user to let go.
@@ -258,6 +259,9 @@ private:
     // the frame's place taken as the user's move.
     void takeUsers(const QRect& now);
     void takeUsersPlace();
+    // Inside a change of the user's: the window's place and client size as
+    // the window system has them, laid out for a new size.
+    void takeUsersSize(QSize client);
     // A request went out after the program's request numbered `after`.
     void awaitAnswer(const QRect& asked, quint32 after);
     void applyOwner();
@@ -298,6 +302,9 @@ private:
         bool shownOnce = false;
         bool placedByCode = false; // Left or Top set: the window opens there, not centred
         bool placeGiven = false; // Left, Top or Move ever set
+        // Left and Top were taken from the window (the user's move or
+        // resize), not given by the code or the fit.
+        bool placeTaken = false;
         // The place is the window system's choice: a window that opens where
         // the system puts it, until it has.
         bool placeFromSystem = false;

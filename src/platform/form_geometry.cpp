@@ -424,6 +424,7 @@ void Form::settle(bool layouts)
         return;
     }
     const bool opening = !window_->isVisible();
+    bool moved = false;
     QRect frame = intendedFrame();
     const QRect area = areaHolding(frame);
     if (!area.isEmpty()) {
@@ -443,10 +444,17 @@ void Form::settle(bool layouts)
             frame.moveTopLeft(at);
             st.userOffArea = false;
         }
-        if (frame.topLeft() != QPoint(px(left_), px(top_)))
+        if (frame.topLeft() != QPoint(px(left_), px(top_))) {
             takePlace(frame.topLeft());
+            moved = true;
+            st.placeTaken = false;
+        }
     }
-    applyGeometry();
+    // The user's change keeps the place the user left the window at, as the
+    // window system has it: worked out again from the frame's margins, which
+    // the window manager may tell only after the size (a maximised window
+    // restored), it could move the window.
+    applyGeometry(st.cause == Cause::User && !moved && !opening);
     if (opening) {
         st.shownOnce = true;
         const quint32 after = lastRequest();
@@ -511,24 +519,49 @@ void Form::userLetGo()
     if (st.keyboardTaken)
         return; // the keyboard's return goes on from here
     const Cause cause = *st.waiting;
-    AtEventBoundary({&name_, "Resize"}, [&] { change(cause, [] {}); });
+    AtEventBoundary({&name_, "Resize"}, [&] {
+        change(cause, [&] {
+            // Where the user left the window is the user's choice, whatever
+            // came since the wait began (a maximised window restored, say):
+            // the window is fitted from there.
+            if (cause == Cause::User && window_->isVisible()) {
+                const QRect now = systemGeometry();
+                takeUsersSize(QSize(now.width(), std::max(0, now.height() - menuHeight())));
+            }
+        });
+    });
 }
 
-void Form::applyGeometry()
+void Form::takeUsersSize(QSize client)
+{
+    // A drag of a top or left edge moves the window too.
+    if (!geometry_.placeFromSystem) {
+        takePlace(framePlace());
+        geometry_.placeTaken = true;
+    }
+    if (client == clientPixels())
+        return;
+    width_ = client.width() * kTwipsPerPixel + allowanceW();
+    height_ = client.height() * kTwipsPerPixel + allowanceH();
+    central_->resize(clientPixels());
+    runResize();
+}
+
+void Form::applyGeometry(bool keepPlace)
 {
     auto& st = geometry_;
     const QSize client = clientPixels();
     central_->resize(client);
     const bool onShow = window_->isVisible();
+    // A state the window manager chose (maximised) is the user's: a request
+    // of the window's own would end it.
+    if (onShow && st.cause != Cause::Code && stateFromSystem())
+        return;
     if (mustWait()) {
         waitForUser();
         return;
     }
     st.waiting.reset();
-    // A state the window manager chose (maximised) is the user's: a request
-    // of the window's own would end it.
-    if (onShow && st.cause != Cause::Code && stateFromSystem())
-        return;
     const QSize size(client.width(), client.height() + menuHeight());
     const QMargins m = margins();
     const QRect want(QPoint(px(left_), px(top_)) + QPoint(m.left(), m.top()), size);
@@ -539,7 +572,8 @@ void Form::applyGeometry()
         st.placeFromSystem = true;
     // Where the window is, or is about to be once the answer awaited comes.
     const QRect was = onShow && !st.pending.empty() ? st.pending.back().asked : systemGeometry();
-    const QRect asked = sizeOnly ? QRect(was.topLeft(), size) : want;
+    const bool sizeAlone = sizeOnly || (keepPlace && onShow);
+    const QRect asked = sizeAlone ? QRect(was.topLeft(), size) : want;
     if (was != asked) {
         st.applying = true;
         const auto done = qScopeGuard([&] { st.applying = false; });
@@ -549,11 +583,11 @@ void Form::applyGeometry()
             // The window itself is asked, once: the widget may not know where
             // the window is (see systemGeometry) and would ask again. A window
             // whose place is the system's choice is asked no place.
-            ask(w, asked, sizeOnly);
+            ask(w, asked, sizeAlone);
             syncWidget();
             if (answersAwaited())
                 awaitAnswer(asked, after);
-        } else if (sizeOnly) {
+        } else if (sizeAlone) {
             window_->resize(size);
         } else {
             window_->setGeometry(asked);
@@ -589,6 +623,7 @@ void Form::setHeight(double v) { setOuterSize(height_, v); }
 
 void Form::askPlace()
 {
+    geometry_.placeTaken = false;
     geometry_.placeAsked = true;
     geometry_.placeGiven = true;
     geometry_.placeFromSystem = false;
@@ -670,17 +705,7 @@ void Form::userResized(int clientW, int clientH)
         return;
     if (QSize(clientW, clientH) == clientPixels())
         return; // the size the model has already
-    AtEventBoundary({&name_, "Resize"}, [&] {
-        change(Cause::User, [&] {
-            // A drag of a top or left edge moves the window too.
-            if (!geometry_.placeFromSystem)
-                takePlace(framePlace());
-            width_ = clientW * kTwipsPerPixel + allowanceW();
-            height_ = clientH * kTwipsPerPixel + allowanceH();
-            central_->resize(clientPixels());
-            runResize();
-        });
-    });
+    AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::User, [&] { takeUsersSize(QSize(clientW, clientH)); }); });
 }
 
 void Form::userMoved()
@@ -701,6 +726,7 @@ void Form::takeUsersPlace()
 {
     const QPoint at = framePlace();
     takePlace(at);
+    geometry_.placeTaken = true;
     geometry_.placeFromSystem = false;
     const QRect frame(at, outerPixels());
     geometry_.userOffArea = !areaHolding(frame).contains(frame);
@@ -733,9 +759,17 @@ void Form::observeFrame()
     const auto& st = geometry_;
     if (!frame_.known() || st.placeFromSystem || st.changes > 0 || margins() == st.marginsUsed)
         return;
-    // A maximised window's frame is the window manager's to change.
-    if (stateFromSystem())
+    // A maximised window's frame is the window manager's to change; before
+    // the answer to a request, the answer's check looks again.
+    if (stateFromSystem() || !st.pending.empty())
         return;
+    if (st.placeTaken) {
+        // Left and Top were taken from the window (a maximised window
+        // restored, its frame told after its size): they follow the frame
+        // round the window, which stays where the user has it.
+        takePlace(framePlace());
+        return;
+    }
     // Placed with other margins than the frame it has now (guessed before
     // it was seen, or a window manager framed it late): placed again at Left
     // and Top, so that the frame, title bar and all, is where it was asked.
@@ -789,10 +823,12 @@ void Form::checkAnswer()
         const auto done = qScopeGuard([&] { st.applying = false; });
         syncWidget();
     }
-    // A frame that came or changed with the answer is seen by the window's
-    // own events (FrameWatch, XWatch), which place it again.
     if (now == st.asked || (st.placeFromSystem && now.size() == st.asked.size())) {
         st.corrected = false;
+        // Where it was asked, but maybe in another frame than the request
+        // was worked out with (the frame's events before the answer were
+        // not looked at): placed again if so.
+        observeFrame();
         return;
     }
     // The window system did otherwise than asked last. The user holding the

@@ -95,6 +95,32 @@ window_named() {
     done
 }
 
+# screen_size_canvas: "Canvas" > "Size" > "Screen Size" from the main
+# window $win, once its title says the canvas is 1024 x 768 (the screen of
+# the tests that run it).
+screen_size_canvas() {
+    xdotool mousemove --window "$win" 105 8 click 1
+    sleep 0.4
+    xdotool key Down Right
+    sleep 0.3
+    xdotool key Down Down Down Return
+    for _ in $(seq 1 50); do
+        xdotool getwindowname "$win" | grep -q "1024 x 768" && break
+        sleep 0.2
+    done
+}
+
+# open_tiler: "Image Toolz" > the tiler, from the main window $win; its id
+# in $tile, or a failure if it did not open.
+open_tiler() {
+    xdotool mousemove --window "$win" 241 8 click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    window_named "Brindlewick TileSetter"
+    tile=$found
+    [ -n "$tile" ] || { echo "the tiler did not open"; exit 1; }
+}
+
 # at <x> <y>: the colour (rrggbb) on the screen at a point relative to
 # ($ox, $oy), read by the pixel probe $pixel.
 at() {

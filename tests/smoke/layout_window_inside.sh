@@ -136,15 +136,7 @@ handle_drag "corner drag" nw
 # about: Canvas > Size > Screen Size, then Layout again.
 "$probe" close "$lo"
 sleep 0.5
-xdotool mousemove --window "$win" 105 8 click 1
-sleep 0.4
-xdotool key Down Right
-sleep 0.3
-xdotool key Down Down Down Return
-for _ in $(seq 1 50); do
-    xdotool getwindowname "$win" | grep -q "1024 x 768" && break
-    sleep 0.2
-done
+screen_size_canvas
 open_overview "small overview"
 # Moved near a corner, then each of its corners and edges dragged inwards:
 # put back to its size, wholly on the screen; moved partly off the screen,

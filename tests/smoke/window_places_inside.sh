@@ -44,12 +44,7 @@ home="$FX,$FY"
 # The tiler, three times: its "640 x 480" canvas (a smaller picture, so the
 # hidden main window is resized when it takes it), OK, "Send to Brindlewick".
 for run in 1 2 3; do
-    xdotool mousemove --window "$win" 241 8 click 1
-    sleep 0.5
-    xdotool key Down Down Down Return
-    window_named "Brindlewick TileSetter"
-    tile=$found
-    [ -n "$tile" ] || { echo "the tiler did not open"; exit 1; }
+    open_tiler
     settle "$tile"
     on_screen "tiler $run" "$tile"
     tool_item "$tile" 0 3 # "Load Brindlewick"

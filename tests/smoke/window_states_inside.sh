@@ -8,16 +8,9 @@ shot=${3:-}
 failed=0
 . "$(dirname "$0")/common.sh"
 
-work=$(mktemp -d)
 start_window_manager
-export HOME="$work"
-cd "$work"
-"$program" &
-pid=$!
+start_in_scratch_home "$program"
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-window_named "Brindlewick Pro"
-win=$found
-[ -n "$win" ] || { echo "no main window"; exit 1; }
 settle "$win"
 
 # on_screen <when> <window>: the frame wholly on the screen.
@@ -61,15 +54,7 @@ key_resize "main window grown left" "$win" Left Left Left
 
 # The overview of a canvas of the screen's size (Canvas > Size > Screen
 # Size, then Layout), grown by keys: put back to its size.
-xdotool mousemove --window "$win" 105 8 click 1
-sleep 0.4
-xdotool key Down Right
-sleep 0.3
-xdotool key Down Down Down Return
-for _ in $(seq 1 50); do
-    xdotool getwindowname "$win" | grep -q "1024 x 768" && break
-    sleep 0.2
-done
+screen_size_canvas
 xdotool mousemove --window "$win" 410 8 click 1
 window_named "^Layout$"
 lo=$found
@@ -84,15 +69,31 @@ done
 "$probe" close "$lo"
 sleep 0.5
 
+# title_double_click <window> <frame>: a double-click on the window's title
+# bar, then up to five seconds for the frame ("X,Y W x H") it should give.
+# A busy machine can part the two clicks by more than the window manager's
+# double-click time: a double-click with nothing come of it is made once
+# more. The frame as it ends is in $FX $FY $FW $FH.
+title_double_click() {
+    for _ in 1 2; do
+        xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
+        for _ in $(seq 1 25); do
+            sleep 0.2
+            frame "$1"
+            [ "$FX,$FY $FW x $FH" = "$2" ] && break
+        done
+        settle "$1"
+        [ "$FX,$FY $FW x $FH" = "$3" ] || return 0
+    done
+}
+
 # maximise <what> <window>: a double-click on the title bar maximises it
 # (the window manager's state says so) over the whole screen; a second one
 # restores the frame from before.
 maximise() {
     settle "$2"
     before="$FX,$FY $FW x $FH"
-    xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
-    sleep 1
-    settle "$2"
+    title_double_click "$2" "0,0 1024 x 768" "$before"
     state=$(xprop -id "$2" _NET_WM_STATE)
     case $state in
     *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) ;;
@@ -102,20 +103,16 @@ maximise() {
     if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
         "$shot" "$SCREENSHOT/maximised-$1.png" || true
     fi
-    xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
-    sleep 1
-    settle "$2"
+    title_double_click "$2" "$before" "0,0 1024 x 768"
+    state=$(xprop -id "$2" _NET_WM_STATE)
+    case $state in
+    *MAXIMIZED*) echo "$1: still maximised ($state)"; failed=1 ;;
+    esac
     [ "$FX,$FY $FW x $FH" = "$before" ] || { echo "$1: restored to $FX,$FY $FW x $FH, not $before"; failed=1; }
     echo "$1: maximised and restored to $before"
 }
 maximise "main" "$win"
-# Image Toolz > the tiler.
-xdotool mousemove --window "$win" 241 8 click 1
-sleep 0.4
-xdotool key Down Down Down Return
-window_named "Brindlewick TileSetter"
-tile=$found
-[ -n "$tile" ] || { echo "no tiler"; exit 1; }
+open_tiler
 maximise "tiler" "$tile"
 
 if [ "$failed" -ne 0 ]; then
