@@ -110,6 +110,19 @@ screen_size_canvas() {
     done
 }
 
+# open_overview <what>: "Layout" on the main window's menu bar, shown for
+# a canvas taller than the viewport; the overview's id in $lo, its frame as
+# it opened in $FX $FY $FW $FH, its size in $opened.
+open_overview() {
+    xdotool mousemove --window "$win" 410 8 click 1
+    window_named "^Layout$"
+    lo=$found
+    [ -n "$lo" ] || { echo "no $1"; exit 1; }
+    settle "$lo"
+    opened="$FW x $FH"
+    echo "$1: frame at $FX,$FY ($opened)"
+}
+
 # open_tiler: "Image Toolz" > the tiler, from the main window $win; its id
 # in $tile, or a failure if it did not open.
 open_tiler() {

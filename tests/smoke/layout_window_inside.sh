@@ -50,18 +50,6 @@ for _ in $(seq 1 50); do
 done
 xdotool getwindowname "$win" | grep -q "4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
 
-# open_overview <what>: "Layout" on the menu bar, shown for a canvas
-# taller than the viewport; the overview's id in $lo, its frame as it
-# opened in $FX $FY $FW $FH, its size in $opened.
-open_overview() {
-    xdotool mousemove --window "$win" 410 8 click 1
-    window_named "^Layout$"
-    lo=$found
-    [ -n "$lo" ] || { echo "no $1"; exit 1; }
-    settle "$lo"
-    opened="$FW x $FH"
-    echo "$1: frame at $FX,$FY ($opened)"
-}
 open_overview "overview"
 
 # whole <when>: the frame on the screen, the program alive and answering

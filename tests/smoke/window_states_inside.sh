@@ -55,12 +55,7 @@ key_resize "main window grown left" "$win" Left Left Left
 # The overview of a canvas of the screen's size (Canvas > Size > Screen
 # Size, then Layout), grown by keys: put back to its size.
 screen_size_canvas
-xdotool mousemove --window "$win" 410 8 click 1
-window_named "^Layout$"
-lo=$found
-[ -n "$lo" ] || { echo "no overview"; exit 1; }
-settle "$lo"
-opened="$FW x $FH"
+open_overview "overview"
 for keys in "Down Down Down Down" "Right Right Right" "Up Up Up"; do
     # shellcheck disable=SC2086 # the keys are words
     key_resize "overview grown ($keys)" "$lo" $keys
