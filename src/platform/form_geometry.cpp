@@ -165,8 +165,11 @@ public:
             break;
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT: {
+            // Taken with a grab; given back with its end, or seen free by a
+            // focus that moves with no grab (the end of a grab the window
+            // did not hear, its focus gone elsewhere meanwhile).
             const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
-            if (f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB) {
+            if (f->mode != XCB_NOTIFY_MODE_WHILE_GRABBED) {
                 const bool taken = f->mode == XCB_NOTIFY_MODE_GRAB;
                 tell(f->event, [taken](Form* form) { form->keyboardTaken(taken); });
             }

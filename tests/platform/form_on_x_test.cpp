@@ -153,6 +153,8 @@ public:
         xcb_flush(c_);
     }
     QRect client() const { return at_; }
+    // Returns once the server has done what this window manager asked.
+    void sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
     // The keyboard taken for a move or resize by keys, as a window manager
     // takes it, from the client that has the focus; and given back.
     void focusClient()
@@ -680,7 +682,10 @@ TEST_F(FormOnX, AMoveMadeBeforeARequestIsNotItsAnswer)
     wm.answerAfterMs = 400;
     wm.requests = 0;
     // Partly off the area: a correction would follow if it were the answer.
+    // Done by the server before the program's request comes (a round trip
+    // of the window manager's), and not yet read by the program.
     wm.resizeClient(QRect(QPoint(504, 120), wm.client().size()));
+    wm.sync();
     shown.form.setLeft(150 * 15);
     wm.pumpFor(1000);
     EXPECT_EQ(wm.requests, 1);
