@@ -166,6 +166,9 @@ public:
     // For the kit: the window system resized the client area to this many
     // pixels (the user, or the window manager).
     void userResized(int clientW, int clientH);
+    // The client area of a window this many pixels large: less the menu
+    // bar, none when the window is no taller than it.
+    QSize clientOf(QSize window) const;
     // The window system moved the window (the user, or the window manager).
     void userMoved();
     // The window system may have framed the window, or framed it anew.

@@ -156,8 +156,10 @@ public:
         case XCB_CONFIGURE_NOTIFY: {
             const xcb_window_t w = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window;
             const quint32 sequence = e->full_sequence;
-            tell(w, [sequence](Form* f) { f->configured(sequence); });
-            tell(w, [](Form* f) { lateFrame(f); });
+            tell(w, [sequence](Form* f) {
+                f->configured(sequence);
+                lateFrame(f);
+            });
             break;
         }
         case XCB_PROPERTY_NOTIFY:
@@ -453,10 +455,10 @@ void Form::settle(bool layouts)
             st.placeTaken = false;
         }
     }
-    // The user's change keeps the place the user left the window at, as the
-    // window system has it: worked out again from the frame's margins, which
-    // the window manager may tell only after the size (a maximised window
-    // restored), it could move the window.
+    // A user's change that the fit did not move keeps the window where the
+    // window system has it, asking for the size alone: a place worked out
+    // again from the frame's margins could move it, as the window manager
+    // may tell a new frame only after the size (a maximised window restored).
     applyGeometry(st.cause == Cause::User && !moved && !opening);
     if (opening) {
         st.shownOnce = true;
@@ -527,10 +529,8 @@ void Form::userLetGo()
             // Where the user left the window is the user's choice, whatever
             // came since the wait began (a maximised window restored, say):
             // the window is fitted from there.
-            if (cause == Cause::User && window_->isVisible()) {
-                const QRect now = systemGeometry();
-                takeUsersSize(QSize(now.width(), std::max(0, now.height() - menuHeight())));
-            }
+            if (cause == Cause::User && window_->isVisible())
+                takeUsersSize(clientOf(systemGeometry().size()));
         });
     });
 }
@@ -856,9 +856,11 @@ void Form::checkAnswer()
         placeAgain();
 }
 
+QSize Form::clientOf(QSize window) const { return {window.width(), std::max(0, window.height() - menuHeight())}; }
+
 void Form::takeUsers(const QRect& now)
 {
-    const QSize client(now.width(), std::max(0, now.height() - menuHeight()));
+    const QSize client = clientOf(now.size());
     if (client != clientPixels())
         userResized(client.width(), client.height()); // the place too
     else

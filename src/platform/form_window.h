@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <algorithm>
 
 namespace platform {
 
@@ -22,9 +21,8 @@ protected:
         QMainWindow::resizeEvent(e);
         // From the window's own size: at a height at or below the menu
         // bar's, the layout leaves the central widget at its old size.
-        const QWidget* bar = menuWidget();
-        const int barHeight = bar ? bar->sizeHint().height() : 0; // as Form::menuHeight
-        form_.userResized(e->size().width(), std::max(0, e->size().height() - barHeight));
+        const QSize client = form_.clientOf(e->size());
+        form_.userResized(client.width(), client.height());
     }
     void moveEvent(QMoveEvent* e) override
     {

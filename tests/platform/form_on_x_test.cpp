@@ -93,7 +93,10 @@ namespace {
 // resize is told to the client as a window manager tells it.
 class TestWindowManager {
 public:
-    TestWindowManager() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data) {}
+    TestWindowManager() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data)
+    {
+        clock_.start();
+    }
     virtual ~TestWindowManager() { xcb_disconnect(c_); }
     TestWindowManager(const TestWindowManager&) = delete;
     TestWindowManager& operator=(const TestWindowManager&) = delete;
@@ -244,11 +247,7 @@ protected:
         xcb_configure_request_event_t request;
     };
     std::deque<Waiting> waiting_;
-    QElapsedTimer clock_ = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
+    QElapsedTimer clock_;
     xcb_connection_t* c_;
     xcb_screen_t* root_;
     xcb_window_t client_ = XCB_NONE, frame_ = XCB_NONE;
@@ -741,12 +740,11 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
         const char* what;
         bool keepsSize; // the layout puts back its size
         QPoint step;    // each step's growth, up and left when negative
-        int requests;
     };
     const std::vector<Case> cases = {
-        {"grown down past the area, kept size", true, QPoint(0, 24), 1},
-        {"grown up past the area", false, QPoint(0, -24), 1},
-        {"grown left past the area", false, QPoint(-16, 0), 1},
+        {"grown down past the area, kept size", true, QPoint(0, 24)},
+        {"grown up past the area", false, QPoint(0, -24)},
+        {"grown left past the area", false, QPoint(-16, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -786,7 +784,7 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
         EXPECT_EQ(wm.requests, 0) << "asked while the keys resized it";
         wm.giveKeyboardBack();
         wm.pumpFor(400);
-        EXPECT_EQ(wm.requests, c.requests);
+        EXPECT_EQ(wm.requests, 1) << "fitted once";
         EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
         if (c.keepsSize) {
             EXPECT_EQ(window->frameGeometry().size(), frameBefore.size());
