@@ -105,9 +105,11 @@ screen_size_canvas() {
     sleep 0.3
     xdotool key Down Down Down Return
     for _ in $(seq 1 50); do
-        xdotool getwindowname "$win" | grep -q "1024 x 768" && break
+        xdotool getwindowname "$win" | grep -q "1024 x 768" && return 0
         sleep 0.2
     done
+    echo "no Screen Size canvas: $(xdotool getwindowname "$win")"
+    exit 1
 }
 
 # open_overview <what>: "Layout" on the main window's menu bar, shown for
@@ -121,6 +123,18 @@ open_overview() {
     settle "$lo"
     opened="$FW x $FH"
     echo "$1: frame at $FX,$FY ($opened)"
+}
+
+# close_overview: the overview $lo closed by its close box, and gone from
+# the screen before anything else is looked for by its name.
+close_overview() {
+    "$probe" close "$lo"
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name "^Layout$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    echo "the overview did not close"
+    exit 1
 }
 
 # open_tiler: "Image Toolz" > the tiler, from the main window $win; its id

@@ -122,8 +122,7 @@ handle_drag "corner drag" nw
 
 # The overview of a canvas of the screen's size, small enough to be moved
 # about: Canvas > Size > Screen Size, then Layout again.
-"$probe" close "$lo"
-sleep 0.5
+close_overview
 screen_size_canvas
 open_overview "small overview"
 # Moved near a corner, then each of its corners and edges dragged inwards:

@@ -61,8 +61,7 @@ for keys in "Down Down Down Down" "Right Right Right" "Up Up Up"; do
     key_resize "overview grown ($keys)" "$lo" $keys
     [ "$FW x $FH" = "$opened" ] || { echo "overview grown ($keys): $FW x $FH, not put back to $opened"; failed=1; }
 done
-"$probe" close "$lo"
-sleep 0.5
+close_overview
 
 # title_double_click <window> <frame>: a double-click on the window's title
 # bar, then up to five seconds for the frame ("X,Y W x H") it should give.
