@@ -5,6 +5,7 @@
 // the outer size less a fixed frame allowance.
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/native_window.h"
 #include "platform/services.h"
 
 #include <QMargins>
@@ -180,8 +181,16 @@ public:
     // it did. The first told after a request is the window manager's answer.
     void configured(quint32 sequence);
     // The window manager took the keyboard (a move or resize by keys, its
-    // window menu) or gave it back.
+    // window menu, a switcher) or gave it back, or the focus left the window
+    // while it held it.
     void keyboardTaken(bool taken);
+    // The window left a state the window system chose (maximised, full
+    // screen).
+    void systemStateLeft();
+    // The window was put back on the root, or answers have been awaited a
+    // while: if no window manager runs any more, what was awaited is done
+    // again without one.
+    void windowManagerMayBeGone();
     void userClosing();
     void keyEvent(bool press, int code, int shift);
 
@@ -206,6 +215,8 @@ private:
     // fits the work area; otherwise any.
     QSizeF mostAsked();
     void setOuterSize(double& field, double v);
+    // The code set the size: a wish of its own when no layout set it.
+    void noteSizeWished();
     void setPlace(double& field, double v);
     // The code gave a place (Left, Top, Move) in this change.
     void askPlace();
@@ -239,12 +250,20 @@ private:
     void waitForUser();
     void userLetGo();
     QMargins margins() const { return frame_.get(borderStyle_ != FormBorderStyle::None); }
-    // The client area where the window system has it now (the X server's
-    // word for a shown window under X), and the frame's top-left.
+    // The shown window's native side: the X server's word, and requests to
+    // it.
+    NativeWindow& native() const;
+    // The client area where the window system has it now (the X server's,
+    // in Qt's pixels, for a shown window under X), and the frame's top-left.
     QRect systemGeometry() const;
     QPoint framePlace() const;
     // The window manager chose the window's state: maximised or full screen.
     bool stateFromSystem() const;
+    // Asks the window manager to end that state, for a size the code wished.
+    void endSystemState();
+    // A window restored from a state the program did not ask for: fitted
+    // and put on the area as after any change of the user's.
+    void fitRestored();
     // Tells the widget where the window system has the window, when Qt
     // did not.
     void syncWidget();
@@ -287,6 +306,8 @@ private:
     bool retired_ = false;
     FrameMargins frame_;
     QPointer<QWindow> watched_;
+    mutable NativeWindow native_;
+    QTimer* answerWatch_ = nullptr;
 
     // A request to the window system whose answer is awaited: the client
     // area asked for, and the number of the last request the program made
@@ -320,6 +341,17 @@ private:
         bool corrected = false;
         // The window manager holds the keyboard.
         bool keyboardTaken = false;
+        // The code set the size on purpose in this change (outside any
+        // layout): a new wish, which ends a state the window system chose.
+        bool sizeWished = false;
+        // The program asked to end that state; the window manager's first
+        // word after it is the size from before the state.
+        bool endingState = false;
+        // The window left that state on the user's word; its next move or
+        // resize is fitted and put on the area.
+        bool leftState = false;
+        // A user's change was not asked for while the state held.
+        bool fitOwed = false;
         // A request waiting for the user to let go, and the cause of the
         // change that made it.
         std::optional<Cause> waiting;

@@ -4,10 +4,10 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
+#include "platform/native_window.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QGuiApplication>
@@ -15,12 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <limits>
-
-#if BRINDLEWICK_XCB
-#include <xcb/xcb.h>
-#endif
+#include <utility>
 
 namespace platform {
 
@@ -34,71 +30,13 @@ QMargins& lastFramed()
     return m;
 }
 
-#if BRINDLEWICK_XCB
-xcb_connection_t* xcbConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-#endif
-
 // How many requests awaiting their answers are remembered: enough for the
 // changes of a busy layout, not so many that an old one is mistaken for an
 // answer.
 constexpr std::size_t kKeptRequests = 8;
-
-// The number of the program's last request to the X server: what the
-// server tells after it has taken the next one carries a larger number.
-quint32 lastRequest()
-{
-#if BRINDLEWICK_XCB
-    if (xcb_connection_t* c = xcbConnection())
-        return xcb_no_operation(c).sequence;
-#endif
-    return 0;
-}
-
-// Asks the window system for a shown window's client area, once: its size
-// alone, or its size and place. Under X the request goes to the server
-// itself: Qt skips one for the rectangle it last asked or heard of, though
-// the window may be elsewhere now, and its resize sends the place too once
-// the window was ever given one, which the window manager would take for
-// the program's wish.
-void ask(QWindow* w, const QRect& asked, bool sizeOnly)
-{
-#if BRINDLEWICK_XCB
-    if (xcb_connection_t* c = xcbConnection()) {
-        const uint32_t place[] = {uint32_t(asked.x()), uint32_t(asked.y()), uint32_t(asked.width()),
-                                  uint32_t(asked.height())};
-        const uint16_t size = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
-        xcb_configure_window(c, xcb_window_t(w->winId()), sizeOnly ? size : (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | size),
-                             sizeOnly ? place + 2 : place);
-        xcb_flush(c);
-        return;
-    }
-#endif
-    if (sizeOnly)
-        w->resize(asked.size());
-    else
-        w->setGeometry(asked);
-}
-
-// A window manager runs: it is asked for what the program asks of a shown
-// window, and answers. Without one the X server does what is asked at once.
-bool answersAwaited()
-{
-#if BRINDLEWICK_XCB
-    if (xcb_connection_t* c = xcbConnection()) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
-        const bool redirected = a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-        free(a);
-        return redirected;
-    }
-#endif
-    return false;
-}
+// How often a window whose answers are awaited looks whether its window
+// manager is still there.
+constexpr int kAnswerWatchMs = 1000;
 
 int px(double twips) { return twipsToPixels(twips); }
 
@@ -122,86 +60,6 @@ private:
     Form& form_;
 };
 
-#if BRINDLEWICK_XCB
-// What the X server tells a form's window that Qt keeps to itself:
-// - Configure events, each with the number of the program's last request
-//   the server had taken: the first after a request is the window
-//   manager's answer to it (every request gets one, real or sent).
-// - A frame made known after the window's Expose: _NET_FRAME_EXTENTS
-//   published later, nothing else changing (a PropertyNotify; a frame drawn
-//   round the window, not a window round it, is known from this alone), or
-//   a frame window of the window's size grown round it later (the window
-//   moves inside it, staying put on the screen: a ConfigureNotify, no
-//   Move). A reparenting needs none of this: the window is mapped afresh in
-//   its frame, and exposed there.
-// - The keyboard taken by the window manager (focus lost to a grab) and
-//   given back: a move or resize by keys.
-// The form is told after Qt has taken the event in.
-class XWatch : public QAbstractNativeEventFilter {
-public:
-    static void install()
-    {
-        static XWatch* watch = nullptr;
-        if (!watch && xcbConnection()) {
-            watch = new XWatch;
-            QCoreApplication::instance()->installNativeEventFilter(watch);
-        }
-    }
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        switch (e->response_type & ~0x80) {
-        case XCB_CONFIGURE_NOTIFY: {
-            const xcb_window_t w = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window;
-            const quint32 sequence = e->full_sequence;
-            tell(w, [sequence](Form* f) {
-                f->configured(sequence);
-                lateFrame(f);
-            });
-            break;
-        }
-        case XCB_PROPERTY_NOTIFY:
-            tell(reinterpret_cast<const xcb_property_notify_event_t*>(e)->window, [](Form* f) { lateFrame(f); });
-            break;
-        case XCB_FOCUS_IN:
-        case XCB_FOCUS_OUT: {
-            // Taken with a grab; given back with its end, or seen free by a
-            // focus that moves with no grab (the end of a grab the window
-            // did not hear, its focus gone elsewhere meanwhile).
-            const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);
-            if (f->mode != XCB_NOTIFY_MODE_WHILE_GRABBED) {
-                const bool taken = f->mode == XCB_NOTIFY_MODE_GRAB;
-                tell(f->event, [taken](Form* form) { form->keyboardTaken(taken); });
-            }
-            break;
-        }
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    static void lateFrame(Form* f)
-    {
-        if (f->mayBeFramedLate())
-            f->frameMayHaveChanged();
-    }
-    template <typename Tell>
-    static void tell(xcb_window_t window, Tell what)
-    {
-        for (Form* f : loadedForms())
-            if (f->window()->internalWinId() == window) {
-                QPointer<QMainWindow> alive(f->window());
-                QTimer::singleShot(0, f->window(), [f, alive, what] {
-                    if (alive)
-                        what(f);
-                });
-            }
-    }
-};
-#endif
 } // namespace
 
 // ---- the frame's margins
@@ -306,29 +164,22 @@ double Form::LeastWidth() const
     return borderStyle_ == FormBorderStyle::None ? 0 : captionBarWidth(QString()) * kTwipsPerPixel + allowanceW();
 }
 
+NativeWindow& Form::native() const
+{
+    native_.setWindow(window_->windowHandle());
+    return native_;
+}
+
 QRect Form::systemGeometry() const
 {
     const QWindow* w = window_->windowHandle();
     if (!w || !w->isVisible())
         return window_->geometry();
-#if BRINDLEWICK_XCB
-    // The X server's word: Qt's copy holds a request's rectangle as soon as
-    // it is made, before the window manager has answered it.
-    if (xcb_connection_t* c = xcbConnection()) {
-        const xcb_window_t id = xcb_window_t(w->winId());
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const auto geometry = xcb_get_geometry(c, id);
-        const auto place = xcb_translate_coordinates(c, id, root, 0, 0);
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
-        xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(c, place, nullptr);
-        const auto done = qScopeGuard([&] {
-            free(g);
-            free(t);
-        });
-        if (g && t)
-            return {t->dst_x, t->dst_y, g->width, g->height};
-    }
-#endif
+    // The X server's word, in Qt's pixels: Qt's copy holds a request's
+    // rectangle as soon as it is made, before the window manager has
+    // answered it.
+    if (const std::optional<QRect> now = native().geometry())
+        return *now;
     // Qt's window holds the window system's last word; the widget may not
     // have heard it (Qt tells no move when the place is the one it last
     // reported, even if a request went elsewhere meanwhile).
@@ -361,6 +212,7 @@ void Form::change(Cause cause, const std::function<void()>& body)
     if (st.changes == 0) {
         st.cause = cause;
         st.placeAsked = false;
+        st.sizeWished = false;
         // A new wish of the code's: what the window system does with it is
         // checked anew.
         if (cause == Cause::Code)
@@ -462,16 +314,14 @@ void Form::settle(bool layouts)
     applyGeometry(st.cause == Cause::User && !moved && !opening);
     if (opening) {
         st.shownOnce = true;
-        const quint32 after = lastRequest();
+        const quint32 after = NativeWindow::lastRequest();
         st.applying = true;
         window_->setVisible(true);
         st.applying = false;
         watchFrame();
-#if BRINDLEWICK_XCB
-        XWatch::install();
-#endif
+        NativeWindow::watchEvents();
         // The window manager's placing and framing answer the showing.
-        if (answersAwaited())
+        if (native().answersAwaited())
             awaitAnswer(st.asked, after);
     }
 }
@@ -506,6 +356,35 @@ void Form::awaitAnswer(const QRect& asked, quint32 after)
     if (pending.size() >= kKeptRequests)
         pending.erase(pending.begin());
     pending.push_back({asked, after});
+    // A window manager that goes away never answers; nothing tells the
+    // program so when the window was not framed yet (its showing never
+    // reached the screen). Looked at while answers are awaited.
+    if (!answerWatch_) {
+        answerWatch_ = new QTimer(window_);
+        answerWatch_->setInterval(kAnswerWatchMs);
+        QObject::connect(answerWatch_, &QTimer::timeout, window_, [this] {
+            if (geometry_.pending.empty())
+                answerWatch_->stop();
+            else
+                windowManagerMayBeGone();
+        });
+    }
+    if (!answerWatch_->isActive())
+        answerWatch_->start();
+}
+
+void Form::windowManagerMayBeGone()
+{
+    auto& st = geometry_;
+    if (st.pending.empty() || !window_->isVisible() || native().answersAwaited())
+        return;
+    // What was awaited is done again without one: the window shown, where
+    // the model has it.
+    st.pending.clear();
+    st.endingState = false;
+    st.keyboardTaken = false;
+    native().mapIfLost();
+    placeAgain();
 }
 
 void Form::userLetGo()
@@ -556,10 +435,19 @@ void Form::applyGeometry(bool keepPlace)
     const QSize client = clientPixels();
     central_->resize(client);
     const bool onShow = window_->isVisible();
-    // A state the window manager chose (maximised) is the user's: a request
-    // of the window's own would end it.
-    if (onShow && st.cause != Cause::Code && stateFromSystem())
-        return;
+    if (onShow && stateFromSystem()) {
+        // A state the window manager chose (maximised) is the user's: what
+        // the user or the window system changed keeps it. A size the code
+        // set on purpose (a command of the user's) is a new wish, which
+        // ends it; what the code asks only to fit or follow is asked as it
+        // is, and the window manager's answer keeps the state.
+        if (st.cause != Cause::Code) {
+            st.fitOwed = true;
+            return;
+        }
+        if (st.sizeWished && !mustWait())
+            endSystemState();
+    }
     if (mustWait()) {
         waitForUser();
         return;
@@ -573,31 +461,43 @@ void Form::applyGeometry(bool keepPlace)
                                                  startUpPosition_ == StartUpPosition::SystemDefault);
     if (sizeOnly)
         st.placeFromSystem = true;
-    // Where the window is, or is about to be once the answer awaited comes.
-    const QRect was = onShow && !st.pending.empty() ? st.pending.back().asked : systemGeometry();
+    // Where the window is: a request still unanswered may never be (the
+    // window manager busy, or gone), so it holds back no later one.
+    const QRect was = systemGeometry();
     const bool sizeAlone = sizeOnly || (keepPlace && onShow);
-    const QRect asked = sizeAlone ? QRect(was.topLeft(), size) : want;
+    const QRect asked =
+        native().held(sizeAlone ? QRect(was.topLeft(), size) : want, window_->minimumSize(), window_->maximumSize());
     if (was != asked) {
         st.applying = true;
         const auto done = qScopeGuard([&] { st.applying = false; });
-        QWindow* w = window_->windowHandle();
-        if (onShow && w) {
-            const quint32 after = lastRequest();
+        if (onShow && window_->windowHandle()) {
+            const quint32 after = NativeWindow::lastRequest();
             // The window itself is asked, once: the widget may not know where
             // the window is (see systemGeometry) and would ask again. A window
             // whose place is the system's choice is asked no place.
-            ask(w, asked, sizeAlone);
+            native().ask(asked, sizeAlone);
             syncWidget();
-            if (answersAwaited())
+            if (native().answersAwaited())
                 awaitAnswer(asked, after);
         } else if (sizeAlone) {
-            window_->resize(size);
+            window_->resize(asked.size());
         } else {
             window_->setGeometry(asked);
         }
     }
     st.asked = asked;
     st.marginsUsed = m;
+}
+
+void Form::endSystemState()
+{
+    // The window manager answers with the size from before the state, then
+    // with the one asked: the first is no answer to the request.
+    geometry_.endingState = true;
+    geometry_.leftState = geometry_.fitOwed = false;
+    geometry_.applying = true;
+    window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    geometry_.applying = false;
 }
 
 QSizeF Form::mostAsked()
@@ -616,6 +516,7 @@ void Form::setOuterSize(double& field, double v)
         if (v == field)
             return;
         field = v;
+        noteSizeWished();
         central_->resize(clientPixels());
         runResize();
     });
@@ -649,9 +550,17 @@ void Form::Move(double left, double top, double width, double height)
             return;
         width_ = width;
         height_ = height;
+        noteSizeWished();
         central_->resize(clientPixels());
         runResize();
     });
+}
+
+void Form::noteSizeWished()
+{
+    // Set by the outermost change, not by a layout it ran.
+    if (geometry_.changes == 1)
+        geometry_.sizeWished = true;
 }
 
 void Form::setPlace(double& field, double v)
@@ -706,9 +615,41 @@ void Form::userResized(int clientW, int clientH)
     // answered the last request (the answer's check sees to it).
     if (geometry_.applying || !geometry_.pending.empty())
         return;
+    if (std::exchange(geometry_.leftState, false)) {
+        fitRestored();
+        return;
+    }
     if (QSize(clientW, clientH) == clientPixels())
         return; // the size the model has already
     AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::User, [&] { takeUsersSize(QSize(clientW, clientH)); }); });
+}
+
+void Form::systemStateLeft()
+{
+    auto& st = geometry_;
+    // Ended by the program's own wish: its request sees to the window.
+    if (st.applying || st.endingState || !window_->isVisible())
+        return;
+    // Restored by the user or the window manager: fitted to the area as any
+    // change of the user's, from where the window system has it once it
+    // tells so (the next move or resize). It may have told already, while
+    // the state still held and nothing could be asked: fitted now too.
+    st.leftState = true;
+    if (std::exchange(st.fitOwed, false))
+        fitRestored();
+}
+
+void Form::fitRestored()
+{
+    auto& st = geometry_;
+    AtEventBoundary({&name_, "Resize"}, [&] {
+        change(Cause::User, [&] {
+            // Pulled onto the area as far as it fits, wherever the user left
+            // it before the state.
+            st.userOffArea = false;
+            takeUsersSize(clientOf(systemGeometry().size()));
+        });
+    });
 }
 
 void Form::userMoved()
@@ -722,6 +663,10 @@ void Form::userMoved()
     // asked: the answer's check sees to where the window went.
     if (!geometry_.pending.empty())
         return;
+    if (std::exchange(geometry_.leftState, false)) {
+        fitRestored();
+        return;
+    }
     takeUsersPlace();
 }
 
@@ -815,6 +760,10 @@ void Form::checkAnswer()
     // went out, and the last one's is still to come.
     if (now != st.pending.back().asked &&
         std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
+        return;
+    // A state the program ended: the window manager tells the size from
+    // before it first, then answers the request.
+    if (std::exchange(st.endingState, false) && now != st.pending.back().asked)
         return;
     st.pending.clear();
     if (!window_->isVisible())

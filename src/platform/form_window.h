@@ -5,6 +5,8 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QMainWindow>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -28,6 +30,14 @@ protected:
     {
         QMainWindow::moveEvent(e);
         form_.userMoved();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QMainWindow::changeEvent(e);
+        constexpr auto chosen = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (e->type() == QEvent::WindowStateChange &&
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & chosen) && !(windowState() & chosen))
+            form_.systemStateLeft();
     }
     void closeEvent(QCloseEvent* e) override
     {

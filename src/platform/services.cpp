@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/menu.h"
+#include "platform/native_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,9 +24,6 @@
 #include <chrono>
 #include <random>
 
-#if BRINDLEWICK_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace platform {
 
@@ -118,26 +116,7 @@ public:
             m->popup(QCursor::pos());
     }
 
-    bool pointerHeld() override
-    {
-#if BRINDLEWICK_XCB
-        // The buttons' state as the X server has it: a drag of a window's
-        // frame is the window manager's, and Qt hears nothing of it.
-        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
-            return false;
-        xcb_connection_t* c = x11->connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-        if (!r)
-            return false;
-        const bool held = r->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3);
-        free(r);
-        return held;
-#else
-        return false;
-#endif
-    }
+    bool pointerHeld() override { return NativeWindow::pointerHeld(); }
 
     void whenPointerReleased(QObject* context, std::function<void()> released) override
     {

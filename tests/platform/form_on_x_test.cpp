@@ -11,12 +11,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -35,13 +38,40 @@ protected:
     }
 };
 
+// The tests speak Qt's pixels; the X server and the tests' window managers
+// speak the screen's device pixels, twice as many at a scale of 2 (the X
+// tests run at 1 and at 2). The screen's origin is 0,0.
+qreal scale() { return qGuiApp->devicePixelRatio(); }
+int toDevice(int v) { return qRound(v * scale()); }
+int fromDevice(int v) { return qRound(v / scale()); }
+QPoint toDevice(QPoint p) { return {toDevice(p.x()), toDevice(p.y())}; }
+QRect toDevice(const QRect& r) { return {toDevice(r.topLeft()), QSize(toDevice(r.width()), toDevice(r.height()))}; }
+QMargins toDevice(const QMargins& m)
+{
+    return {toDevice(m.left()), toDevice(m.top()), toDevice(m.right()), toDevice(m.bottom())};
+}
+QRect fromDevice(const QRect& r)
+{
+    return {fromDevice(r.x()), fromDevice(r.y()), fromDevice(r.width()), fromDevice(r.height())};
+}
+
+// The root of the X screen the tests run on (DISPLAY's screen number).
+xcb_screen_t* screenOf(xcb_connection_t* c, int number)
+{
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < number && it.rem; ++i)
+        xcb_screen_next(&it);
+    return it.data;
+}
+
 // Moves a window from another client, as a user's drag through the window
 // system would: a configure request of a connection of its own.
 void moveFromOutside(WId window, QPoint to)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
-    const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y())};
+    const QPoint at = toDevice(to);
+    const uint32_t values[] = {uint32_t(at.x()), uint32_t(at.y())};
     // Checked: the server has taken the request before this client leaves.
     xcb_generic_error_t* e = xcb_request_check(
         c, xcb_configure_window_checked(c, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values));
@@ -90,13 +120,11 @@ namespace {
 // What the tests' window managers share: a connection of their own and one
 // client, kept where it asks to be (the static gravity Qt asks for), in a
 // frame window `margins_` wide round it when there is one; each move and
-// resize is told to the client as a window manager tells it.
+// resize is told to the client as a window manager tells it. What they take
+// and give is in Qt's pixels; what they keep, in the screen's.
 class TestWindowManager {
 public:
-    TestWindowManager() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data)
-    {
-        clock_.start();
-    }
+    TestWindowManager() : c_(xcb_connect(nullptr, &screen_)), root_(screenOf(c_, screen_)) { clock_.start(); }
     virtual ~TestWindowManager() { xcb_disconnect(c_); }
     TestWindowManager(const TestWindowManager&) = delete;
     TestWindowManager& operator=(const TestWindowManager&) = delete;
@@ -147,15 +175,18 @@ public:
     // The window manager's own rule, applied to where the client asked to
     // be (its client area on the screen).
     std::function<void(QRect&)> rule;
+    // Requests it takes no notice of, as one busy moving the window itself
+    // or killed before it answered: no answer at all.
+    int dropNext = 0;
     // The client resized or moved by the window manager, as a user's drag
     // of its frame does.
     void resizeClient(QRect to)
     {
-        at_ = to;
+        at_ = toDevice(to);
         place();
         xcb_flush(c_);
     }
-    QRect client() const { return at_; }
+    QRect client() const { return fromDevice(at_); }
     // Returns once the server has done what this window manager asked.
     void sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
     // The keyboard taken for a move or resize by keys, as a window manager
@@ -171,6 +202,13 @@ public:
             c_, xcb_grab_keyboard(c_, 0, root_->root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
             nullptr));
         EXPECT_TRUE(r && r->status == XCB_GRAB_STATUS_SUCCESS) << "keyboard taken";
+    }
+    // The focus given to the root, as a switcher gives it to the window it
+    // chose, while it holds the keyboard.
+    void focusRoot()
+    {
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, root_->root, XCB_CURRENT_TIME);
+        xcb_flush(c_);
     }
     void giveKeyboardBack()
     {
@@ -248,6 +286,7 @@ protected:
     };
     std::deque<Waiting> waiting_;
     QElapsedTimer clock_;
+    int screen_ = 0;
     xcb_connection_t* c_;
     xcb_screen_t* root_;
     xcb_window_t client_ = XCB_NONE, frame_ = XCB_NONE;
@@ -277,6 +316,10 @@ private:
             return;
         }
         lastAsked = r.value_mask;
+        if (dropNext > 0) {
+            --dropNext;
+            return;
+        }
         if (r.value_mask & XCB_CONFIG_WINDOW_X)
             at_.moveLeft(r.x);
         if (r.value_mask & XCB_CONFIG_WINDOW_Y)
@@ -285,8 +328,11 @@ private:
             at_.setWidth(r.width);
         if (r.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
             at_.setHeight(r.height);
-        if (rule)
-            rule(at_);
+        if (rule) {
+            QRect at = fromDevice(at_);
+            rule(at);
+            at_ = toDevice(at);
+        }
         place();
     }
 };
@@ -299,7 +345,7 @@ public:
     void frame(xcb_window_t client, QMargins margins)
     {
         client_ = client;
-        margins_ = margins;
+        margins_ = toDevice(margins);
         at_ = placeOf(client);
         makeFrame();
         xcb_map_window(c_, frame_);
@@ -320,7 +366,7 @@ public:
         Bare,      // a frame window the client's size, decorated when the extents come
         Drawn,     // no frame window: the frame drawn round the client, as a compositor may
     };
-    EwmhFramer(Frame how, QMargins margins) : how_(how), decorated_(margins)
+    EwmhFramer(Frame how, QMargins margins) : how_(how), decorated_(toDevice(margins))
     {
         extents_ = atom("_NET_FRAME_EXTENTS");
         supported_ = atom("_NET_SUPPORTED");
@@ -349,6 +395,10 @@ public:
         free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
     }
 
+    // Where its own rule puts the client it shows first (its client area's
+    // top-left); where the client asked, when not set.
+    std::optional<QPoint> mapAt;
+
     void publishExtents()
     {
         margins_ = decorated_;
@@ -361,7 +411,7 @@ public:
     // window takes it when the client is next placed.
     void reframe(QMargins margins)
     {
-        decorated_ = margins_ = margins;
+        decorated_ = margins_ = toDevice(margins);
         tellExtents();
     }
 
@@ -374,6 +424,8 @@ protected:
         }
         client_ = window;
         at_ = placeOf(window);
+        if (mapAt)
+            at_.moveTopLeft(toDevice(*mapAt));
         if (how_ != Frame::Drawn) {
             margins_ = how_ == Frame::Decorated ? decorated_ : QMargins();
             makeFrame();
@@ -582,6 +634,9 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         int times; // requests the window manager moves off the area
         int answerAfterMs;
         bool putRight;
+        // Requests the program made before: past 65,536 the number of the
+        // program's request no longer fits the 16 bits an event carries.
+        int madeBefore = 0;
     };
     const std::vector<Case> cases = {
         {"once, answered at once", 1, 0, true},
@@ -591,6 +646,7 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         {"once, answered 2 s late", 1, 2000, true},
         {"always", 1000, 0, false},
         {"always, answered 800 ms late", 1000, 800, false},
+        {"once, answered 400 ms late, after 70,000 requests", 1, 400, true, 70000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -598,6 +654,12 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
         wm.publishExtents();
         ShownWindow shown(wm);
+        if (c.madeBefore > 0) {
+            xcb_connection_t* own = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+            for (int i = 0; i < c.madeBefore; ++i)
+                xcb_no_operation(own);
+            free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
+        }
         int left = c.times;
         wm.rule = [&](QRect& at) {
             if (left-- > 0)
@@ -710,10 +772,16 @@ TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
     struct Case {
         const char* what;
         std::function<void()> act;
+        // The request's fields: the user's change is asked its size alone,
+        // so the window manager keeps it where it has it (a place worked out
+        // from the frame would move a window whose frame changed late).
+        uint16_t fields;
     };
+    constexpr uint16_t size = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+    constexpr uint16_t place = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
     const std::vector<Case> cases = {
-        {"the user's resize", [&] { wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(40, 30))); }},
-        {"a place the code sets", [&] { shown.form.setLeft(150 * 15); }},
+        {"the user's resize", [&] { wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(40, 30))); }, size},
+        {"a place the code sets", [&] { shown.form.setLeft(150 * 15); }, uint16_t(size | place)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -725,6 +793,7 @@ TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
         area.fake.releasePointer();
         wm.pumpFor(300);
         EXPECT_EQ(wm.requests, 1);
+        EXPECT_EQ(wm.lastAsked & (size | place), c.fields);
         EXPECT_EQ(wm.client().size(), designed.size()) << "the designed size, put back once";
         shown.expectPlaceFollowsTheFrame();
     }
@@ -871,6 +940,122 @@ TEST_F(FormOnX, AFrameChangedWithTheAnswerIsPlacedAgain)
     EXPECT_EQ(shown.window->frameMargins(), thicker);
     EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100));
     shown.expectPlaceFollowsTheFrame();
+}
+
+// The window manager shows the window elsewhere than it was asked, off the
+// work area (its own placing rule): the showing's answer is checked as any
+// request's, and the window put on the area once, from where it was shown.
+TEST_F(FormOnX, AWindowShownOffTheAreaIsPutRightOnce)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    wm.mapAt = QPoint(560, 420);
+    platform::Form form(QStringLiteral("host"), true);
+    form.setLeft(100 * 15);
+    form.setTop(100 * 15);
+    form.setWidth(4500);
+    form.setHeight(3000);
+    form.Show();
+    QWindow* window = form.window()->windowHandle();
+    wm.pumpUntil([&] { return window->isExposed() && onArea(*window); });
+    wm.pumpFor(300);
+    EXPECT_EQ(wm.requests, 1) << "one correction";
+    EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
+    EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
+}
+
+// The program's own pop-up menu takes the keyboard while it is open; that
+// is no move or resize by keys of the window manager's. A window resized
+// from outside meanwhile is fitted at once, the menu still open, as a
+// window with no menu open is.
+TEST_F(FormOnX, AWindowResizedWhileItsOwnMenuIsOpenIsFittedAtOnce)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    // The layout keeps the designed size, as the overview keeps its picture's.
+    shown.form.Resize = [&] {
+        shown.form.setWidth(4500);
+        shown.form.setHeight(3000);
+    };
+    const QRect designed = wm.client();
+    wm.focusClient();
+    ASSERT_TRUE(wm.pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
+    QMenu menu(shown.form.window());
+    menu.addAction(QStringLiteral("Toolz"));
+    menu.popup(shown.form.window()->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(wm.pumpUntil([&] { return QApplication::activePopupWidget() == &menu; }));
+    wm.pumpFor(200); // the focus lost to the menu's grab, told
+    wm.requests = 0;
+    wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
+    wm.pumpFor(400);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(wm.requests, 1) << "fitted while the menu was open";
+    EXPECT_EQ(wm.client().size(), designed.size());
+    EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
+    menu.close();
+    wm.pumpFor(300);
+    EXPECT_EQ(wm.requests, 1) << "nothing more once it closed";
+}
+
+// A switcher takes the keyboard, focuses another window and only then lets
+// the keyboard go: the end of its grab is told to the other window alone.
+// The window holds nothing back after that: a resize from outside is fitted
+// at once.
+TEST_F(FormOnX, AGrabThatEndsWithTheFocusElsewhereHoldsNothingBack)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    shown.form.Resize = [&] {
+        shown.form.setWidth(4500);
+        shown.form.setHeight(3000);
+    };
+    const QRect designed = wm.client();
+    wm.focusClient();
+    ASSERT_TRUE(wm.pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
+    wm.takeKeyboard();
+    wm.pumpFor(100);
+    wm.focusRoot();
+    wm.pumpFor(100);
+    wm.giveKeyboardBack();
+    wm.pumpFor(200);
+    wm.requests = 0;
+    wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
+    wm.pumpFor(400);
+    EXPECT_EQ(wm.requests, 1) << "fitted at once";
+    EXPECT_EQ(wm.client().size(), designed.size());
+}
+
+// Requests the window manager never answers (one busy moving the window
+// itself drops them; one killed never answers) hold back no later request:
+// the same place asked again is asked again. A size X would refuse (a width
+// of 0) is held as Qt holds it, so the window takes what was asked.
+TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    wm.requests = 0;
+    wm.dropNext = 1;
+    shown.form.setLeft(150 * 15);
+    wm.pumpFor(300);
+    ASSERT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100)) << "the request was dropped";
+    shown.form.setLeft(150 * 15);
+    wm.pumpFor(400);
+    EXPECT_EQ(wm.requests, 2);
+    EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(150, 100));
+    shown.expectPlaceFollowsTheFrame();
+
+    shown.form.setWidth(0);
+    wm.pumpFor(400);
+    EXPECT_EQ(shown.form.Width(), 0);
+    EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
+    EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
 }
 
 #endif // BRINDLEWICK_TEST_XCB

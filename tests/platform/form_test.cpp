@@ -159,6 +159,51 @@ TEST(Form, AWindowTheUserLeftPartlyOffTheAreaStaysThere)
     }
 }
 
+// A maximised window (the user's double-click on its title, say) keeps that
+// state through what the program asks only to place or follow it; a size
+// the code sets on purpose (a command of the user's, such as a canvas
+// preset) is a new wish, which ends the state and is done. A window the
+// user restores is fitted and put on the area as after any change of the
+// user's, though it was left partly off it before.
+TEST(Form, AMaximisedWindowKeepsItsStateUntilASizeIsWished)
+{
+    const SmallScreen screen;
+    platform::Form form(QStringLiteral("host"), true);
+    form.Move(0, 0, 4500, 3000);
+    form.Show();
+    QCoreApplication::processEvents();
+    QMainWindow* window = form.window();
+    const auto maximised = [&] { return bool(window->windowState() & Qt::WindowMaximized); };
+    const auto maximise = [&] {
+        window->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(maximised());
+    };
+
+    maximise();
+    form.setLeft(30 * 15);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(maximised()) << "a place the code asks for";
+
+    form.setWidth(6000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(maximised()) << "a size the code wished";
+    EXPECT_EQ(form.Width(), 6000);
+    EXPECT_EQ(window->geometry().width() * 15, 6000);
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(window->frameGeometry())) << window->frameGeometry();
+
+    // Dragged by its title bar past the right edge, then maximised and
+    // restored.
+    window->move(500, 100);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(QRect(0, 0, 640, 480).contains(window->frameGeometry()));
+    maximise();
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(window->frameGeometry())) << window->frameGeometry();
+    EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
+}
+
 // The window system makes the window as short as its menu bar, or shorter,
 // and wider than the screen: the client area is then no height at all, and
 // the window is fitted to the screen all the same.

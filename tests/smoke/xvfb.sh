@@ -8,6 +8,8 @@
 # during the reset fails; the scripts' short xdotool calls leave and arrive
 # all the time, and a program starting beside them would meet a reset now
 # and then.
+# XVFB_SCREEN names the X screen the command's DISPLAY is on (0 unless
+# set; the options make the others).
 # Usage: xvfb.sh "<more Xvfb options>" <command> [<argument>...]
 set -eu
 options=$1
@@ -36,7 +38,7 @@ if [ -z "$display" ]; then
     cat "$dir/xvfb.log"
     exit 1
 fi
-export DISPLAY=":$display"
+export DISPLAY=":$display.${XVFB_SCREEN:-0}"
 
 status=0
 "$@" || status=$?

@@ -1,0 +1,72 @@
+#pragma once
+// A shown window's side on the window system, where the kit talks to the X
+// server itself rather than through Qt: the one place that knows the
+// window's root (the X screen it is on), its device pixel ratio, and what Qt
+// would have done with a request on its way (its clamps). Everything that
+// comes in or goes out here is in Qt's logical pixels, on the desktop Qt
+// makes of the screens; device pixels stay inside.
+//
+// Without X (the offscreen platform, say) it goes through Qt's own window.
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWindow>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+class NativeWindow {
+public:
+    // The window of a form; it may not have a native window yet.
+    void setWindow(QWindow* w) { window_ = w; }
+
+    // Tells the forms what the X server says of their windows that Qt keeps
+    // to itself (see XWatch); once for the program.
+    static void watchEvents();
+
+    // The number of the program's last request to the X server: what the
+    // server tells after it has taken the next one carries a larger number.
+    // 0 without X.
+    static quint32 lastRequest();
+
+    // A window manager runs on the window's screen: it is asked for what the
+    // program asks of a shown window, and answers. Without one the X server
+    // does what is asked at once.
+    bool answersAwaited() const;
+
+    // The client area `logical` held as Qt holds a widget's size on its way
+    // to the window system: its least and largest size, then 1 to 32767
+    // device pixels.
+    QRect held(const QRect& logical, QSize least, QSize most) const;
+    // Asks for the client area `held`, once: its size alone, or its size and
+    // place.
+    void ask(const QRect& held, bool sizeOnly);
+
+    // Where the X server has the client area now, or nothing when it cannot
+    // say (no X, no native window, the window gone).
+    std::optional<QRect> geometry() const;
+
+    // The window is meant to be shown but the X server has it unmapped: its
+    // showing went to a window manager that is gone. Mapped again here.
+    void mapIfLost();
+
+    // A pointer button held anywhere on the display, any X screen.
+    static bool pointerHeld();
+
+    // Logical and device pixels on the window's screen, rounded as Qt
+    // rounds: about the screen's top-left, which both share.
+    QRect toDevice(const QRect& logical) const;
+    QRect fromDevice(const QRect& device) const;
+
+private:
+    qreal ratio() const;
+    QPoint origin() const;
+    // The root of the window's X screen, asked once per native window.
+    std::uint32_t root() const;
+
+    QPointer<QWindow> window_;
+    mutable std::uint32_t rootOf_ = 0, root_ = 0;
+};
+
+} // namespace platform
