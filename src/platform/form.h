@@ -262,7 +262,9 @@ private:
     // Asks the window manager to end that state, for a size the code wished.
     void endSystemState();
     // A window restored from a state the program did not ask for: fitted
-    // and put on the area as after any change of the user's.
+    // and put on the area as after any change of the user's, once it is
+    // seen outside the area (true then).
+    bool fitRestoredOffArea();
     void fitRestored();
     // Tells the widget where the window system has the window, when Qt
     // did not.
@@ -347,11 +349,11 @@ private:
         // The program asked to end that state; the window manager's first
         // word after it is the size from before the state.
         bool endingState = false;
-        // The window left that state on the user's word; its next move or
-        // resize is fitted and put on the area.
+        // The window left that state on the user's word, and when (the
+        // monotonic clock's seconds): the window system's word on where
+        // the window is now is fitted and put on the area.
         bool leftState = false;
-        // A user's change was not asked for while the state held.
-        bool fitOwed = false;
+        double leftAt = 0;
         // A request waiting for the user to let go, and the cause of the
         // change that made it.
         std::optional<Cause> waiting;

@@ -37,6 +37,9 @@ constexpr std::size_t kKeptRequests = 8;
 // How often a window whose answers are awaited looks whether its window
 // manager is still there.
 constexpr int kAnswerWatchMs = 1000;
+// How long after a window left a state the window manager's answers that
+// restore it may still come.
+constexpr double kRestoreSeconds = 2.0;
 
 int px(double twips) { return twipsToPixels(twips); }
 
@@ -441,10 +444,8 @@ void Form::applyGeometry(bool keepPlace)
         // set on purpose (a command of the user's) is a new wish, which
         // ends it; what the code asks only to fit or follow is asked as it
         // is, and the window manager's answer keeps the state.
-        if (st.cause != Cause::Code) {
-            st.fitOwed = true;
+        if (st.cause != Cause::Code)
             return;
-        }
         if (st.sizeWished && !mustWait())
             endSystemState();
     }
@@ -494,7 +495,7 @@ void Form::endSystemState()
     // The window manager answers with the size from before the state, then
     // with the one asked: the first is no answer to the request.
     geometry_.endingState = true;
-    geometry_.leftState = geometry_.fitOwed = false;
+    geometry_.leftState = false;
     geometry_.applying = true;
     window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     geometry_.applying = false;
@@ -615,10 +616,8 @@ void Form::userResized(int clientW, int clientH)
     // answered the last request (the answer's check sees to it).
     if (geometry_.applying || !geometry_.pending.empty())
         return;
-    if (std::exchange(geometry_.leftState, false)) {
-        fitRestored();
+    if (fitRestoredOffArea())
         return;
-    }
     if (QSize(clientW, clientH) == clientPixels())
         return; // the size the model has already
     AtEventBoundary({&name_, "Resize"}, [&] { change(Cause::User, [&] { takeUsersSize(QSize(clientW, clientH)); }); });
@@ -631,12 +630,34 @@ void Form::systemStateLeft()
     if (st.applying || st.endingState || !window_->isVisible())
         return;
     // Restored by the user or the window manager: fitted to the area as any
-    // change of the user's, from where the window system has it once it
-    // tells so (the next move or resize). It may have told already, while
-    // the state still held and nothing could be asked: fitted now too.
+    // change of the user's, once the window system tells where it has the
+    // window (its next moves and resizes), or now if it told so already,
+    // while the state still held and nothing could be asked.
     st.leftState = true;
-    if (std::exchange(st.fitOwed, false))
-        fitRestored();
+    st.leftAt = services().monotonicSeconds();
+    fitRestoredOffArea();
+}
+
+bool Form::fitRestoredOffArea()
+{
+    auto& st = geometry_;
+    if (!st.leftState)
+        return false;
+    if (services().monotonicSeconds() - st.leftAt > kRestoreSeconds) {
+        st.leftState = false;
+        return false;
+    }
+    // Until the window lies outside the area, it may still be at its
+    // maximised size, which does (a window manager may tell a frame put
+    // back round it first): fitting that would undo the restore. A window
+    // restored inside the area needs no fit.
+    const QRect now = systemGeometry();
+    const QRect maximised = areaHolding(now).adjusted(-1, -1, 1, 1); // a pixel of rounding at a scale of 2
+    if (maximised.contains(now))
+        return false;
+    st.leftState = false;
+    fitRestored();
+    return true;
 }
 
 void Form::fitRestored()
@@ -663,10 +684,8 @@ void Form::userMoved()
     // asked: the answer's check sees to where the window went.
     if (!geometry_.pending.empty())
         return;
-    if (std::exchange(geometry_.leftState, false)) {
-        fitRestored();
+    if (fitRestoredOffArea())
         return;
-    }
     takeUsersPlace();
 }
 

@@ -407,6 +407,17 @@ public:
         tellExtents();
         xcb_flush(c_);
     }
+    // The client maximised (both _NET_WM_STATE atoms) or not, as the
+    // window manager says on its own.
+    void setMaximised(bool on)
+    {
+        const xcb_atom_t states[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
+        if (on)
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, client_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+        else
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, client_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0, states);
+        xcb_flush(c_);
+    }
     // Another frame from now on, its extents published at once; the frame
     // window takes it when the client is next placed.
     void reframe(QMargins margins)
@@ -948,6 +959,13 @@ TEST_F(FormOnX, AFrameChangedWithTheAnswerIsPlacedAgain)
 TEST_F(FormOnX, AWindowShownOffTheAreaIsPutRightOnce)
 {
     const SmallScreen area;
+    {
+        // A window framed alike shown before: the frame is known, so only
+        // the answer's check can see where this one was shown.
+        EwmhFramer first(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        first.publishExtents();
+        ShownWindow shown(first);
+    }
     EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
     wm.publishExtents();
     wm.mapAt = QPoint(560, 420);
@@ -1056,6 +1074,60 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
     EXPECT_EQ(shown.form.Width(), 0);
     EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
     EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
+}
+
+// The window manager maximises a window and restores it on its own (the
+// user's double-click on the title). Restored inside the area, it keeps the
+// size and place from before, whatever the window manager tells first; a
+// window restored partly off the area (as xfwm4 restores a window that
+// mapped as large as the screen) is fitted and put on it, whether the
+// window manager tells the new size before the state's end, while the state
+// still holds, or after it.
+TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
+{
+    struct Case {
+        const char* what;
+        bool sizeFirst;
+        QPoint restoredAt; // the client's top-left
+        bool fitted;
+    };
+    const std::vector<Case> cases = {
+        {"inside the area, state first", false, QPoint(104, 120), false},
+        {"inside the area, size first", true, QPoint(104, 120), false},
+        {"off the area, state first", false, QPoint(500, 400), true},
+        {"off the area, size first", true, QPoint(500, 400), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallScreen area;
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        ShownWindow shown(wm);
+        const QSize size = wm.client().size();
+        const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
+        // Its frame's borders off the screen's edges, as Openbox has it.
+        wm.setMaximised(true);
+        wm.resizeClient(QRect(0, 20, 640, 460));
+        ASSERT_TRUE(wm.pumpUntil(maximised));
+        wm.pumpFor(300);
+        wm.requests = 0;
+        if (c.sizeFirst) {
+            wm.resizeClient(QRect(c.restoredAt, size));
+            wm.setMaximised(false);
+        } else {
+            wm.setMaximised(false);
+            wm.pumpFor(100);
+            wm.resizeClient(QRect(c.restoredAt, size));
+        }
+        wm.pumpFor(600);
+        EXPECT_FALSE(maximised());
+        EXPECT_EQ(wm.requests, c.fitted ? 1 : 0);
+        EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
+        if (!c.fitted)
+            EXPECT_EQ(wm.client(), QRect(c.restoredAt, size)) << "restored as the window manager restored it";
+        EXPECT_EQ(wm.client().size(), size);
+        shown.expectPlaceFollowsTheFrame();
+    }
 }
 
 #endif // BRINDLEWICK_TEST_XCB

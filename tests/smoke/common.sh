@@ -1,5 +1,8 @@
 # Shared by the smoke tests that run inside Xvfb: start the program and wait
 # for its main window. Sets $pid and $win.
+# SCALE (1 unless set) is Qt's scale: the program's pixels are SCALE of the
+# screen's, so a point inside its window is found at SCALE times its place.
+S=${SCALE:-1}
 start_program() {
     "$1" &
     pid=$!
@@ -99,7 +102,7 @@ window_named() {
 # window $win, once its title says the canvas is 1024 x 768 (the screen of
 # the tests that run it).
 screen_size_canvas() {
-    xdotool mousemove --window "$win" 105 8 click 1
+    xdotool mousemove --window "$win" $((105 * S)) $((8 * S)) click 1
     sleep 0.4
     xdotool key Down Right
     sleep 0.3
@@ -116,7 +119,7 @@ screen_size_canvas() {
 # a canvas taller than the viewport; the overview's id in $lo, its frame as
 # it opened in $FX $FY $FW $FH, its size in $opened.
 open_overview() {
-    xdotool mousemove --window "$win" 410 8 click 1
+    xdotool mousemove --window "$win" $((410 * S)) $((8 * S)) click 1
     window_named "^Layout$"
     lo=$found
     [ -n "$lo" ] || { echo "no $1"; exit 1; }
@@ -140,7 +143,7 @@ close_overview() {
 # open_tiler: "Image Toolz" > the tiler, from the main window $win; its id
 # in $tile, or a failure if it did not open.
 open_tiler() {
-    xdotool mousemove --window "$win" 241 8 click 1
+    xdotool mousemove --window "$win" $((241 * S)) $((8 * S)) click 1
     sleep 0.5
     xdotool key Down Down Down Return
     window_named "Brindlewick TileSetter"

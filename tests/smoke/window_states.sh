@@ -4,9 +4,16 @@
 # Resize, arrow keys, Return) ends with the frame wholly on the screen, the
 # overview put back to its size once, not at every step; a double-click on
 # the title bar maximises the main window and the tiler, and a second one
-# restores the size from before.
-# Usage: window_states.sh <brindlewick> <wm_probe> [<shot_probe>]
+# restores the size from before; a canvas size chosen while the main window
+# is maximised ends that state and is done.
+# With SCALE=2 the same at Qt's scale of 2: a screen of 1024 x 768 of the
+# program's pixels, twice as many of the X server's.
+# Usage: [SCALE=2] window_states.sh <brindlewick> <wm_probe> [<shot_probe>]
 set -eu
 unset QT_QPA_PLATFORM
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/xvfb.sh" "-screen 0 1024x768x24" "$here/window_states_inside.sh" "$@"
+scale=${SCALE:-1}
+if [ "$scale" != 1 ]; then
+    export QT_SCALE_FACTOR="$scale"
+fi
+exec "$here/xvfb.sh" "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$here/window_states_inside.sh" "$@"

@@ -12,11 +12,14 @@ start_window_manager
 start_in_scratch_home "$program"
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 settle "$win"
+# The screen, in the X server's pixels.
+SW=$((1024 * S)) SH=$((768 * S))
+whole="0,0 $SW x $SH"
 
 # on_screen <when> <window>: the frame wholly on the screen.
 on_screen() {
     settle "$2"
-    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt 1024 ] || [ $((FY + FH)) -gt 768 ]; then
+    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt "$SW" ] || [ $((FY + FH)) -gt "$SH" ]; then
         echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
         failed=1
     fi
@@ -87,17 +90,17 @@ title_double_click() {
 maximise() {
     settle "$2"
     before="$FX,$FY $FW x $FH"
-    title_double_click "$2" "0,0 1024 x 768" "$before"
+    title_double_click "$2" "$whole" "$before"
     state=$(xprop -id "$2" _NET_WM_STATE)
     case $state in
     *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) ;;
     *) echo "$1: not maximised ($state)"; failed=1 ;;
     esac
-    [ "$FX,$FY $FW x $FH" = "0,0 1024 x 768" ] || { echo "$1: maximised at $FX,$FY $FW x $FH"; failed=1; }
+    [ "$FX,$FY $FW x $FH" = "$whole" ] || { echo "$1: maximised at $FX,$FY $FW x $FH"; failed=1; }
     if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
         "$shot" "$SCREENSHOT/maximised-$1.png" || true
     fi
-    title_double_click "$2" "$before" "0,0 1024 x 768"
+    title_double_click "$2" "$before" "$whole"
     state=$(xprop -id "$2" _NET_WM_STATE)
     case $state in
     *MAXIMIZED*) echo "$1: still maximised ($state)"; failed=1 ;;
@@ -106,6 +109,29 @@ maximise() {
     echo "$1: maximised and restored to $before"
 }
 maximise "main" "$win"
+
+# The main window maximised, then Canvas > Size > 640 x 480: a size the user
+# chose, so no longer maximised, and on the screen.
+settle "$win"
+title_double_click "$win" "$whole" "$FX,$FY $FW x $FH"
+xdotool mousemove --window "$win" $((105 * S)) $((8 * S)) click 1
+sleep 0.4
+xdotool key Down Right
+sleep 0.3
+xdotool key Down Down Return
+for _ in $(seq 1 25); do
+    xdotool getwindowname "$win" | grep -q " 640 x 480" && break
+    sleep 0.2
+done
+xdotool getwindowname "$win" | grep -q " 640 x 480" ||
+    { echo "maximised, then 640 x 480: $(xdotool getwindowname "$win")"; failed=1; }
+state=$(xprop -id "$win" _NET_WM_STATE)
+case $state in
+*MAXIMIZED*) echo "maximised, then 640 x 480: still maximised ($state)"; failed=1 ;;
+esac
+on_screen "maximised, then 640 x 480" "$win"
+echo "maximised, then 640 x 480: $FX,$FY $FW x $FH, $(xdotool getwindowname "$win")"
+
 open_tiler
 maximise "tiler" "$tile"
 
