@@ -11,6 +11,9 @@
 //       the window and of the frame round it for that long, and prints
 //       "frame <n> client <n>": how often the window system moved or resized
 //       them, a measure of a fight between the program and the window manager.
+//   wm_probe closes <n> <seconds>  makes a window of its own, prints its id,
+//       and once it has been sent n closes, or that long has passed, prints
+//       how many came: a check that `close` delivers every one.
 #include <xcb/xcb.h>
 #include <chrono>
 #include <cstdio>
@@ -101,14 +104,45 @@ int watch(xcb_window_t window, double seconds)
     return 0;
 }
 
+int closes(int expected, double seconds)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 2;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      screen->root_visual, 0, nullptr);
+    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), close = atom(c, "WM_DELETE_WINDOW");
+    std::printf("%u\n", window);
+    std::fflush(stdout);
+    int got = 0;
+    events(c, seconds, [&](const xcb_generic_event_t* e) {
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->window == window && m->type == protocols && m->data.data32[0] == close)
+            ++got;
+        return got == expected;
+    });
+    xcb_disconnect(c);
+    std::printf("%d\n", got);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window> | watch <window> <seconds>\n");
+        std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window> | watch <window> <seconds> | "
+                             "closes <n> <seconds>\n");
         return 2;
     }
+    if (std::strcmp(argv[1], "closes") == 0)
+        return closes(std::atoi(argv[2]), argc > 3 ? std::atof(argv[3]) : 5);
     if (std::strcmp(argv[1], "watch") == 0)
         return watch(std::strtoul(argv[2], nullptr, 0), argc > 3 ? std::atof(argv[3]) : 5);
     const bool ping = std::strcmp(argv[1], "ping") == 0;
@@ -141,6 +175,10 @@ int main(int argc, char** argv)
     xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
     if (!ping) {
+        // A round trip before leaving: the X server may find the connection
+        // closed before it has read the last request over it, and then drops
+        // that request (a busy server often does): the close never arrives.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         xcb_disconnect(c);
         return 0;
     }
