@@ -54,7 +54,8 @@ public:
     // framed window seen (all are framed alike), none without a border.
     QMargins get(bool border) const;
     // Takes in the margins the window system shows round `w` now (only a
-    // shown window has a frame); true when they changed.
+    // shown window has a frame); true when they changed. A maximised or
+    // full-screen window's frame is its own: no guess for other windows.
     bool observe(const QWindow* w, bool border);
     // The border changed: the frame is to be seen again.
     void forget() { known_ = false; }
@@ -187,6 +188,9 @@ public:
     // The window left a state the window system chose (maximised, full
     // screen).
     void systemStateLeft();
+    // The window manager told the frame's extents (_NET_FRAME_EXTENTS);
+    // `sequence` as for configured.
+    void frameExtentsTold(quint32 sequence);
     // The window was put back on the root, or answers have been awaited a
     // while: if no window manager runs any more, what was awaited is done
     // again without one.
@@ -262,9 +266,7 @@ private:
     // Asks the window manager to end that state, for a size the code wished.
     void endSystemState();
     // A window restored from a state the program did not ask for: fitted
-    // and put on the area as after any change of the user's, once it is
-    // seen outside the area (true then).
-    bool fitRestoredOffArea();
+    // and put on the area as after any change of the user's.
     void fitRestored();
     // Tells the widget where the window system has the window, when Qt
     // did not.
@@ -288,6 +290,10 @@ private:
     void takeUsersSize(QSize client);
     // A request went out after the program's request numbered `after`.
     void awaitAnswer(const QRect& asked, quint32 after);
+    // The window manager's word is awaited: on a request, or on a state
+    // the program ended; and whether it is still there is looked at.
+    bool answersDue() const { return !geometry_.pending.empty() || geometry_.endingState.has_value(); }
+    void watchAnswers();
     void applyOwner();
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
@@ -346,14 +352,16 @@ private:
         // The code set the size on purpose in this change (outside any
         // layout): a new wish, which ends a state the window system chose.
         bool sizeWished = false;
-        // The program asked to end that state; the window manager's first
-        // word after it is the size from before the state.
-        bool endingState = false;
-        // The window left that state on the user's word, and when (the
-        // monotonic clock's seconds): the window system's word on where
-        // the window is now is fitted and put on the area.
-        bool leftState = false;
-        double leftAt = 0;
+        // The program asked to end that state after its request numbered
+        // so: the wished size is asked once the window manager has told
+        // its word on that (the size from before the state).
+        std::optional<quint32> endingState;
+        // Where the window system last told the window to be while that
+        // state held (nothing asked then); and a restored window to be
+        // fitted once the window manager tells the frame's extents after
+        // the program's request numbered so.
+        std::optional<QRect> toldInState;
+        std::optional<quint32> fitOnExtents;
         // A request waiting for the user to let go, and the cause of the
         // change that made it.
         std::optional<Cause> waiting;

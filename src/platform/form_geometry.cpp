@@ -1,6 +1,7 @@
 // A form's size and place: the changes that set them, the one fit to the
 // screen's work area, at most one request to the window system per change,
-// and the check of the window manager's answer to it.
+// and the check of the window manager's answer to it. All in Qt's logical
+// pixels; what crosses to the X server goes through NativeWindow.
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/form_window.h"
@@ -37,9 +38,6 @@ constexpr std::size_t kKeptRequests = 8;
 // How often a window whose answers are awaited looks whether its window
 // manager is still there.
 constexpr int kAnswerWatchMs = 1000;
-// How long after a window left a state the window manager's answers that
-// restore it may still come.
-constexpr double kRestoreSeconds = 2.0;
 
 int px(double twips) { return twipsToPixels(twips); }
 
@@ -86,7 +84,7 @@ bool FrameMargins::observe(const QWindow* w, bool border)
     const bool changed = !known_ || m != m_;
     m_ = m;
     known_ = true;
-    if (border && !m.isNull())
+    if (border && !m.isNull() && !(w->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         lastFramed() = m;
     return changed;
 }
@@ -332,8 +330,9 @@ void Form::settle(bool layouts)
 bool Form::mustWait() const
 {
     // A pointer held stops every request (the user may be dragging the
-    // frame); the keyboard taken only what the user's own change asked
-    // (the program's menus take it too while they are open).
+    // frame); the keyboard taken by the window manager (a move or resize by
+    // keys) only what the user's own change asked. The program's own menus
+    // take it too, but are no hold (see XWatch).
     if (!window_->isVisible())
         return false;
     if (services().pointerHeld())
@@ -359,6 +358,11 @@ void Form::awaitAnswer(const QRect& asked, quint32 after)
     if (pending.size() >= kKeptRequests)
         pending.erase(pending.begin());
     pending.push_back({asked, after});
+    watchAnswers();
+}
+
+void Form::watchAnswers()
+{
     // A window manager that goes away never answers; nothing tells the
     // program so when the window was not framed yet (its showing never
     // reached the screen). Looked at while answers are awaited.
@@ -366,7 +370,7 @@ void Form::awaitAnswer(const QRect& asked, quint32 after)
         answerWatch_ = new QTimer(window_);
         answerWatch_->setInterval(kAnswerWatchMs);
         QObject::connect(answerWatch_, &QTimer::timeout, window_, [this] {
-            if (geometry_.pending.empty())
+            if (!answersDue())
                 answerWatch_->stop();
             else
                 windowManagerMayBeGone();
@@ -379,12 +383,12 @@ void Form::awaitAnswer(const QRect& asked, quint32 after)
 void Form::windowManagerMayBeGone()
 {
     auto& st = geometry_;
-    if (st.pending.empty() || !window_->isVisible() || native().answersAwaited())
+    if (!answersDue() || !window_->isVisible() || native().answersAwaited())
         return;
     // What was awaited is done again without one: the window shown, where
     // the model has it.
     st.pending.clear();
-    st.endingState = false;
+    st.endingState.reset();
     st.keyboardTaken = false;
     native().mapIfLost();
     placeAgain();
@@ -444,11 +448,18 @@ void Form::applyGeometry(bool keepPlace)
         // set on purpose (a command of the user's) is a new wish, which
         // ends it; what the code asks only to fit or follow is asked as it
         // is, and the window manager's answer keeps the state.
-        if (st.cause != Cause::Code)
+        if (st.cause != Cause::Code) {
+            st.toldInState = systemGeometry();
             return;
+        }
         if (st.sizeWished && !mustWait())
             endSystemState();
     }
+    // The state's end asked: the window manager puts back the size from
+    // before it, and only then is the wished one asked (asked at once, a
+    // busy window manager may restore the old size over it).
+    if (onShow && st.endingState)
+        return;
     if (mustWait()) {
         waitForUser();
         return;
@@ -492,13 +503,18 @@ void Form::applyGeometry(bool keepPlace)
 
 void Form::endSystemState()
 {
-    // The window manager answers with the size from before the state, then
-    // with the one asked: the first is no answer to the request.
-    geometry_.endingState = true;
-    geometry_.leftState = false;
-    geometry_.applying = true;
+    auto& st = geometry_;
+    // The state's frame goes with it: the request is worked out with the
+    // frame the window had before (all framed alike), until it is seen.
+    frame_.forget();
+    const quint32 after = NativeWindow::lastRequest();
+    st.applying = true;
     window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    geometry_.applying = false;
+    st.applying = false;
+    if (native().answersAwaited()) {
+        st.endingState = after;
+        watchAnswers();
+    }
 }
 
 QSizeF Form::mostAsked()
@@ -614,9 +630,9 @@ void Form::userResized(int clientW, int clientH)
 {
     // Our own request going out, or a size told before the window manager
     // answered the last request (the answer's check sees to it).
-    if (geometry_.applying || !geometry_.pending.empty())
-        return;
-    if (fitRestoredOffArea())
+    // What comes before the window manager's word on a state the program
+    // ended is the size from before the state: the wish stands.
+    if (geometry_.applying || answersDue())
         return;
     if (QSize(clientW, clientH) == clientPixels())
         return; // the size the model has already
@@ -626,38 +642,38 @@ void Form::userResized(int clientW, int clientH)
 void Form::systemStateLeft()
 {
     auto& st = geometry_;
+    const std::optional<QRect> told = std::exchange(st.toldInState, std::nullopt);
     // Ended by the program's own wish: its request sees to the window.
     if (st.applying || st.endingState || !window_->isVisible())
         return;
     // Restored by the user or the window manager: fitted to the area as any
-    // change of the user's, once the window system tells where it has the
-    // window (its next moves and resizes), or now if it told so already,
-    // while the state still held and nothing could be asked.
-    st.leftState = true;
-    st.leftAt = services().monotonicSeconds();
-    fitRestoredOffArea();
+    // change of the user's. One that tells the state's end first then tells
+    // the size, a change of the user's like any other. One that tells the
+    // size first did so while the state still held, when nothing could be
+    // asked: a window told outside the area then is fitted, once the window
+    // manager has done all it does for the restore (Openbox moves the window
+    // while the state holds and resizes it after): its answer to a request
+    // for the frame's extents comes after that.
+    if (told && !areaHolding(*told).contains(*told)) {
+        const quint32 after = NativeWindow::lastRequest();
+        if (native().requestFrameExtents())
+            st.fitOnExtents = after;
+    }
 }
 
-bool Form::fitRestoredOffArea()
+void Form::frameExtentsTold(quint32 sequence)
 {
     auto& st = geometry_;
-    if (!st.leftState)
-        return false;
-    if (services().monotonicSeconds() - st.leftAt > kRestoreSeconds) {
-        st.leftState = false;
-        return false;
-    }
-    // Until the window lies outside the area, it may still be at its
-    // maximised size, which does (a window manager may tell a frame put
-    // back round it first): fitting that would undo the restore. A window
-    // restored inside the area needs no fit.
+    // Told after the request was taken: the answer (the restore may have
+    // told other extents before).
+    if (!st.fitOnExtents || qint32(sequence - *st.fitOnExtents) <= 0)
+        return;
+    st.fitOnExtents.reset();
+    if (!window_->isVisible() || stateFromSystem())
+        return;
     const QRect now = systemGeometry();
-    const QRect maximised = areaHolding(now).adjusted(-1, -1, 1, 1); // a pixel of rounding at a scale of 2
-    if (maximised.contains(now))
-        return false;
-    st.leftState = false;
-    fitRestored();
-    return true;
+    if (!areaHolding(now).contains(now))
+        fitRestored();
 }
 
 void Form::fitRestored()
@@ -682,9 +698,7 @@ void Form::userMoved()
     observeFrame();
     // Before the answer to the last request, Left and Top keep what was
     // asked: the answer's check sees to where the window went.
-    if (!geometry_.pending.empty())
-        return;
-    if (fitRestoredOffArea())
+    if (answersDue())
         return;
     takeUsersPlace();
 }
@@ -750,7 +764,15 @@ void Form::placeAgain()
 
 void Form::configured(quint32 sequence)
 {
-    const auto& pending = geometry_.pending;
+    auto& st = geometry_;
+    if (st.endingState && qint32(sequence - *st.endingState) > 0) {
+        // The window manager's word on the state's end: the model's size
+        // and place are asked now.
+        st.endingState.reset();
+        placeAgain();
+        return;
+    }
+    const auto& pending = st.pending;
     // Told after the last request went out: the window manager's answer to
     // it (or to an earlier one, which the check tells apart).
     if (!pending.empty() && qint32(sequence - pending.back().after) > 0)
@@ -779,10 +801,6 @@ void Form::checkAnswer()
     // went out, and the last one's is still to come.
     if (now != st.pending.back().asked &&
         std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
-        return;
-    // A state the program ended: the window manager tells the size from
-    // before it first, then answers the request.
-    if (std::exchange(st.endingState, false) && now != st.pending.back().asked)
         return;
     st.pending.clear();
     if (!window_->isVisible())

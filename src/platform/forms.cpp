@@ -40,7 +40,9 @@ void registerFormSlot(FormSlotBase* slot)
 void retireForm(Form* form)
 {
     form->retiring();
-    form->window()->hide();
+    // Hidden as the model says, so that a change still to run for it (one
+    // that waited for the pointer, say) does not show it again.
+    form->Hide();
     retired().push_back(form);
     sweepRetiredFormsLater();
 }

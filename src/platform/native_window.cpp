@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #if BRINDLEWICK_XCB
@@ -31,6 +32,12 @@ template <typename T>
 std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
 {
     return {reply, std::free};
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto r = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 #endif
 
@@ -73,9 +80,17 @@ public:
             });
             break;
         }
-        case XCB_PROPERTY_NOTIFY:
-            tell(reinterpret_cast<const xcb_property_notify_event_t*>(e)->window, [](Form* f) { lateFrame(f); });
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            const bool extents = p->atom == extents_;
+            const quint32 sequence = e->full_sequence;
+            tell(p->window, [extents, sequence](Form* f) {
+                lateFrame(f);
+                if (extents)
+                    f->frameExtentsTold(sequence);
+            });
             break;
+        }
         case XCB_REPARENT_NOTIFY: {
             const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
             tell(r->window, [](Form* f) { f->windowManagerMayBeGone(); });
@@ -105,6 +120,8 @@ public:
         return false;
     }
 
+    xcb_atom_t extents_ = XCB_ATOM_NONE; // _NET_FRAME_EXTENTS
+
 private:
     static void lateFrame(Form* f)
     {
@@ -131,8 +148,9 @@ void NativeWindow::watchEvents()
 {
 #if BRINDLEWICK_XCB
     static XWatch* watch = nullptr;
-    if (!watch && xcbConnection()) {
+    if (xcb_connection_t* c = xcbConnection(); !watch && c) {
         watch = new XWatch;
+        watch->extents_ = atom(c, "_NET_FRAME_EXTENTS");
         QCoreApplication::instance()->installNativeEventFilter(watch);
     }
 #endif
@@ -270,6 +288,27 @@ void NativeWindow::mapIfLost()
         xcb_map_window(c, id);
         xcb_flush(c);
     }
+#endif
+}
+
+bool NativeWindow::requestFrameExtents()
+{
+#if BRINDLEWICK_XCB
+    xcb_connection_t* c = xcbConnection();
+    const std::uint32_t r = root();
+    if (!c || !r || !answersAwaited())
+        return false;
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = xcb_window_t(window_->winId());
+    m.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, r, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c);
+    return true;
+#else
+    return false;
 #endif
 }
 

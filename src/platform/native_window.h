@@ -51,6 +51,11 @@ public:
     // showing went to a window manager that is gone. Mapped again here.
     void mapIfLost();
 
+    // Asks the window manager to tell the window's frame extents again
+    // (_NET_REQUEST_FRAME_EXTENTS): it does once it has done what it was
+    // doing before. False where nobody would answer.
+    bool requestFrameExtents();
+
     // A pointer button held anywhere on the display, any X screen.
     static bool pointerHeld();
 

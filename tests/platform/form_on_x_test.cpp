@@ -142,6 +142,8 @@ public:
             }
             else if ((e->response_type & ~0x80) == XCB_MAP_REQUEST)
                 mapRequested(reinterpret_cast<xcb_map_request_event_t*>(e)->window);
+            else if ((e->response_type & ~0x80) == XCB_CLIENT_MESSAGE)
+                clientMessage(*reinterpret_cast<xcb_client_message_event_t*>(e));
             free(e);
         }
         while (!waiting_.empty() && waiting_.front().due <= clock_.elapsed()) {
@@ -218,6 +220,7 @@ public:
 
 protected:
     virtual void mapRequested(xcb_window_t window) { xcb_map_window(c_, window); }
+    virtual void clientMessage(const xcb_client_message_event_t&) {}
 
     // Where a window's client area is on the screen.
     QRect placeOf(xcb_window_t window)
@@ -445,6 +448,16 @@ protected:
         if (frame_ != XCB_NONE)
             xcb_map_window(c_, frame_);
         tell();
+    }
+
+    // A client asks for its frame's extents: told once all asked before is
+    // done.
+    void clientMessage(const xcb_client_message_event_t& m) override
+    {
+        if (m.type == atom("_NET_REQUEST_FRAME_EXTENTS") && m.window == client_) {
+            tellExtents();
+            xcb_flush(c_);
+        }
     }
 
 private:
@@ -1085,17 +1098,23 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
 // still holds, or after it.
 TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
 {
+    enum class Order {
+        StateFirst,
+        SizeFirst,
+        MovedFirst, // moved at its maximised size while the state holds, resized after it, as Openbox does
+    };
     struct Case {
         const char* what;
-        bool sizeFirst;
+        Order order;
         QPoint restoredAt; // the client's top-left
         bool fitted;
     };
     const std::vector<Case> cases = {
-        {"inside the area, state first", false, QPoint(104, 120), false},
-        {"inside the area, size first", true, QPoint(104, 120), false},
-        {"off the area, state first", false, QPoint(500, 400), true},
-        {"off the area, size first", true, QPoint(500, 400), true},
+        {"inside the area, state first", Order::StateFirst, QPoint(104, 120), false},
+        {"inside the area, size first", Order::SizeFirst, QPoint(104, 120), false},
+        {"inside the area, moved first", Order::MovedFirst, QPoint(104, 120), false},
+        {"off the area, state first", Order::StateFirst, QPoint(500, 400), true},
+        {"off the area, size first", Order::SizeFirst, QPoint(500, 400), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1111,20 +1130,29 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
         ASSERT_TRUE(wm.pumpUntil(maximised));
         wm.pumpFor(300);
         wm.requests = 0;
-        if (c.sizeFirst) {
+        switch (c.order) {
+        case Order::SizeFirst:
             wm.resizeClient(QRect(c.restoredAt, size));
             wm.setMaximised(false);
-        } else {
+            break;
+        case Order::StateFirst:
             wm.setMaximised(false);
             wm.pumpFor(100);
             wm.resizeClient(QRect(c.restoredAt, size));
+            break;
+        case Order::MovedFirst:
+            wm.resizeClient(QRect(c.restoredAt, QSize(640, 460)));
+            wm.setMaximised(false);
+            wm.resizeClient(QRect(c.restoredAt, size));
+            break;
         }
         wm.pumpFor(600);
         EXPECT_FALSE(maximised());
         EXPECT_EQ(wm.requests, c.fitted ? 1 : 0);
         EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
-        if (!c.fitted)
+        if (!c.fitted) {
             EXPECT_EQ(wm.client(), QRect(c.restoredAt, size)) << "restored as the window manager restored it";
+        }
         EXPECT_EQ(wm.client().size(), size);
         shown.expectPlaceFollowsTheFrame();
     }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QMainWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
@@ -450,6 +451,29 @@ TEST(Forms, AWindowThatUnloadsItselfLivesUntilItsOutermostHandlerReturns)
 // A key that a handler answers with a modal box (K: the shortcut list) is
 // handled once: the keys the box sees before it closes must not make the
 // same key, travelling on to the window's parents, count as a new one.
+// A window closed while a change of the user's waits for the pointer to be
+// let go: the change that runs then leaves it closed, though the window is
+// not deleted yet.
+TEST(Forms, AWindowUnloadedWhileAChangeWaitsStaysClosed)
+{
+    SmallScreen screen;
+    auto* form = new platform::Form(QStringLiteral("host"), true);
+    form->setLeft(100 * 15);
+    form->setTop(100 * 15);
+    form->Resize = [form] { form->setWidth(4500), form->setHeight(3000); };
+    form->Show();
+    QCoreApplication::processEvents();
+    screen.fake.pointerDown = true;
+    form->window()->windowHandle()->resize(form->window()->size() + QSize(40, 30));
+    QCoreApplication::processEvents();
+    const QPointer<QMainWindow> window(form->window());
+    platform::retireForm(form);
+    screen.fake.releasePointer();
+    EXPECT_FALSE(window && window->isVisible()) << "shown again by the change that waited";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull()) << "deleted once no handler runs";
+}
+
 TEST(Form, AKeyIsPreviewedOnceEvenWhenItsHandlerSeesOtherKeys)
 {
     platform::Form form(QStringLiteral("host"), false);

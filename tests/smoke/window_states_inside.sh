@@ -66,13 +66,14 @@ for keys in "Down Down Down Down" "Right Right Right" "Up Up Up"; do
 done
 close_overview
 
-# title_double_click <window> <frame>: a double-click on the window's title
-# bar, then up to five seconds for the frame ("X,Y W x H") it should give.
-# A busy machine can part the two clicks by more than the window manager's
-# double-click time: a double-click with nothing come of it is made once
-# more. The frame as it ends is in $FX $FY $FW $FH.
+# title_double_click <window> <frame> <frame before>: a double-click on the
+# window's title bar, then up to five seconds for the frame ("X,Y W x H") it
+# should give. A busy machine can part the two clicks by more than the
+# window manager's double-click time: a double-click with nothing come of it
+# is made again, up to three in all. The frame as it ends is in $FX $FY $FW
+# $FH.
 title_double_click() {
-    for _ in 1 2; do
+    for _ in 1 2 3; do
         xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
         for _ in $(seq 1 25); do
             sleep 0.2
@@ -114,10 +115,12 @@ maximise "main" "$win"
 # chose, so no longer maximised, and on the screen.
 settle "$win"
 title_double_click "$win" "$whole" "$FX,$FY $FW x $FH"
+[ "$FX,$FY $FW x $FH" = "$whole" ] || { echo "the main window not maximised: $FX,$FY $FW x $FH"; failed=1; }
+count=$(shown_windows | wc -l)
 xdotool mousemove --window "$win" $((105 * S)) $((8 * S)) click 1
-sleep 0.4
+wait_windows $((count + 1))
 xdotool key Down Right
-sleep 0.3
+wait_windows $((count + 2))
 xdotool key Down Down Return
 for _ in $(seq 1 25); do
     xdotool getwindowname "$win" | grep -q " 640 x 480" && break
