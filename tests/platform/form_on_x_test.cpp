@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <functional>
 #include <gtest/gtest.h>
@@ -637,6 +638,15 @@ struct ShownWindow {
         EXPECT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
         wm.pumpFor(300);
     }
+    // The layout keeps the designed size, as the overview keeps its
+    // picture's.
+    void keepDesignedSize()
+    {
+        form.Resize = [this] {
+            form.setWidth(4500);
+            form.setHeight(3000);
+        };
+    }
     // Left and Top say where the frame is.
     void expectPlaceFollowsTheFrame() const
     {
@@ -787,11 +797,7 @@ TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
     EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
     wm.publishExtents();
     ShownWindow shown(wm);
-    // The layout keeps the designed size, as the overview keeps its picture's.
-    shown.form.Resize = [&] {
-        shown.form.setWidth(4500);
-        shown.form.setHeight(3000);
-    };
+    shown.keepDesignedSize();
     const QRect designed = wm.client();
     struct Case {
         const char* what;
@@ -996,69 +1002,67 @@ TEST_F(FormOnX, AWindowShownOffTheAreaIsPutRightOnce)
     EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
 }
 
-// The program's own pop-up menu takes the keyboard while it is open; that
-// is no move or resize by keys of the window manager's. A window resized
-// from outside meanwhile is fitted at once, the menu still open, as a
-// window with no menu open is.
-TEST_F(FormOnX, AWindowResizedWhileItsOwnMenuIsOpenIsFittedAtOnce)
+// Grabs of the keyboard that are no move or resize by keys of the window
+// manager's hold nothing back: a window resized from outside is fitted at
+// once. The program's own pop-up menu takes the keyboard while it is open
+// (fitted with the menu still open, and nothing more once it closes); a
+// switcher takes it, focuses another window and only then lets it go,
+// telling the end of its grab to the other window alone.
+TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
 {
-    const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
-    ShownWindow shown(wm);
-    // The layout keeps the designed size, as the overview keeps its picture's.
-    shown.form.Resize = [&] {
-        shown.form.setWidth(4500);
-        shown.form.setHeight(3000);
+    struct Case {
+        const char* what;
+        // Takes the keyboard; returns what ends the grab, run after the
+        // resize, or nothing when the grab ended already.
+        std::function<std::function<void()>(TestWindowManager&, platform::Form&)> grab;
     };
-    const QRect designed = wm.client();
-    wm.focusClient();
-    ASSERT_TRUE(wm.pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
-    QMenu menu(shown.form.window());
-    menu.addAction(QStringLiteral("Toolz"));
-    menu.popup(shown.form.window()->mapToGlobal(QPoint(20, 20)));
-    ASSERT_TRUE(wm.pumpUntil([&] { return QApplication::activePopupWidget() == &menu; }));
-    wm.pumpFor(200); // the focus lost to the menu's grab, told
-    wm.requests = 0;
-    wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
-    wm.pumpFor(400);
-    EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(wm.requests, 1) << "fitted while the menu was open";
-    EXPECT_EQ(wm.client().size(), designed.size());
-    EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
-    menu.close();
-    wm.pumpFor(300);
-    EXPECT_EQ(wm.requests, 1) << "nothing more once it closed";
-}
-
-// A switcher takes the keyboard, focuses another window and only then lets
-// the keyboard go: the end of its grab is told to the other window alone.
-// The window holds nothing back after that: a resize from outside is fitted
-// at once.
-TEST_F(FormOnX, AGrabThatEndsWithTheFocusElsewhereHoldsNothingBack)
-{
-    const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
-    ShownWindow shown(wm);
-    shown.form.Resize = [&] {
-        shown.form.setWidth(4500);
-        shown.form.setHeight(3000);
+    const std::vector<Case> cases = {
+        {"the program's menu open",
+         [](TestWindowManager& wm, platform::Form& form) -> std::function<void()> {
+             auto menu = std::make_shared<QMenu>(form.window());
+             menu->addAction(QStringLiteral("Toolz"));
+             menu->popup(form.window()->mapToGlobal(QPoint(20, 20)));
+             EXPECT_TRUE(wm.pumpUntil([&] { return QApplication::activePopupWidget() == menu.get(); }));
+             wm.pumpFor(200); // the focus lost to the menu's grab, told
+             return [menu] {
+                 EXPECT_TRUE(menu->isVisible()) << "fitted while the menu was open";
+                 menu->close();
+             };
+         }},
+        {"a switcher that focused another window",
+         [](TestWindowManager& wm, platform::Form&) -> std::function<void()> {
+             wm.takeKeyboard();
+             wm.pumpFor(100);
+             wm.focusRoot();
+             wm.pumpFor(100);
+             wm.giveKeyboardBack();
+             wm.pumpFor(200);
+             return {};
+         }},
     };
-    const QRect designed = wm.client();
-    wm.focusClient();
-    ASSERT_TRUE(wm.pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
-    wm.takeKeyboard();
-    wm.pumpFor(100);
-    wm.focusRoot();
-    wm.pumpFor(100);
-    wm.giveKeyboardBack();
-    wm.pumpFor(200);
-    wm.requests = 0;
-    wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
-    wm.pumpFor(400);
-    EXPECT_EQ(wm.requests, 1) << "fitted at once";
-    EXPECT_EQ(wm.client().size(), designed.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallScreen area;
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        ShownWindow shown(wm);
+        shown.keepDesignedSize();
+        const QRect designed = wm.client();
+        wm.focusClient();
+        ASSERT_TRUE(wm.pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
+        const std::function<void()> end = c.grab(wm, shown.form);
+        wm.requests = 0;
+        wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
+        wm.pumpFor(400);
+        EXPECT_EQ(wm.requests, 1) << "fitted at once";
+        EXPECT_EQ(wm.client().size(), designed.size());
+        EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
+        if (end) {
+            end();
+            wm.pumpFor(300);
+            EXPECT_EQ(wm.requests, 1) << "nothing more once the grab ended";
+        }
+    }
 }
 
 // Requests the window manager never answers (one busy moving the window
