@@ -84,7 +84,7 @@ bool FrameMargins::observe(const QWindow* w, bool border)
     const bool changed = !known_ || m != m_;
     m_ = m;
     known_ = true;
-    if (border && !m.isNull() && !(w->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (border && !m.isNull() && !(w->windowStates() & kSystemStates))
         lastFramed() = m;
     return changed;
 }
@@ -190,7 +190,7 @@ QRect Form::systemGeometry() const
 bool Form::stateFromSystem() const
 {
     const QWindow* w = window_->windowHandle();
-    return w && (w->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return w && (w->windowStates() & kSystemStates);
 }
 
 void Form::takePlace(QPoint frameAt)
@@ -509,7 +509,7 @@ void Form::endSystemState()
     frame_.forget();
     const quint32 after = NativeWindow::lastRequest();
     st.applying = true;
-    window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    window_->setWindowState(window_->windowState() & ~kSystemStates);
     st.applying = false;
     if (native().answersAwaited()) {
         st.endingState = after;
@@ -666,7 +666,7 @@ void Form::frameExtentsTold(quint32 sequence)
     auto& st = geometry_;
     // Told after the request was taken: the answer (the restore may have
     // told other extents before).
-    if (!st.fitOnExtents || qint32(sequence - *st.fitOnExtents) <= 0)
+    if (!st.fitOnExtents || !NativeWindow::toldAfter(sequence, *st.fitOnExtents))
         return;
     st.fitOnExtents.reset();
     if (!window_->isVisible() || stateFromSystem())
@@ -765,7 +765,7 @@ void Form::placeAgain()
 void Form::configured(quint32 sequence)
 {
     auto& st = geometry_;
-    if (st.endingState && qint32(sequence - *st.endingState) > 0) {
+    if (st.endingState && NativeWindow::toldAfter(sequence, *st.endingState)) {
         // The window manager's word on the state's end: the model's size
         // and place are asked now.
         st.endingState.reset();
@@ -775,7 +775,7 @@ void Form::configured(quint32 sequence)
     const auto& pending = st.pending;
     // Told after the last request went out: the window manager's answer to
     // it (or to an earlier one, which the check tells apart).
-    if (!pending.empty() && qint32(sequence - pending.back().after) > 0)
+    if (!pending.empty() && NativeWindow::toldAfter(sequence, pending.back().after))
         checkAnswer();
 }
 

@@ -3,6 +3,7 @@
 // never closes on its own.
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/native_window.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -34,9 +35,8 @@ protected:
     void changeEvent(QEvent* e) override
     {
         QMainWindow::changeEvent(e);
-        constexpr auto chosen = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (e->type() == QEvent::WindowStateChange &&
-            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & chosen) && !(windowState() & chosen))
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kSystemStates) && !(windowState() & kSystemStates))
             form_.systemStateLeft();
     }
     void closeEvent(QCloseEvent* e) override

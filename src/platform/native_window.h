@@ -16,6 +16,9 @@
 
 namespace platform {
 
+// The window states that the window manager chooses on the user's word.
+constexpr Qt::WindowStates kSystemStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 class NativeWindow {
 public:
     // The window of a form; it may not have a native window yet.
@@ -24,6 +27,10 @@ public:
     // Tells the forms what the X server says of their windows that Qt keeps
     // to itself (see XWatch); once for the program.
     static void watchEvents();
+
+    // An event the server sent with the number `sequence` came after it had
+    // taken the program's request numbered `request` (numbers wrap).
+    static bool toldAfter(quint32 sequence, quint32 request) { return qint32(sequence - request) > 0; }
 
     // The number of the program's last request to the X server: what the
     // server tells after it has taken the next one carries a larger number.
