@@ -53,10 +53,10 @@ public:
     // The margins, or until they are known the best guess: those of the last
     // framed window seen (all are framed alike), none without a border.
     QMargins get(bool border) const;
-    // Takes in the margins the window system shows round `w` now (only a
-    // shown window has a frame); true when they changed. A maximised or
+    // Takes in the margins `m` the window system shows round `w` now (only
+    // a shown window has a frame); true when they changed. A maximised or
     // full-screen window's frame is its own: no guess for other windows.
-    bool observe(const QWindow* w, bool border);
+    bool observe(const QWindow* w, const QMargins& m, bool border);
     // The border changed: the frame is to be seen again.
     void forget() { known_ = false; }
 

@@ -72,13 +72,12 @@ QMargins FrameMargins::get(bool border) const
     return border ? lastFramed() : QMargins();
 }
 
-bool FrameMargins::observe(const QWindow* w, bool border)
+bool FrameMargins::observe(const QWindow* w, const QMargins& m, bool border)
 {
     // Hidden, a window has no frame (the window system takes it away). By
     // the time it is exposed its frame is there: none then is none at all.
     if (!w || !w->isVisible())
         return false;
-    const QMargins m = w->frameMargins();
     if (m.isNull() && !w->isExposed())
         return false;
     const bool changed = !known_ || m != m_;
@@ -736,7 +735,7 @@ void Form::frameMayHaveChanged()
 
 void Form::observeFrame()
 {
-    frame_.observe(window_->windowHandle(), borderStyle_ != FormBorderStyle::None);
+    frame_.observe(window_->windowHandle(), native().frameMargins(), borderStyle_ != FormBorderStyle::None);
     const auto& st = geometry_;
     if (!frame_.known() || st.placeFromSystem || st.changes > 0 || margins() == st.marginsUsed)
         return;

@@ -192,6 +192,67 @@ QRect NativeWindow::fromDevice(const QRect& device) const
             QSize(qRound(device.width() * f), qRound(device.height() * f))};
 }
 
+QMargins NativeWindow::frameMargins() const
+{
+    const QMargins qt = window_ ? window_->frameMargins() : QMargins();
+    const qreal f = ratio();
+    if (f == 1.0 || qt.isNull())
+        return qt;
+    const std::optional<QMargins> device = deviceFrameMargins();
+    if (!device)
+        return qt;
+    // Qt scales margins by the inverse ratio and rounds each to the nearest.
+    const qreal inverse = 1.0 / f;
+    const auto nearest = [&](int d) { return qRound(d * inverse); };
+    const auto up = [&](int d) { return int(std::ceil(d * inverse - 1e-9)); };
+    // Read after a change Qt has not taken in yet: Qt's, so that both agree.
+    if (QMargins(nearest(device->left()), nearest(device->top()), nearest(device->right()),
+                 nearest(device->bottom())) != qt)
+        return qt;
+    return {up(device->left()), up(device->top()), up(device->right()), up(device->bottom())};
+}
+
+std::optional<QMargins> NativeWindow::deviceFrameMargins() const
+{
+#if BRINDLEWICK_XCB
+    xcb_connection_t* c = xcbConnection();
+    const std::uint32_t r = root();
+    if (!c || !r)
+        return std::nullopt;
+    const auto id = xcb_window_t(window_->winId());
+    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const auto p = owned(xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (p && p->type == XCB_ATOM_CARDINAL && p->format == 32 && xcb_get_property_value_length(p.get()) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(p.get()));
+        // left, right, top, bottom
+        return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    // No extents told: the frame is the window manager's window that holds
+    // the client, the child of the root it lies in.
+    xcb_window_t top = id;
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == tree->root)
+            break;
+        top = tree->parent;
+    }
+    if (top == id)
+        return QMargins();
+    const auto frame = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+    const auto client = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    const auto at = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, top, 0, 0), nullptr));
+    if (!frame || !client || !at)
+        return std::nullopt;
+    const int b = frame->border_width;
+    return QMargins(at->dst_x + b, at->dst_y + b, frame->width + b - at->dst_x - client->width,
+                    frame->height + b - at->dst_y - client->height);
+#else
+    return std::nullopt;
+#endif
+}
+
 std::uint32_t NativeWindow::root() const
 {
 #if BRINDLEWICK_XCB

@@ -7,6 +7,7 @@
 // makes of the screens; device pixels stay inside.
 //
 // Without X (the offscreen platform, say) it goes through Qt's own window.
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -63,6 +64,13 @@ public:
     // doing before. False where nobody would answer.
     bool requestFrameExtents();
 
+    // The frame's margins round the shown window, each rounded up to whole
+    // logical pixels: Qt rounds them to the nearest, and at a scale such as
+    // 1.5 a window fitted to the area by Qt's (a 20-pixel title bar taken as
+    // 13) ends a device pixel past it. Qt's own where the ratio is 1 or the
+    // X server tells nothing Qt's rounding agrees with.
+    QMargins frameMargins() const;
+
     // A pointer button held anywhere on the display, any X screen.
     static bool pointerHeld();
 
@@ -76,6 +84,9 @@ private:
     QPoint origin() const;
     // The root of the window's X screen, asked once per native window.
     std::uint32_t root() const;
+    // The frame's margins in device pixels, as Qt reads them: the window
+    // manager's _NET_FRAME_EXTENTS, else the frame window round the window.
+    std::optional<QMargins> deviceFrameMargins() const;
 
     QPointer<QWindow> window_;
     mutable std::uint32_t rootOf_ = 0, root_ = 0;

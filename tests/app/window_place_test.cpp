@@ -29,6 +29,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -166,6 +167,7 @@ public:
     }
     ~XServer() override { xcb_disconnect(c_); }
 
+    // In the X server's pixels, which at Qt's scale of 2 are half of Qt's.
     struct View {
         bool viewable = false; // mapped, and so is the frame round it
         bool framed = false; // a window manager has taken it into a frame
@@ -225,6 +227,7 @@ public:
     // from the window system alone.
     void resize(QWindow* window, QSize size)
     {
+        size = (QSizeF(size) * window->devicePixelRatio()).toSize();
         const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
         xcb_configure_window(c_, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
         xcb_flush(c_);
@@ -294,9 +297,20 @@ private:
 // it is on the screen in its frame, and the frame the program knows is the
 // one there (a move or a size asked for is the program's at once, the
 // screen's only once the window manager has taken it).
+// At a scale, the server's frame has edges between Qt's pixels (Openbox's
+// 1-pixel border is half of one at 2, and Qt rounds it up to a whole one):
+// each edge then lies within one of Qt's pixels of where Qt has it.
+QRect inServersPixels(const QRect& r, qreal ratio)
+{
+    return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toRect();
+}
 bool landed(QWindow* window, const XServer::View& v)
 {
-    return v.viewable && v.framed && window->isExposed() && window->frameGeometry() == v.frame;
+    const qreal r = window->devicePixelRatio();
+    const QRect qt = inServersPixels(window->frameGeometry(), r);
+    const auto near = [&](int a, int b) { return a == b || (r > 1 && std::abs(a - b) <= std::ceil(r)); };
+    return v.viewable && v.framed && window->isExposed() && near(qt.left(), v.frame.left()) &&
+           near(qt.top(), v.frame.top()) && near(qt.right(), v.frame.right()) && near(qt.bottom(), v.frame.bottom());
 }
 #endif
 
@@ -449,7 +463,7 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
                 EXPECT_FALSE(platform::programEnding()) << when;
                 ASSERT_TRUE(w->Visible()) << when;
                 QWindow* window = w->window()->windowHandle();
-                QRect frame = window->frameGeometry();
+                const QRect frame = window->frameGeometry();
 #ifdef BRINDLEWICK_TEST_XCB
                 if (onX()) {
                     // The frame on the screen, once the window manager has
@@ -460,10 +474,11 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
                     const QDeadlineTimer deadline(kPatience);
                     bool answered = false;
                     XServer::View v;
+                    const QRect onServer = inServersPixels(area, window->devicePixelRatio());
                     while (x.catchUp(deadline)) {
                         answered = true;
                         v = x.view(window);
-                        if (landed(window, v) && area.contains(v.frame))
+                        if (landed(window, v) && onServer.contains(v.frame))
                             break;
                     }
                     ASSERT_TRUE(answered) << when << ": the window manager did not answer";
@@ -471,7 +486,8 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
                                                    << ", the X server at " << v.frame << (v.viewable ? "" : ", not viewable")
                                                    << (v.framed ? "" : ", not framed")
                                                    << (window->isExposed() ? "" : ", not exposed");
-                    frame = v.frame;
+                    EXPECT_TRUE(onServer.contains(v.frame)) << when << ": " << v.frame << " in the server's pixels";
+                    return;
                 }
 #endif
                 EXPECT_TRUE(area.contains(frame)) << when << ": " << frame;

@@ -1,8 +1,12 @@
 # Shared by the smoke tests that run inside Xvfb: start the program and wait
 # for its main window. Sets $pid and $win.
-# SCALE (1 unless set) is Qt's scale: the program's pixels are SCALE of the
-# screen's, so a point inside its window is found at SCALE times its place.
+# SCALE (1 unless set) is Qt's scale, 1.5 as well as 2: the program's pixels
+# are SCALE of the screen's, so a point inside its window is found at SCALE
+# times its place, rounded as Qt rounds ("scaled <n>").
 S=${SCALE:-1}
+scaled() {
+    awk -v n="$1" -v s="$S" 'BEGIN { printf "%d\n", n * s + 0.5 }'
+}
 start_program() {
     "$1" &
     pid=$!
@@ -102,7 +106,7 @@ window_named() {
 # window $win, once its title says the canvas is 1024 x 768 (the screen of
 # the tests that run it).
 screen_size_canvas() {
-    xdotool mousemove --window "$win" $((105 * S)) $((8 * S)) click 1
+    xdotool mousemove --window "$win" "$(scaled 105)" "$(scaled 8)" click 1
     sleep 0.4
     xdotool key Down Right
     sleep 0.3
@@ -119,7 +123,7 @@ screen_size_canvas() {
 # a canvas taller than the viewport; the overview's id in $lo, its frame as
 # it opened in $FX $FY $FW $FH, its size in $opened.
 open_overview() {
-    xdotool mousemove --window "$win" $((410 * S)) $((8 * S)) click 1
+    xdotool mousemove --window "$win" "$(scaled 410)" "$(scaled 8)" click 1
     window_named "^Layout$"
     lo=$found
     [ -n "$lo" ] || { echo "no $1"; exit 1; }
@@ -143,7 +147,7 @@ close_overview() {
 # open_tiler: "Image Toolz" > the tiler, from the main window $win; its id
 # in $tile, or a failure if it did not open.
 open_tiler() {
-    xdotool mousemove --window "$win" $((241 * S)) $((8 * S)) click 1
+    xdotool mousemove --window "$win" "$(scaled 241)" "$(scaled 8)" click 1
     sleep 0.5
     xdotool key Down Down Down Return
     window_named "Brindlewick TileSetter"

@@ -13,7 +13,7 @@ start_in_scratch_home "$program"
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 settle "$win"
 # The screen, in the X server's pixels.
-SW=$((1024 * S)) SH=$((768 * S))
+SW=$(scaled 1024) SH=$(scaled 768)
 whole="0,0 $SW x $SH"
 
 # on_screen <when> <window>: the frame wholly on the screen.
@@ -117,7 +117,7 @@ settle "$win"
 title_double_click "$win" "$whole" "$FX,$FY $FW x $FH"
 [ "$FX,$FY $FW x $FH" = "$whole" ] || { echo "the main window not maximised: $FX,$FY $FW x $FH"; failed=1; }
 count=$(shown_windows | wc -l)
-xdotool mousemove --window "$win" $((105 * S)) $((8 * S)) click 1
+xdotool mousemove --window "$win" "$(scaled 105)" "$(scaled 8)" click 1
 wait_windows $((count + 1))
 xdotool key Down Right
 wait_windows $((count + 2))
