@@ -288,8 +288,9 @@ private:
     // Inside a change of the user's: the window's place and client size as
     // the window system has them, laid out for a new size.
     void takeUsersSize(QSize client);
-    // A request went out after the program's request numbered `after`.
-    void awaitAnswer(const QRect& asked, quint32 after);
+    // A request went out after the program's request numbered `after`: its
+    // size alone, or its size and place.
+    void awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone = false);
     // The window manager's word is awaited: on a request, or on a state
     // the program ended; and whether it is still there is looked at.
     bool answersDue() const { return !geometry_.pending.empty() || geometry_.endingState.has_value(); }
@@ -318,11 +319,13 @@ private:
     QTimer* answerWatch_ = nullptr;
 
     // A request to the window system whose answer is awaited: the client
-    // area asked for, and the number of the last request the program made
-    // before it (what the server tells later comes after it).
+    // area asked for, the number of the last request the program made
+    // before it (what the server tells later comes after it), and whether
+    // it asked the size alone in the frame it had then.
     struct Request {
         QRect asked;
         quint32 after = 0;
+        std::optional<QMargins> sizeAloneIn;
     };
     // What steers the geometry, read and written by the changes
     // (form_geometry.cpp).

@@ -351,12 +351,15 @@ void Form::waitForUser()
         services().whenPointerReleased(window_, [this] { userLetGo(); });
 }
 
-void Form::awaitAnswer(const QRect& asked, quint32 after)
+void Form::awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone)
 {
     auto& pending = geometry_.pending;
     if (pending.size() >= kKeptRequests)
         pending.erase(pending.begin());
-    pending.push_back({asked, after});
+    std::optional<QMargins> in;
+    if (sizeAlone && frame_.known())
+        in = margins();
+    pending.push_back({asked, after, in});
     watchAnswers();
 }
 
@@ -489,7 +492,7 @@ void Form::applyGeometry(bool keepPlace)
             native().ask(asked, sizeAlone);
             syncWidget();
             if (native().answersAwaited())
-                awaitAnswer(asked, after);
+                awaitAnswer(asked, after, sizeAlone);
         } else if (sizeAlone) {
             window_->resize(asked.size());
         } else {
@@ -801,6 +804,7 @@ void Form::checkAnswer()
     if (now != st.pending.back().asked &&
         std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
         return;
+    const Request last = st.pending.back();
     st.pending.clear();
     if (!window_->isVisible())
         return;
@@ -832,6 +836,15 @@ void Form::checkAnswer()
     if (now.size() != st.asked.size() && again) {
         // Another size: taken as the user's resize is (which fits it again).
         takeUsers(now);
+        return;
+    }
+    // Moved in answer to a size alone, in the same frame: a window manager
+    // that keeps the centre rather than the place (FVWM), not a frame grown
+    // round the window. Put back where it was; that request asks the place
+    // too, so this is done once.
+    if (last.sizeAloneIn && now.size() == last.asked.size() && *last.sizeAloneIn == margins() &&
+        native().frameMargins() == margins()) {
+        placeAgain();
         return;
     }
     // Another place (Left and Top follow it): put on the work area if the

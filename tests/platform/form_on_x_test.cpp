@@ -181,6 +181,9 @@ public:
     // Requests it takes no notice of, as one busy moving the window itself
     // or killed before it answered: no answer at all.
     int dropNext = 0;
+    // A size asked alone is taken about the window's centre, not its
+    // top-left (as FVWM takes it, whatever the gravity asked).
+    bool keepsCentre = false;
     // The client resized or moved by the window manager, as a user's drag
     // of its frame does.
     void resizeClient(QRect to)
@@ -328,10 +331,13 @@ private:
             at_.moveLeft(r.x);
         if (r.value_mask & XCB_CONFIG_WINDOW_Y)
             at_.moveTop(r.y);
+        const QPoint centre = at_.center();
         if (r.value_mask & XCB_CONFIG_WINDOW_WIDTH)
             at_.setWidth(r.width);
         if (r.value_mask & XCB_CONFIG_WINDOW_HEIGHT)
             at_.setHeight(r.height);
+        if (keepsCentre && !(r.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y)))
+            at_.moveCenter(centre);
         if (rule) {
             QRect at = fromDevice(at_);
             rule(at);
@@ -825,6 +831,29 @@ TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
         EXPECT_EQ(wm.requests, 1);
         EXPECT_EQ(wm.lastAsked & (size | place), c.fields);
         EXPECT_EQ(wm.client().size(), designed.size()) << "the designed size, put back once";
+        shown.expectPlaceFollowsTheFrame();
+    }
+}
+
+// The user's resize that the layout puts back keeps the window's top-left,
+// also under a window manager that takes a size asked alone about the
+// window's centre: the window is put back where it was, once.
+TEST_F(FormOnX, AWindowPutBackToItsSizeKeepsItsPlace)
+{
+    SmallScreen area;
+    for (const bool keepsCentre : {false, true}) {
+        SCOPED_TRACE(keepsCentre ? "the window manager keeps the centre" : "the window manager keeps the top-left");
+        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+        wm.publishExtents();
+        ShownWindow shown(wm);
+        shown.keepDesignedSize();
+        const QRect designed = wm.client();
+        wm.keepsCentre = keepsCentre;
+        wm.requests = 0;
+        wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(40, 30)));
+        wm.pumpFor(400);
+        EXPECT_EQ(wm.client(), designed);
+        EXPECT_EQ(wm.requests, keepsCentre ? 2 : 1) << "the size, then the place when it moved";
         shown.expectPlaceFollowsTheFrame();
     }
 }
