@@ -359,6 +359,11 @@ private:
         // so: the wished size is asked once the window manager has told
         // its word on that (the size from before the state).
         std::optional<quint32> endingState;
+        // The wished size is asked on that word: the window manager may
+        // still be restoring the old size (Openbox moves the window first
+        // and resizes it after), so an answer of another size asks the wish
+        // once more.
+        bool wishAfterState = false;
         // Where the window system last told the window to be while that
         // state held (nothing asked then); and a restored window to be
         // fitted once the window manager tells the frame's extents after

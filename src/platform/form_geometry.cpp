@@ -391,6 +391,7 @@ void Form::windowManagerMayBeGone()
     // the model has it.
     st.pending.clear();
     st.endingState.reset();
+    st.wishAfterState = false;
     st.keyboardTaken = false;
     native().mapIfLost();
     placeAgain();
@@ -771,6 +772,7 @@ void Form::configured(quint32 sequence)
         // The window manager's word on the state's end: the model's size
         // and place are asked now.
         st.endingState.reset();
+        st.wishAfterState = true;
         placeAgain();
         return;
     }
@@ -805,6 +807,7 @@ void Form::checkAnswer()
         std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
         return;
     const Request last = st.pending.back();
+    const bool wish = std::exchange(st.wishAfterState, false);
     st.pending.clear();
     if (!window_->isVisible())
         return;
@@ -827,6 +830,11 @@ void Form::checkAnswer()
     // window, or a state the window manager chose: the user's doing.
     if (services().pointerHeld() || st.keyboardTaken || stateFromSystem()) {
         takeUsers(now);
+        return;
+    }
+    // The wish after a state's end, overtaken by the old size restored late.
+    if (wish && now.size() != st.asked.size()) {
+        placeAgain();
         return;
     }
     // Otherwise the window manager's own way (its rule): put right once; one

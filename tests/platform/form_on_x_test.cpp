@@ -139,7 +139,8 @@ public:
                 const auto& r = *reinterpret_cast<xcb_configure_request_event_t*>(e);
                 if (r.window == client_)
                     ++requests;
-                waiting_.push_back({clock_.elapsed() + answerAfterMs, r});
+                if (r.window != client_ || !busy())
+                    waiting_.push_back({clock_.elapsed() + answerAfterMs, r});
             }
             else if ((e->response_type & ~0x80) == XCB_MAP_REQUEST)
                 mapRequested(reinterpret_cast<xcb_map_request_event_t*>(e)->window);
@@ -151,6 +152,7 @@ public:
             configureRequested(waiting_.front().request);
             waiting_.pop_front();
         }
+        due();
         xcb_flush(c_);
     }
     int answerAfterMs = 0;
@@ -225,6 +227,11 @@ public:
 protected:
     virtual void mapRequested(xcb_window_t window) { xcb_map_window(c_, window); }
     virtual void clientMessage(const xcb_client_message_event_t&) {}
+    // What the window manager has put off till now, and whether it is
+    // still doing something of its own: the client's requests then are
+    // dropped, as KWin drops them while it moves a window itself.
+    virtual void due() {}
+    virtual bool busy() const { return false; }
 
     // Where a window's client area is on the screen.
     QRect placeOf(xcb_window_t window)
@@ -365,9 +372,9 @@ public:
 };
 
 // A window manager of the EWMH kind, there before the window shows. It
-// says it publishes frames' extents, so Qt reads a window's margins from
-// _NET_FRAME_EXTENTS (and walks the window tree only while the window has
-// none); it frames the first window that asks to be shown, before mapping
+// says it publishes frames' extents (and answers requests for them), so Qt
+// reads a window's margins from _NET_FRAME_EXTENTS (and walks the window
+// tree only while the window has none); it frames the first window that asks to be shown, before mapping
 // it, and publishes the extents only when told to.
 class EwmhFramer : public TestWindowManager {
 public:
@@ -391,8 +398,8 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         for (const xcb_window_t w : {root_->root, checkWindow_})
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, check_, XCB_ATOM_WINDOW, 32, 1, &checkWindow_);
-        const xcb_atom_t supported[] = {supported_, check_, extents_};
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_->root, supported_, XCB_ATOM_ATOM, 32, 3, supported);
+        const xcb_atom_t supported[] = {supported_, check_, extents_, atom("_NET_REQUEST_FRAME_EXTENTS")};
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_->root, supported_, XCB_ATOM_ATOM, 32, 4, supported);
         // Taken in before the window asks to be shown: Qt reads the root's
         // events in the order the server made them.
         free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
@@ -428,6 +435,13 @@ public:
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, client_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 0, states);
         xcb_flush(c_);
     }
+    // Where the client asking to leave the maximised state is restored to,
+    // in two steps as Openbox does: moved there at its maximised size at
+    // once, resized `restoreAfterMs` later; a request for the frame's
+    // extents that comes meanwhile is answered after that, a request to
+    // move or resize not at all.
+    std::optional<QRect> restoreTo;
+    int restoreAfterMs = 150;
     // Another frame from now on, its extents published at once; the frame
     // window takes it when the client is next placed.
     void reframe(QMargins margins)
@@ -461,10 +475,31 @@ protected:
     // done.
     void clientMessage(const xcb_client_message_event_t& m) override
     {
-        if (m.type == atom("_NET_REQUEST_FRAME_EXTENTS") && m.window == client_) {
-            tellExtents();
+        if (m.window != client_)
+            return;
+        if (m.type == atom("_NET_REQUEST_FRAME_EXTENTS")) {
+            if (restoreDue_)
+                extentsOwed_ = true;
+            else
+                tellExtents();
             xcb_flush(c_);
         }
+        constexpr uint32_t remove = 0;
+        if (m.type == atom("_NET_WM_STATE") && m.data.data32[0] == remove && restoreTo) {
+            resizeClient(QRect(restoreTo->topLeft(), client().size()));
+            setMaximised(false);
+            restoreDue_ = clock_.elapsed() + restoreAfterMs;
+        }
+    }
+    bool busy() const override { return restoreDue_.has_value(); }
+    void due() override
+    {
+        if (!restoreDue_ || *restoreDue_ > clock_.elapsed())
+            return;
+        restoreDue_.reset();
+        resizeClient(*std::exchange(restoreTo, std::nullopt));
+        if (std::exchange(extentsOwed_, false))
+            tellExtents();
     }
 
 private:
@@ -479,6 +514,8 @@ private:
 
     Frame how_;
     QMargins decorated_;
+    std::optional<qint64> restoreDue_;
+    bool extentsOwed_ = false;
     xcb_atom_t extents_ = XCB_ATOM_NONE, supported_ = XCB_ATOM_NONE, check_ = XCB_ATOM_NONE;
     xcb_window_t checkWindow_ = XCB_NONE;
 };
@@ -1120,6 +1157,30 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
     EXPECT_EQ(shown.form.Width(), 0);
     EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
     EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
+}
+
+// A size the code sets while the window manager has the window maximised
+// ends the state and is done, though the window manager restores the size
+// from before in two steps (as Openbox does: moved first, resized later).
+TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
+{
+    const SmallScreen area;
+    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm.publishExtents();
+    ShownWindow shown(wm);
+    const QRect before = wm.client();
+    const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
+    wm.setMaximised(true);
+    wm.resizeClient(QRect(0, 20, 640, 460));
+    ASSERT_TRUE(wm.pumpUntil(maximised));
+    wm.pumpFor(300);
+    wm.restoreTo = before;
+    shown.form.Move(100 * 15, 100 * 15, 4500 - 40 * 15, 3000);
+    wm.pumpFor(800);
+    EXPECT_FALSE(maximised());
+    EXPECT_EQ(wm.client(), QRect(before.topLeft(), before.size() - QSize(40, 0))) << "the wished size, where it was";
+    EXPECT_EQ(shown.form.Width(), 4500 - 40 * 15);
+    shown.expectPlaceFollowsTheFrame();
 }
 
 // The window manager maximises a window and restores it on its own (the
