@@ -259,6 +259,9 @@ protected:
                           uint16_t(f.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, root_->root_visual, XCB_CW_EVENT_MASK,
                           events);
         xcb_reparent_window(c_, client_, frame_, int16_t(margins_.left()), int16_t(margins_.top()));
+        // As a window manager keeps its clients: one that goes away leaves
+        // them on the root, not destroyed with its frames.
+        xcb_change_save_set(c_, XCB_SET_MODE_INSERT, client_);
     }
     // The client where `at_` says, its frame (if any) round it, and told.
     void place()
@@ -1157,6 +1160,27 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
     EXPECT_EQ(shown.form.Width(), 0);
     EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
     EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
+}
+
+// A window manager that goes away (killed) while a request waits for its
+// answer: once nobody redirects the root any more, the window is placed
+// where the model has it, by the X server alone.
+TEST_F(FormOnX, AWindowManagerThatGoesAwayLeavesNothingWaiting)
+{
+    const SmallScreen area;
+    auto wm = std::make_unique<EwmhFramer>(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
+    wm->publishExtents();
+    ShownWindow shown(*wm);
+    wm->dropNext = 1;
+    shown.form.setLeft(150 * 15);
+    wm->pumpFor(300);
+    ASSERT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100)) << "the request was dropped";
+    wm.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.window->frameGeometry().topLeft() == QPoint(150, 100); }, 4000))
+        << shown.window->frameGeometry();
+    EXPECT_EQ(shown.window->frameGeometry(), shown.window->geometry()) << "no frame left round it";
+    EXPECT_TRUE(shown.window->isExposed());
+    shown.expectPlaceFollowsTheFrame();
 }
 
 // A size the code sets while the window manager has the window maximised
