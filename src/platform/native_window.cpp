@@ -215,11 +215,11 @@ QMargins NativeWindow::frameMargins() const
 std::optional<QMargins> NativeWindow::deviceFrameMargins() const
 {
 #if BRINDLEWICK_XCB
-    xcb_connection_t* c = xcbConnection();
-    const std::uint32_t r = root();
-    if (!c || !r)
+    const std::optional<Server> s = server();
+    if (!s)
         return std::nullopt;
-    const auto id = xcb_window_t(window_->winId());
+    xcb_connection_t* c = s->c;
+    const xcb_window_t id = s->window;
     static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const auto p = owned(xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (p && p->type == XCB_ATOM_CARDINAL && p->format == 32 && xcb_get_property_value_length(p.get()) == 16) {
@@ -253,6 +253,17 @@ std::optional<QMargins> NativeWindow::deviceFrameMargins() const
 #endif
 }
 
+#if BRINDLEWICK_XCB
+std::optional<NativeWindow::Server> NativeWindow::server() const
+{
+    xcb_connection_t* c = xcbConnection();
+    const std::uint32_t r = root();
+    if (!c || !r)
+        return std::nullopt;
+    return Server{c, r, std::uint32_t(window_->winId())};
+}
+#endif
+
 std::uint32_t NativeWindow::root() const
 {
 #if BRINDLEWICK_XCB
@@ -276,11 +287,10 @@ std::uint32_t NativeWindow::root() const
 bool NativeWindow::answersAwaited() const
 {
 #if BRINDLEWICK_XCB
-    xcb_connection_t* c = xcbConnection();
-    const std::uint32_t r = root();
-    if (!c || !r)
+    const std::optional<Server> s = server();
+    if (!s)
         return false;
-    const auto a = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, r), nullptr));
+    const auto a = owned(xcb_get_window_attributes_reply(s->c, xcb_get_window_attributes(s->c, s->root), nullptr));
     return a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 #else
     return false;
@@ -322,11 +332,12 @@ void NativeWindow::ask(const QRect& held, bool sizeOnly)
 std::optional<QRect> NativeWindow::geometry() const
 {
 #if BRINDLEWICK_XCB
-    xcb_connection_t* c = xcbConnection();
-    const std::uint32_t r = root();
-    if (!c || !r)
+    const std::optional<Server> s = server();
+    if (!s)
         return std::nullopt;
-    const auto id = xcb_window_t(window_->winId());
+    xcb_connection_t* c = s->c;
+    const std::uint32_t r = s->root;
+    const xcb_window_t id = s->window;
     const auto size = xcb_get_geometry(c, id);
     const auto place = xcb_translate_coordinates(c, id, r, 0, 0);
     const auto g = owned(xcb_get_geometry_reply(c, size, nullptr));
@@ -355,16 +366,16 @@ void NativeWindow::mapIfLost()
 bool NativeWindow::requestFrameExtents()
 {
 #if BRINDLEWICK_XCB
-    xcb_connection_t* c = xcbConnection();
-    const std::uint32_t r = root();
-    if (!c || !r || !answersAwaited())
+    const std::optional<Server> s = server();
+    if (!s || !answersAwaited())
         return false;
+    xcb_connection_t* c = s->c;
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
-    m.window = xcb_window_t(window_->winId());
+    m.window = s->window;
     m.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, r, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
     return true;

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // The window states that the window manager chooses on the user's word.
@@ -84,6 +86,14 @@ private:
     QPoint origin() const;
     // The root of the window's X screen, asked once per native window.
     std::uint32_t root() const;
+    // The connection, that root and the window's id, while the window is
+    // on an X server.
+    struct Server {
+        xcb_connection_t* c;
+        std::uint32_t root;
+        std::uint32_t window;
+    };
+    std::optional<Server> server() const;
     // The frame's margins in device pixels, as Qt reads them: the window
     // manager's _NET_FRAME_EXTENTS, else the frame window round the window.
     std::optional<QMargins> deviceFrameMargins() const;

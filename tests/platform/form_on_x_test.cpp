@@ -522,6 +522,12 @@ private:
     xcb_atom_t extents_ = XCB_ATOM_NONE, supported_ = XCB_ATOM_NONE, check_ = XCB_ATOM_NONE;
     xcb_window_t checkWindow_ = XCB_NONE;
 };
+
+// The window manager most tests run: a frame of a 20-pixel title bar and
+// 4-pixel borders round the window from the start, its extents published.
+struct DecoratedFramer : EwmhFramer {
+    DecoratedFramer() : EwmhFramer(Frame::Decorated, QMargins(4, 20, 4, 4)) { publishExtents(); }
+};
 } // namespace
 
 // A window manager that frames a window after its first showing: the
@@ -620,8 +626,7 @@ bool onArea(const QWindow& w) { return QRect(0, 0, 640, 480).contains(w.frameGeo
 TEST_F(FormOnX, EachChangeAsksTheWindowManagerOnce)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     platform::Form form(QStringLiteral("host"), true);
     QSizeF picture(6000, 4500);
     form.Resize = [&] {
@@ -731,8 +736,7 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SmallScreen area;
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         ShownWindow shown(wm);
         if (c.madeBefore > 0) {
             xcb_connection_t* own = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -777,8 +781,7 @@ TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SmallScreen area;
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         ShownWindow shown(wm);
         wm.answerAfterMs = c.answerAfterMs;
         wm.requests = 0;
@@ -817,8 +820,7 @@ TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
 TEST_F(FormOnX, AMoveMadeBeforeARequestIsNotItsAnswer)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     ShownWindow shown(wm);
     wm.answerAfterMs = 400;
     wm.requests = 0;
@@ -840,8 +842,7 @@ TEST_F(FormOnX, AMoveMadeBeforeARequestIsNotItsAnswer)
 TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
 {
     SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     ShownWindow shown(wm);
     shown.keepDesignedSize();
     const QRect designed = wm.client();
@@ -883,8 +884,7 @@ TEST_F(FormOnX, AWindowPutBackToItsSizeKeepsItsPlace)
     SmallScreen area;
     for (const bool keepsCentre : {false, true}) {
         SCOPED_TRACE(keepsCentre ? "the window manager keeps the centre" : "the window manager keeps the top-left");
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         ShownWindow shown(wm);
         shown.keepDesignedSize();
         const QRect designed = wm.client();
@@ -917,8 +917,7 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SmallScreen area;
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         platform::Form form(QStringLiteral("host"), true);
         // Its frame along the area's edges, as a window made as large as the
         // area is.
@@ -968,8 +967,7 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
 TEST_F(FormOnX, AnAnswerToAnEarlierRequestIsNotTheUsers)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     ShownWindow shown(wm);
     std::vector<double> laidOut; // the widths the layout was run for
     shown.form.Resize = [&] { laidOut.push_back(shown.form.Width()); };
@@ -990,8 +988,7 @@ TEST_F(FormOnX, AnAnswerToAnEarlierRequestIsNotTheUsers)
 TEST_F(FormOnX, AWindowTheSystemPlacesIsAskedItsSizeAlone)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     platform::Form form(QStringLiteral("host"), true);
     form.setStartUpPosition(platform::StartUpPosition::SystemDefault);
     form.setWidth(4500);
@@ -1054,8 +1051,7 @@ TEST_F(FormOnX, AWindowShownOffTheAreaIsPutRightOnce)
         first.publishExtents();
         ShownWindow shown(first);
     }
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     wm.mapAt = QPoint(560, 420);
     platform::Form form(QStringLiteral("host"), true);
     form.setLeft(100 * 15);
@@ -1112,8 +1108,7 @@ TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SmallScreen area;
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         ShownWindow shown(wm);
         shown.keepDesignedSize();
         const QRect designed = wm.client();
@@ -1141,8 +1136,7 @@ TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
 TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     ShownWindow shown(wm);
     wm.requests = 0;
     wm.dropNext = 1;
@@ -1168,8 +1162,7 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
 TEST_F(FormOnX, AWindowManagerThatGoesAwayLeavesNothingWaiting)
 {
     const SmallScreen area;
-    auto wm = std::make_unique<EwmhFramer>(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm->publishExtents();
+    auto wm = std::make_unique<DecoratedFramer>();
     ShownWindow shown(*wm);
     wm->dropNext = 1;
     shown.form.setLeft(150 * 15);
@@ -1189,8 +1182,7 @@ TEST_F(FormOnX, AWindowManagerThatGoesAwayLeavesNothingWaiting)
 TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
 {
     const SmallScreen area;
-    EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-    wm.publishExtents();
+    DecoratedFramer wm;
     ShownWindow shown(wm);
     const QRect before = wm.client();
     const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
@@ -1237,8 +1229,7 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SmallScreen area;
-        EwmhFramer wm(EwmhFramer::Frame::Decorated, QMargins(4, 20, 4, 4));
-        wm.publishExtents();
+        DecoratedFramer wm;
         ShownWindow shown(wm);
         const QSize size = wm.client().size();
         const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
