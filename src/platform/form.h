@@ -364,11 +364,16 @@ private:
         // and resizes it after), so an answer of another size asks the wish
         // once more.
         bool wishAfterState = false;
-        // Where the window system last told the window to be while that
-        // state held (nothing asked then); and a restored window to be
-        // fitted once the window manager tells the frame's extents after
-        // the program's request numbered so.
-        std::optional<QRect> toldInState;
+        // What the window system told of the window while that state held
+        // (nothing asked then): the first size (the state's own) and the
+        // last place and size; and a restored window to be fitted once the
+        // window manager tells the frame's extents after the program's
+        // request numbered so.
+        struct Told {
+            QSize first;
+            QRect last;
+        };
+        std::optional<Told> toldInState;
         std::optional<quint32> fitOnExtents;
         // A request waiting for the user to let go, and the cause of the
         // change that made it.

@@ -454,7 +454,10 @@ void Form::applyGeometry(bool keepPlace)
         // ends it; what the code asks only to fit or follow is asked as it
         // is, and the window manager's answer keeps the state.
         if (st.cause != Cause::Code) {
-            st.toldInState = systemGeometry();
+            const QRect now = systemGeometry();
+            if (!st.toldInState)
+                st.toldInState = GeometryState::Told{now.size(), now};
+            st.toldInState->last = now;
             return;
         }
         if (st.sizeWished && !mustWait())
@@ -647,19 +650,23 @@ void Form::userResized(int clientW, int clientH)
 void Form::systemStateLeft()
 {
     auto& st = geometry_;
-    const std::optional<QRect> told = std::exchange(st.toldInState, std::nullopt);
+    const auto told = std::exchange(st.toldInState, std::nullopt);
     // Ended by the program's own wish: its request sees to the window.
     if (st.applying || st.endingState || !window_->isVisible())
         return;
     // Restored by the user or the window manager: fitted to the area as any
     // change of the user's. One that tells the state's end first then tells
     // the size, a change of the user's like any other. One that tells the
-    // size first did so while the state still held, when nothing could be
-    // asked: a window told outside the area then is fitted, once the window
-    // manager has done all it does for the restore (Openbox moves the window
-    // while the state holds and resizes it after): its answer to a request
-    // for the frame's extents comes after that.
-    if (told && !areaHolding(*told).contains(*told)) {
+    // restored size first (xfwm4) did so while the state still held, when
+    // nothing could be asked: a window told outside the area then is
+    // fitted, once the window manager has answered a request for the
+    // frame's extents, after all it does for the restore. Only a size other
+    // than the state's own is such a restore: Openbox moves the window at
+    // that size while the state holds (or tells the maximised size at the
+    // old place before the move), and resizes it after the state's end,
+    // when a busy Openbox may already have answered the request; fitting
+    // that halfway window undid the restore.
+    if (told && told->last.size() != told->first && !areaHolding(told->last).contains(told->last)) {
         const quint32 after = NativeWindow::lastRequest();
         if (native().requestFrameExtents())
             st.fitOnExtents = after;

@@ -188,9 +188,11 @@ public:
     bool keepsCentre = false;
     // The client resized or moved by the window manager, as a user's drag
     // of its frame does.
-    void resizeClient(QRect to)
+    void resizeClient(QRect to) { placeClient(toDevice(to)); }
+    // The same in the screen's pixels, where Qt's pixels cannot say it.
+    void placeClient(QRect device)
     {
-        at_ = toDevice(to);
+        at_ = device;
         place();
         xcb_flush(c_);
     }
@@ -1205,24 +1207,35 @@ TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
 // window restored partly off the area (as xfwm4 restores a window that
 // mapped as large as the screen) is fitted and put on it, whether the
 // window manager tells the new size before the state's end, while the state
-// still holds, or after it.
+// still holds, or after it. Maximised, the client's top is on an odd pixel
+// of the screen's, as Openbox has it at a scale of 2: read in Qt's pixels,
+// its bottom comes out one past the area's, and is no cause for a fit.
 TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
 {
     enum class Order {
         StateFirst,
         SizeFirst,
         MovedFirst, // moved at its maximised size while the state holds, resized after it, as Openbox does
+        // The same, the frame's extents told between the two, as a busy
+        // Openbox may tell them.
+        MovedFirstExtentsBetween,
     };
     struct Case {
         const char* what;
         Order order;
         QPoint restoredAt; // the client's top-left
         bool fitted;
+        // Maximised as a busy Openbox may tell it: the maximised size where
+        // the window was, then the move to the screen's top-left.
+        bool maximisedInSteps = false;
     };
     const std::vector<Case> cases = {
         {"inside the area, state first", Order::StateFirst, QPoint(104, 120), false},
         {"inside the area, size first", Order::SizeFirst, QPoint(104, 120), false},
         {"inside the area, moved first", Order::MovedFirst, QPoint(104, 120), false},
+        {"inside the area, moved first, extents between", Order::MovedFirstExtentsBetween, QPoint(104, 120), false},
+        {"maximised in steps, moved first, extents between", Order::MovedFirstExtentsBetween, QPoint(104, 120), false,
+         true},
         {"off the area, state first", Order::StateFirst, QPoint(500, 400), true},
         {"off the area, size first", Order::SizeFirst, QPoint(500, 400), true},
     };
@@ -1234,8 +1247,15 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
         const QSize size = wm.client().size();
         const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
         // Its frame's borders off the screen's edges, as Openbox has it.
+        const int top = toDevice(20) - 1;
+        const QSize whole(toDevice(640), toDevice(480) - top);
         wm.setMaximised(true);
-        wm.resizeClient(QRect(0, 20, 640, 460));
+        if (c.maximisedInSteps) {
+            wm.placeClient(QRect(toDevice(c.restoredAt), whole));
+            ASSERT_TRUE(wm.pumpUntil(maximised));
+            wm.pumpFor(100);
+        }
+        wm.placeClient(QRect(QPoint(0, top), whole));
         ASSERT_TRUE(wm.pumpUntil(maximised));
         wm.pumpFor(300);
         wm.requests = 0;
@@ -1250,8 +1270,11 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
             wm.resizeClient(QRect(c.restoredAt, size));
             break;
         case Order::MovedFirst:
-            wm.resizeClient(QRect(c.restoredAt, QSize(640, 460)));
+        case Order::MovedFirstExtentsBetween:
+            wm.placeClient(QRect(toDevice(c.restoredAt), whole));
             wm.setMaximised(false);
+            if (c.order == Order::MovedFirstExtentsBetween)
+                wm.pumpFor(200);
             wm.resizeClient(QRect(c.restoredAt, size));
             break;
         }
