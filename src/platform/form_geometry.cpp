@@ -356,10 +356,8 @@ void Form::awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone)
     auto& pending = geometry_.pending;
     if (pending.size() >= kKeptRequests)
         pending.erase(pending.begin());
-    // Not while maximised: the window manager's restore moves the window at
-    // the state's size before it resizes it, which is no re-centring.
     std::optional<QMargins> in;
-    if (sizeAlone && frame_.known() && !stateFromSystem())
+    if (sizeAlone && frame_.known())
         in = margins();
     pending.push_back({asked, after, in});
     watchAnswers();
