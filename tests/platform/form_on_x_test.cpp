@@ -379,8 +379,9 @@ public:
 // A window manager of the EWMH kind, there before the window shows. It
 // says it publishes frames' extents (and answers requests for them), so Qt
 // reads a window's margins from _NET_FRAME_EXTENTS (and walks the window
-// tree only while the window has none); it frames the first window that asks to be shown, before mapping
-// it, and publishes the extents only when told to.
+// tree only while the window has none); it frames the first window that
+// asks to be shown, before mapping it, and publishes the extents only when
+// told to.
 class EwmhFramer : public TestWindowManager {
 public:
     enum class Frame {
