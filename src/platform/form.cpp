@@ -175,7 +175,6 @@ void Form::applyOwner()
         if (window_->windowType() != Qt::Dialog) {
             const bool shown = window_->isVisible();
             window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-            watchFrame();
             if (shown)
                 window_->show();
         }

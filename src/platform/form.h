@@ -12,7 +12,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
-#include <QPointer>
 #include <QString>
 #include <QWindow>
 #include <functional>
@@ -65,7 +64,7 @@ private:
     bool known_ = false;
 };
 
-class Form : public Container {
+class Form : public Container, private NativeWindow::Listener {
 public:
     Form(QString name, bool hasMenuBar);
     ~Form() override;
@@ -173,33 +172,26 @@ public:
     QSize clientOf(QSize window) const;
     // The window system moved the window (the user, or the window manager).
     void userMoved();
-    // The window system may have framed the window, or framed it anew.
-    void frameMayHaveChanged();
-    // A window with a border on show that no frame has been seen round yet.
-    bool mayBeFramedLate() const;
-    // The X server told the window where it is (a configure event): `sequence`
-    // is the number of the program's last request the server had taken when
-    // it did. The first told after a request is the window manager's answer.
-    void configured(quint32 sequence);
-    // The window manager took the keyboard (a move or resize by keys, its
-    // window menu, a switcher) or gave it back, or the focus left the window
-    // while it held it.
-    void keyboardTaken(bool taken);
     // The window left a state the window system chose (maximised, full
     // screen).
     void systemStateLeft();
-    // The window manager told the frame's extents (_NET_FRAME_EXTENTS);
-    // `sequence` as for configured.
-    void frameExtentsTold(quint32 sequence);
-    // The window was put back on the root, or answers have been awaited a
-    // while: if no window manager runs any more, what was awaited is done
-    // again without one.
-    void windowManagerMayBeGone();
+    // Qt made the window's native window, or made it anew.
+    void nativeWindowMade();
+    // The window system may have framed the window, or framed it anew.
+    void frameMayHaveChanged();
     void userClosing();
     void keyEvent(bool press, int code, int shift);
 
+    // Runs `body`, which sets the size and the place (a preset), as one
+    // change: each size still runs Resize as it is set, and the window
+    // system is asked once, at the end, for the size and the place
+    // together. Asked in pieces, the window manager's answer to the first
+    // could be taken for the whole.
+    void inOneChange(const std::function<void()>& body);
+
 private:
     // ---- geometry (form_geometry.cpp)
+    struct Request;
     // What began a change: the code, the user through the window system, or
     // the window system's frame round the window.
     enum class Cause { Code, User, Frame };
@@ -211,6 +203,8 @@ private:
     // then at most one request to the window system, and the window shown or
     // hidden as Visible says.
     void settle(bool layouts = true);
+    // Runs Resize; what its setters set is the layout's, no wish of the
+    // code's.
     void runResize();
     // The layout after a fit: a size it asks for is held to the work area,
     // so a layout that keeps asking for more ends there, with no loop.
@@ -219,8 +213,6 @@ private:
     // fits the work area; otherwise any.
     QSizeF mostAsked();
     void setOuterSize(double& field, double v);
-    // The code set the size: a wish of its own when no layout set it.
-    void noteSizeWished();
     void setPlace(double& field, double v);
     // The code gave a place (Left, Top, Move) in this change.
     void askPlace();
@@ -254,9 +246,6 @@ private:
     void waitForUser();
     void userLetGo();
     QMargins margins() const { return frame_.get(borderStyle_ != FormBorderStyle::None); }
-    // The shown window's native side: the X server's word, and requests to
-    // it.
-    NativeWindow& native() const;
     // The client area where the window system has it now (the X server's,
     // in Qt's pixels, for a shown window under X), and the frame's top-left.
     QRect systemGeometry() const;
@@ -275,12 +264,20 @@ private:
     // changed since the window was placed places it again at Left and Top.
     void observeFrame();
     void watchFrame();
+    // A window with a border on show that no frame has been seen round yet.
+    bool mayBeFramedLate() const;
     // A change that only places the window again at Left and Top.
     void placeAgain();
     // Once the window manager has answered the last request (configured),
     // what it did is checked: a window left elsewhere than asked is put
     // right once, unless the user holds it.
     void checkAnswer();
+    // The window manager did otherwise than the request `last` asked, on its
+    // own: its answer `now` put right, once.
+    void correct(const QRect& now, const Request& last);
+    // Runs `body`; the requests it makes are given to `mark`, and the ones
+    // made before stay awaited.
+    void markRequests(const std::function<void()>& body, const std::function<void(Request&)>& mark);
     // The window system's geometry taken as the user's move and resize; and
     // the frame's place taken as the user's move.
     void takeUsers(const QRect& now);
@@ -288,18 +285,28 @@ private:
     // Inside a change of the user's: the window's place and client size as
     // the window system has them, laid out for a new size.
     void takeUsersSize(QSize client);
-    // A request went out after the program's request numbered `after`: its
-    // size alone, or its size and place.
-    void awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone = false);
+    // A request went out after the program's request `mark`: its size
+    // alone, or its size and place.
+    void awaitAnswer(const QRect& asked, RequestMark mark, bool sizeAlone = false);
     // The window manager's word is awaited: on a request, or on a state
     // the program ended; and whether it is still there is looked at.
-    bool answersDue() const { return !geometry_.pending.empty() || geometry_.endingState.has_value(); }
+    bool awaitingAnswer() const { return !geometry_.pending.empty() || geometry_.endingState.has_value(); }
     void watchAnswers();
+    // No window manager runs any more: what was awaited is done without one.
+    void windowManagerMayBeGone();
+    void frameExtentsTold(quint32 sequence);
     void applyOwner();
     double allowanceW() const { return kBorderTwips; }
     double allowanceH() const;
     // The menu bar's height in pixels, 0 without one.
     int menuHeight() const;
+
+    // What the X server tells of the window (NativeWindow::Listener).
+    void configured(quint32 sequence) override;
+    void framedLate(bool extents, quint32 sequence) override;
+    void reparented() override { windowManagerMayBeGone(); }
+    void keyboardTaken(bool taken) override;
+    void mappedWhileHidden() override;
 
     QString name_;
     FormWindow* window_;
@@ -314,18 +321,29 @@ private:
     Form* owner_ = nullptr;
     bool retired_ = false;
     FrameMargins frame_;
-    QPointer<QWindow> watched_;
-    mutable NativeWindow native_;
+    NativeWindow native_{*this};
     QTimer* answerWatch_ = nullptr;
 
-    // A request to the window system whose answer is awaited: the client
-    // area asked for, the number of the last request the program made
-    // before it (what the server tells later comes after it), and whether
-    // it asked the size alone in the frame it had then.
+    // A request to the window system whose answer is awaited.
     struct Request {
-        QRect asked;
-        quint32 after = 0;
+        QRect asked; // the client area
+        RequestMark mark; // the program's last request before it
+        // Its size alone, in the frame the window had then.
         std::optional<QMargins> sizeAloneIn;
+        // It puts right the window manager's own answer `corrects` to an
+        // earlier request: the same answer again is its way, left to it.
+        std::optional<QRect> corrects;
+        // It asks the size the code wished after a state the window manager
+        // ended (see configured): an answer of another size asks it again.
+        bool wish = false;
+    };
+    // Where Left and Top come from.
+    enum class Place {
+        Design, // nothing yet: the window opens as StartUpPosition says
+        Moved, // Move gave them, not the kind of place that keeps a window from opening centred
+        Code, // the code (Left, Top), or the fit
+        System, // the window system's choice, until it has chosen (a window that opens where it puts it)
+        Taken, // taken from the window: the user's move or resize
     };
     // What steers the geometry, read and written by the changes
     // (form_geometry.cpp).
@@ -335,51 +353,36 @@ private:
         Cause cause = Cause::Code; // of the outermost change
         bool placeAsked = false; // the code asked for a place in this change
         bool shownOnce = false;
-        bool placedByCode = false; // Left or Top set: the window opens there, not centred
-        bool placeGiven = false; // Left, Top or Move ever set
-        // Left and Top were taken from the window (the user's move or
-        // resize), not given by the code or the fit.
-        bool placeTaken = false;
-        // The place is the window system's choice: a window that opens where
-        // the system puts it, until it has.
-        bool placeFromSystem = false;
+        Place place = Place::Design;
         // The user left the frame partly off the work area: a later layout
         // does not pull it back unless the window outgrew the area.
         bool userOffArea = false;
         // Our own request is going out: what Qt tells meanwhile is ours.
         bool applying = false;
-        // The one correction a check may make is made.
-        bool corrected = false;
         // The window manager holds the keyboard.
         bool keyboardTaken = false;
         // The code set the size on purpose in this change (outside any
         // layout): a new wish, which ends a state the window system chose.
         bool sizeWished = false;
-        // The program asked to end that state after its request numbered
-        // so: the wished size is asked once the window manager has told
-        // its word on that (the size from before the state).
-        std::optional<quint32> endingState;
-        // The wished size is asked on that word: the window manager may
-        // still be restoring the old size (Openbox moves the window first
-        // and resizes it after), so an answer of another size asks the wish
-        // once more.
-        bool wishAfterState = false;
+        // The program asked to end that state after this request: the wished
+        // size is asked once the window manager has told its word on that
+        // (the size from before the state).
+        std::optional<RequestMark> endingState;
         // What the window system told of the window while that state held
         // (nothing asked then): the first size (the state's own) and the
         // last place and size; and a restored window to be fitted once the
-        // window manager tells the frame's extents after the program's
-        // request numbered so.
+        // window manager tells the frame's extents after this request.
         struct Told {
             QSize first;
             QRect last;
         };
         std::optional<Told> toldInState;
-        std::optional<quint32> fitOnExtents;
+        std::optional<RequestMark> fitOnExtents;
         // A request waiting for the user to let go, and the cause of the
         // change that made it.
         std::optional<Cause> waiting;
         // What was last asked of the window system: the client area; and
-        // the requests whose answers are awaited, oldest first.
+        // the requests whose answers may still come, oldest first.
         QRect asked;
         std::vector<Request> pending;
         // The margins the last request was worked out with.

@@ -108,7 +108,7 @@ QSize Form::outerPixels() const
 
 bool Form::opensCentred() const
 {
-    return !geometry_.placedByCode && startUpPosition_ != StartUpPosition::SystemDefault;
+    return geometry_.place != Place::Code && startUpPosition_ != StartUpPosition::SystemDefault;
 }
 
 QRect Form::intendedFrame() const
@@ -164,21 +164,15 @@ double Form::LeastWidth() const
     return borderStyle_ == FormBorderStyle::None ? 0 : captionBarWidth(QString()) * kTwipsPerPixel + allowanceW();
 }
 
-NativeWindow& Form::native() const
-{
-    native_.setWindow(window_->windowHandle());
-    return native_;
-}
-
 QRect Form::systemGeometry() const
 {
     const QWindow* w = window_->windowHandle();
     if (!w || !w->isVisible())
         return window_->geometry();
-    // The X server's word, in Qt's pixels: Qt's copy holds a request's
-    // rectangle as soon as it is made, before the window manager has
-    // answered it.
-    if (const std::optional<QRect> now = native().geometry())
+    // The X server's word, in Qt's pixels: Qt's copy may be a rectangle it
+    // asked for itself (a showing, a change of the window's type), before
+    // the window manager has answered.
+    if (const std::optional<QRect> now = native_.geometry())
         return *now;
     // Qt's window holds the window system's last word; the widget may not
     // have heard it (Qt tells no move when the place is the one it last
@@ -213,10 +207,6 @@ void Form::change(Cause cause, const std::function<void()>& body)
         st.cause = cause;
         st.placeAsked = false;
         st.sizeWished = false;
-        // A new wish of the code's: what the window system does with it is
-        // checked anew.
-        if (cause == Cause::Code)
-            st.corrected = false;
     }
     ++st.changes;
     const auto done = qScopeGuard([this] { --geometry_.changes; });
@@ -236,6 +226,10 @@ void Form::change(Cause cause, const std::function<void()>& body)
 
 void Form::runResize()
 {
+    // The sizes a layout sets are the layout's (the overview follows its
+    // picture), not a wish of the code's that ends a maximised state.
+    const bool wished = geometry_.sizeWished;
+    const auto done = qScopeGuard([this, wished] { geometry_.sizeWished = wished; });
     if (Resize)
         Resize();
 }
@@ -294,7 +288,7 @@ void Form::settle(bool layouts)
         // the area as far as it fits. A window the user left partly off the
         // area stays there through its own later layouts and showings.
         const bool pull = st.placeAsked || fitted || !st.shownOnce || st.cause == Cause::User || !st.userOffArea;
-        if (pull && !st.placeFromSystem) {
+        if (pull && st.place != Place::System) {
             QPoint at = frame.topLeft();
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
             at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
@@ -304,7 +298,8 @@ void Form::settle(bool layouts)
         if (frame.topLeft() != QPoint(px(left_), px(top_))) {
             takePlace(frame.topLeft());
             moved = true;
-            st.placeTaken = false;
+            if (st.place == Place::Taken)
+                st.place = Place::Code;
         }
     }
     // A user's change that the fit did not move keeps the window where the
@@ -314,15 +309,13 @@ void Form::settle(bool layouts)
     applyGeometry(st.cause == Cause::User && !moved && !opening);
     if (opening) {
         st.shownOnce = true;
-        const quint32 after = NativeWindow::lastRequest();
+        const RequestMark mark = RequestMark::now();
         st.applying = true;
         window_->setVisible(true);
         st.applying = false;
-        watchFrame();
-        NativeWindow::watchEvents();
         // The window manager's placing and framing answer the showing.
-        if (native().answersAwaited())
-            awaitAnswer(st.asked, after);
+        if (native_.windowManagerRuns())
+            awaitAnswer(st.asked, mark);
     }
 }
 
@@ -351,7 +344,7 @@ void Form::waitForUser()
         services().whenPointerReleased(window_, [this] { userLetGo(); });
 }
 
-void Form::awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone)
+void Form::awaitAnswer(const QRect& asked, RequestMark mark, bool sizeAlone)
 {
     auto& pending = geometry_.pending;
     if (pending.size() >= kKeptRequests)
@@ -359,7 +352,7 @@ void Form::awaitAnswer(const QRect& asked, quint32 after, bool sizeAlone)
     std::optional<QMargins> in;
     if (sizeAlone && frame_.known())
         in = margins();
-    pending.push_back({asked, after, in});
+    pending.push_back({asked, mark, in, std::nullopt, false});
     watchAnswers();
 }
 
@@ -372,7 +365,7 @@ void Form::watchAnswers()
         answerWatch_ = new QTimer(window_);
         answerWatch_->setInterval(kAnswerWatchMs);
         QObject::connect(answerWatch_, &QTimer::timeout, window_, [this] {
-            if (!answersDue())
+            if (!awaitingAnswer())
                 answerWatch_->stop();
             else
                 windowManagerMayBeGone();
@@ -385,15 +378,14 @@ void Form::watchAnswers()
 void Form::windowManagerMayBeGone()
 {
     auto& st = geometry_;
-    if (!answersDue() || !window_->isVisible() || native().answersAwaited())
+    if (!awaitingAnswer() || !window_->isVisible() || native_.windowManagerRuns())
         return;
     // What was awaited is done again without one: the window shown, where
-    // the model has it.
+    // the model has it. A keyboard the window manager held is free.
     st.pending.clear();
     st.endingState.reset();
-    st.wishAfterState = false;
     st.keyboardTaken = false;
-    native().mapIfLost();
+    native_.mapIfLost();
     placeAgain();
 }
 
@@ -427,9 +419,9 @@ void Form::userLetGo()
 void Form::takeUsersSize(QSize client)
 {
     // A drag of a top or left edge moves the window too.
-    if (!geometry_.placeFromSystem) {
+    if (geometry_.place != Place::System) {
         takePlace(framePlace());
-        geometry_.placeTaken = true;
+        geometry_.place = Place::Taken;
     }
     if (client == clientPixels())
         return;
@@ -463,7 +455,7 @@ void Form::applyGeometry(bool keepPlace)
     }
     // The state's end asked: the window manager puts back the size from
     // before it, and only then is the wished one asked (asked at once, a
-    // busy window manager may restore the old size over it).
+    // busy Openbox restored the old size over it).
     if (onShow && st.endingState)
         return;
     if (mustWait()) {
@@ -475,28 +467,29 @@ void Form::applyGeometry(bool keepPlace)
     const QMargins m = margins();
     const QRect want(QPoint(px(left_), px(top_)) + QPoint(m.left(), m.top()), size);
     // A window that opens where the window system puts it is only sized.
-    const bool sizeOnly = st.placeFromSystem || (!st.shownOnce && !st.placeGiven &&
-                                                 startUpPosition_ == StartUpPosition::SystemDefault);
+    const bool sizeOnly = st.place == Place::System || (!st.shownOnce && st.place == Place::Design &&
+                                                        startUpPosition_ == StartUpPosition::SystemDefault);
     if (sizeOnly)
-        st.placeFromSystem = true;
+        st.place = Place::System;
     // Where the window is: a request still unanswered may never be (the
     // window manager busy, or gone), so it holds back no later one.
     const QRect was = systemGeometry();
     const bool sizeAlone = sizeOnly || (keepPlace && onShow);
     const QRect asked =
-        native().held(sizeAlone ? QRect(was.topLeft(), size) : want, window_->minimumSize(), window_->maximumSize());
+        native_.clamped(sizeAlone ? QRect(was.topLeft(), size) : want, window_->minimumSize(), window_->maximumSize());
     if (was != asked) {
         st.applying = true;
         const auto done = qScopeGuard([&] { st.applying = false; });
         if (onShow && window_->windowHandle()) {
-            const quint32 after = NativeWindow::lastRequest();
+            const RequestMark mark = RequestMark::now();
             // The window itself is asked, once: the widget may not know where
             // the window is (see systemGeometry) and would ask again. A window
-            // whose place is the system's choice is asked no place.
-            native().ask(asked, sizeAlone);
-            syncWidget();
-            if (native().answersAwaited())
-                awaitAnswer(asked, after, sizeAlone);
+            // whose place is the system's choice is asked no place. Through
+            // Qt's window (no X), the widget hears of it only later: told now.
+            if (!native_.ask(asked, sizeAlone))
+                syncWidget();
+            if (native_.windowManagerRuns())
+                awaitAnswer(asked, mark, sizeAlone);
         } else if (sizeAlone) {
             window_->resize(asked.size());
         } else {
@@ -513,12 +506,12 @@ void Form::endSystemState()
     // The state's frame goes with it: the request is worked out with the
     // frame the window had before (all framed alike), until it is seen.
     frame_.forget();
-    const quint32 after = NativeWindow::lastRequest();
+    const RequestMark mark = RequestMark::now();
     st.applying = true;
     window_->setWindowState(window_->windowState() & ~kSystemStates);
     st.applying = false;
-    if (native().answersAwaited()) {
-        st.endingState = after;
+    if (native_.windowManagerRuns()) {
+        st.endingState = mark;
         watchAnswers();
     }
 }
@@ -539,7 +532,7 @@ void Form::setOuterSize(double& field, double v)
         if (v == field)
             return;
         field = v;
-        noteSizeWished();
+        geometry_.sizeWished = true;
         central_->resize(clientPixels());
         runResize();
     });
@@ -550,10 +543,9 @@ void Form::setHeight(double v) { setOuterSize(height_, v); }
 
 void Form::askPlace()
 {
-    geometry_.placeTaken = false;
-    geometry_.placeAsked = true;
-    geometry_.placeGiven = true;
-    geometry_.placeFromSystem = false;
+    auto& st = geometry_;
+    st.placeAsked = true;
+    st.place = st.place == Place::Design || st.place == Place::Moved ? Place::Moved : Place::Code;
 }
 
 void Form::Move(double left, double top, double width, double height)
@@ -573,25 +565,21 @@ void Form::Move(double left, double top, double width, double height)
             return;
         width_ = width;
         height_ = height;
-        noteSizeWished();
+        geometry_.sizeWished = true;
         central_->resize(clientPixels());
         runResize();
     });
 }
 
-void Form::noteSizeWished()
-{
-    // Set by the outermost change, not by a layout it ran.
-    if (geometry_.changes == 1)
-        geometry_.sizeWished = true;
-}
+void Form::inOneChange(const std::function<void()>& body) { change(Cause::Code, body); }
 
 void Form::setPlace(double& field, double v)
 {
     change(Cause::Code, [&] {
         field = v;
-        geometry_.placedByCode = true;
         askPlace();
+        // A window placed by the code opens there, not centred.
+        geometry_.place = Place::Code;
     });
 }
 
@@ -606,7 +594,6 @@ void Form::setBorderStyle(int s)
         borderStyle_ = s;
         window_->setWindowFlag(Qt::FramelessWindowHint, s == FormBorderStyle::None);
         frame_.forget();
-        watchFrame();
         central_->resize(clientPixels());
         runResize();
     });
@@ -616,10 +603,10 @@ void Form::setVisible(bool v)
 {
     change(Cause::Code, [&] {
         const bool shown = window_->isVisible();
-        if (!v && shown && geometry_.placeFromSystem) {
+        if (!v && shown && geometry_.place == Place::System) {
             // Where the window system put it, kept for the next showing.
             takePlace(framePlace());
-            geometry_.placeFromSystem = false;
+            geometry_.place = Place::Code;
         }
         visible_ = v;
         if (v && !geometry_.shownOnce && !shown) {
@@ -638,7 +625,7 @@ void Form::userResized(int clientW, int clientH)
     // answered the last request (the answer's check sees to it).
     // What comes before the window manager's word on a state the program
     // ended is the size from before the state: the wish stands.
-    if (geometry_.applying || answersDue())
+    if (geometry_.applying || awaitingAnswer())
         return;
     if (QSize(clientW, clientH) == clientPixels())
         return; // the size the model has already
@@ -664,11 +651,8 @@ void Form::systemStateLeft()
     // old place before the move), and resizes it after the state's end,
     // when a busy Openbox may already have answered the request; fitting
     // that halfway window undid the restore.
-    if (told && told->last.size() != told->first && !areaHolding(told->last).contains(told->last)) {
-        const quint32 after = NativeWindow::lastRequest();
-        if (native().requestFrameExtents())
-            st.fitOnExtents = after;
-    }
+    if (told && told->last.size() != told->first && !areaHolding(told->last).contains(told->last))
+        st.fitOnExtents = native_.requestFrameExtents();
 }
 
 void Form::frameExtentsTold(quint32 sequence)
@@ -676,7 +660,7 @@ void Form::frameExtentsTold(quint32 sequence)
     auto& st = geometry_;
     // Told after the request was taken: the answer (the restore may have
     // told other extents before).
-    if (!st.fitOnExtents || !NativeWindow::toldAfter(sequence, *st.fitOnExtents))
+    if (!st.fitOnExtents || !st.fitOnExtents->passed(sequence))
         return;
     st.fitOnExtents.reset();
     if (!window_->isVisible() || stateFromSystem())
@@ -708,7 +692,7 @@ void Form::userMoved()
     observeFrame();
     // Before the answer to the last request, Left and Top keep what was
     // asked: the answer's check sees to where the window went.
-    if (answersDue())
+    if (awaitingAnswer())
         return;
     takeUsersPlace();
 }
@@ -717,8 +701,7 @@ void Form::takeUsersPlace()
 {
     const QPoint at = framePlace();
     takePlace(at);
-    geometry_.placeTaken = true;
-    geometry_.placeFromSystem = false;
+    geometry_.place = Place::Taken;
     const QRect frame(at, outerPixels());
     geometry_.userOffArea = !areaHolding(frame).contains(frame);
 }
@@ -726,10 +709,30 @@ void Form::takeUsersPlace()
 void Form::watchFrame()
 {
     QWindow* w = window_->windowHandle();
-    if (!w || w == watched_)
+    if (!w || w->findChild<FrameWatch*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    watched_ = w;
     w->installEventFilter(new FrameWatch(*this, w));
+}
+
+void Form::nativeWindowMade()
+{
+    native_.made(window_->windowHandle());
+    watchFrame();
+}
+
+void Form::framedLate(bool extents, quint32 sequence)
+{
+    if (mayBeFramedLate())
+        frameMayHaveChanged();
+    if (extents)
+        frameExtentsTold(sequence);
+}
+
+void Form::mappedWhileHidden()
+{
+    // Mapped by the X server alone (a window manager that went away maps
+    // the windows it kept): the program holds it hidden, and so it stays.
+    native_.unmap();
 }
 
 bool Form::mayBeFramedLate() const
@@ -746,15 +749,15 @@ void Form::frameMayHaveChanged()
 
 void Form::observeFrame()
 {
-    frame_.observe(window_->windowHandle(), native().frameMargins(), borderStyle_ != FormBorderStyle::None);
+    frame_.observe(window_->windowHandle(), native_.frameMargins(), borderStyle_ != FormBorderStyle::None);
     const auto& st = geometry_;
-    if (!frame_.known() || st.placeFromSystem || st.changes > 0 || margins() == st.marginsUsed)
+    if (!frame_.known() || st.place == Place::System || st.changes > 0 || margins() == st.marginsUsed)
         return;
     // A maximised window's frame is the window manager's to change; before
-    // the answer to a request, the answer's check looks again.
-    if (stateFromSystem() || !st.pending.empty())
+    // the window manager's word, the answer's check looks again.
+    if (stateFromSystem() || awaitingAnswer())
         return;
-    if (st.placeTaken) {
+    if (st.place == Place::Taken) {
         // Left and Top were taken from the window (a maximised window
         // restored, its frame told after its size): they follow the frame
         // round the window, which stays where the user has it.
@@ -775,18 +778,18 @@ void Form::placeAgain()
 void Form::configured(quint32 sequence)
 {
     auto& st = geometry_;
-    if (st.endingState && NativeWindow::toldAfter(sequence, *st.endingState)) {
+    if (st.endingState && st.endingState->passed(sequence)) {
         // The window manager's word on the state's end: the model's size
-        // and place are asked now.
+        // and place are asked now. Openbox restores in steps (it moves the
+        // window, then resizes it), so its old size may still overtake
+        // that request: an answer of another size asks it again.
         st.endingState.reset();
-        st.wishAfterState = true;
-        placeAgain();
+        markRequests([this] { placeAgain(); }, [](Request& r) { r.wish = true; });
         return;
     }
-    const auto& pending = st.pending;
     // Told after the last request went out: the window manager's answer to
-    // it (or to an earlier one, which the check tells apart).
-    if (!pending.empty() && NativeWindow::toldAfter(sequence, pending.back().after))
+    // it, if it answers (or to an earlier one, which the check tells apart).
+    if (!st.pending.empty() && st.pending.back().mark.passed(sequence))
         checkAnswer();
 }
 
@@ -795,6 +798,24 @@ void Form::keyboardTaken(bool taken)
     geometry_.keyboardTaken = taken;
     if (!taken)
         userLetGo();
+}
+
+void Form::markRequests(const std::function<void()>& body, const std::function<void(Request&)>& mark)
+{
+    auto& pending = geometry_.pending;
+    std::vector<Request> earlier = std::exchange(pending, {});
+    const auto rejoin = qScopeGuard([&] {
+        if (pending.empty())
+            return;
+        for (Request& r : pending)
+            mark(r);
+        // The earlier ones stay known, so that their answers, come late, are
+        // not taken for the window manager's own doing.
+        earlier.insert(earlier.end(), pending.begin(), pending.end());
+        const std::size_t drop = earlier.size() > kKeptRequests ? earlier.size() - kKeptRequests : 0;
+        pending.assign(earlier.begin() + std::ptrdiff_t(drop), earlier.end());
+    });
+    body();
 }
 
 void Form::checkAnswer()
@@ -814,10 +835,10 @@ void Form::checkAnswer()
         std::any_of(st.pending.begin(), st.pending.end() - 1, [&](const Request& r) { return r.asked == now; }))
         return;
     const Request last = st.pending.back();
-    const bool wish = std::exchange(st.wishAfterState, false);
-    st.pending.clear();
-    if (!window_->isVisible())
+    if (!window_->isVisible()) {
+        st.pending.clear();
         return;
+    }
     {
         // The widget told where the window is; what it reports is not the
         // user's.
@@ -825,30 +846,39 @@ void Form::checkAnswer()
         const auto done = qScopeGuard([&] { st.applying = false; });
         syncWidget();
     }
-    if (now == st.asked || (st.placeFromSystem && now.size() == st.asked.size())) {
-        st.corrected = false;
+    const bool asAsked = now == st.asked || (st.place == Place::System && now.size() == st.asked.size());
+    // The window system did otherwise than asked last. The user holding the
+    // window, or a state the window manager chose: the user's doing. A
+    // correction answered as it was before: the window manager's way, left
+    // to it.
+    const bool users = !asAsked && (services().pointerHeld() || st.keyboardTaken || stateFromSystem());
+    const bool leftToIt = !asAsked && !users && last.corrects == now;
+    if (asAsked || users || leftToIt)
+        st.pending.clear();
+    if (asAsked) {
         // Where it was asked, but maybe in another frame than the request
         // was worked out with (the frame's events before the answer were
         // not looked at): placed again if so.
         observeFrame();
-        return;
-    }
-    // The window system did otherwise than asked last. The user holding the
-    // window, or a state the window manager chose: the user's doing.
-    if (services().pointerHeld() || st.keyboardTaken || stateFromSystem()) {
+    } else if (users) {
         takeUsers(now);
-        return;
+    } else if (leftToIt) {
+        takeUsersPlace();
+    } else {
+        markRequests([&] { correct(now, last); }, [&](Request& r) { r.corrects = now; });
     }
-    // The wish after a state's end, overtaken by the old size restored late.
-    if (wish && now.size() != st.asked.size()) {
+}
+
+void Form::correct(const QRect& now, const Request& last)
+{
+    auto& st = geometry_;
+    // The wish after a state's end, overtaken by the old size restored late:
+    // asked again.
+    if (last.wish && now.size() != st.asked.size()) {
         placeAgain();
         return;
     }
-    // Otherwise the window manager's own way (its rule): put right once; one
-    // that keeps its own way is then left to it.
-    const bool again = !st.corrected;
-    st.corrected = true;
-    if (now.size() != st.asked.size() && again) {
+    if (now.size() != st.asked.size()) {
         // Another size: taken as the user's resize is (which fits it again).
         takeUsers(now);
         return;
@@ -858,14 +888,14 @@ void Form::checkAnswer()
     // round the window. Put back where it was; that request asks the place
     // too, so this is done once.
     if (last.sizeAloneIn && now.size() == last.asked.size() && *last.sizeAloneIn == margins() &&
-        native().frameMargins() == margins()) {
+        native_.frameMargins() == margins()) {
         placeAgain();
         return;
     }
     // Another place (Left and Top follow it): put on the work area if the
     // window system left it off.
     takeUsersPlace();
-    if (st.userOffArea && again)
+    if (st.userOffArea)
         placeAgain();
 }
 

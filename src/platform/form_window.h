@@ -39,6 +39,14 @@ protected:
             (static_cast<QWindowStateChangeEvent*>(e)->oldState() & kSystemStates) && !(windowState() & kSystemStates))
             form_.systemStateLeft();
     }
+    bool event(QEvent* e) override
+    {
+        const bool done = QMainWindow::event(e);
+        // Sent when Qt makes the native window (and when it makes it anew).
+        if (e->type() == QEvent::WinIdChange)
+            form_.nativeWindowMade();
+        return done;
+    }
     void closeEvent(QCloseEvent* e) override
     {
         // The form decides; the window itself never closes on its own.

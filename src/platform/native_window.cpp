@@ -1,17 +1,16 @@
 #include "platform/native_window.h"
 
-#include "platform/form.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #if BRINDLEWICK_XCB
 #include <xcb/xcb.h>
@@ -46,7 +45,18 @@ constexpr int kMostDevicePixels = 32767;
 
 
 #if BRINDLEWICK_XCB
-// What the X server tells a form's window that Qt keeps to itself:
+// The native sides of the windows Qt has made, to be found by their id.
+std::vector<NativeWindow*>& liveSides()
+{
+    static std::vector<NativeWindow*> sides;
+    return sides;
+}
+#endif
+} // namespace
+
+#if BRINDLEWICK_XCB
+// What the X server tells a window that Qt keeps to itself, passed on to
+// its native side's listener once Qt has taken the event in:
 // - Configure events, each with the number of the program's last request
 //   the server had taken: the first after a request is the window
 //   manager's answer to it, when it answers at all (one busy moving the
@@ -58,42 +68,47 @@ constexpr int kMostDevicePixels = 32767;
 //   moves inside it, staying put on the screen: a ConfigureNotify, no
 //   Move). A reparenting needs none of this: the window is mapped afresh in
 //   its frame, and exposed there.
-// - The window put back on the root: its window manager is gone.
+// - The window reparented: put back on the root, its window manager may be
+//   gone.
+// - The window mapped while Qt holds it hidden: a window manager that went
+//   away maps the windows it kept (its save-set), shown or not.
 // - The keyboard taken by the window manager (focus lost to a grab: a move
 //   or resize by keys, a switcher) and given back. A grab of the program's
 //   own (its pop-up menus) is no hold of the window manager's.
-// The form is told after Qt has taken the event in.
 class XWatch : public QAbstractNativeEventFilter {
 public:
+    explicit XWatch(xcb_atom_t extents) : extents_(extents) {}
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const quint32 sequence = e->full_sequence;
+        using L = NativeWindow::Listener;
         switch (e->response_type & ~0x80) {
-        case XCB_CONFIGURE_NOTIFY: {
-            const xcb_window_t w = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window;
-            const quint32 sequence = e->full_sequence;
-            tell(w, [sequence](Form* f) {
-                f->configured(sequence);
-                lateFrame(f);
+        case XCB_CONFIGURE_NOTIFY:
+            tell(reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window, [sequence](L& l) {
+                l.configured(sequence);
+                l.framedLate(false, sequence);
             });
             break;
-        }
         case XCB_PROPERTY_NOTIFY: {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             const bool extents = p->atom == extents_;
-            const quint32 sequence = e->full_sequence;
-            tell(p->window, [extents, sequence](Form* f) {
-                lateFrame(f);
-                if (extents)
-                    f->frameExtentsTold(sequence);
-            });
+            tell(p->window, [extents, sequence](L& l) { l.framedLate(extents, sequence); });
             break;
         }
         case XCB_REPARENT_NOTIFY: {
             const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
-            tell(r->window, [](Form* f) { f->windowManagerMayBeGone(); });
+            if (r->event == r->window)
+                tell(r->window, [](L& l) { l.reparented(); });
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* m = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+            if (m->event == m->window)
+                tell(m->window, [](L& l) { l.mappedWhileHidden(); }, [](const QWindow& w) { return !w.isVisible(); });
             break;
         }
         case XCB_FOCUS_IN:
@@ -104,7 +119,7 @@ public:
                 // another window): the keys act on it no longer, and the end
                 // of the grab will be told to the other window alone.
                 if ((e->response_type & ~0x80) == XCB_FOCUS_OUT)
-                    tell(f->event, [](Form* form) { form->keyboardTaken(false); });
+                    tell(f->event, [](L& l) { l.keyboardTaken(false); });
                 break;
             }
             // Taken with a grab; given back with its end, or seen free by a
@@ -112,7 +127,7 @@ public:
             const bool taken = f->mode == XCB_NOTIFY_MODE_GRAB;
             if (taken && QApplication::activePopupWidget())
                 break; // the program's own menu took it
-            tell(f->event, [taken](Form* form) { form->keyboardTaken(taken); });
+            tell(f->event, [taken](L& l) { l.keyboardTaken(taken); });
             break;
         }
         default: break;
@@ -120,49 +135,73 @@ public:
         return false;
     }
 
-    xcb_atom_t extents_ = XCB_ATOM_NONE; // _NET_FRAME_EXTENTS
-
 private:
-    static void lateFrame(Form* f)
+    // Told after Qt has taken the event in, to the side of the window whose
+    // id it carries, if that window is still there then (and `when` holds).
+    template <typename Tell, typename When = bool (*)(const QWindow&)>
+    static void tell(xcb_window_t id, Tell what, When when = [](const QWindow&) { return true; })
     {
-        if (f->mayBeFramedLate())
-            f->frameMayHaveChanged();
-    }
-    template <typename Tell>
-    static void tell(xcb_window_t window, Tell what)
-    {
-        for (Form* f : loadedForms())
-            if (f->window()->internalWinId() == window) {
-                QPointer<QMainWindow> alive(f->window());
-                QTimer::singleShot(0, f->window(), [f, alive, what] {
-                    if (alive)
-                        what(f);
+        for (NativeWindow* side : liveSides())
+            if (side->id_ == id && side->window_) {
+                QPointer<QWindow> window = side->window_;
+                QTimer::singleShot(0, window, [id, window, what, when] {
+                    if (!window || window->winId() != id || !when(*window))
+                        return;
+                    for (NativeWindow* s : liveSides())
+                        if (s->window_ == window)
+                            what(s->listener_);
                 });
+                return;
             }
     }
+
+    xcb_atom_t extents_;
 };
 #endif
-} // namespace
 
-void NativeWindow::watchEvents()
+RequestMark RequestMark::now()
+{
+    RequestMark m;
+#if BRINDLEWICK_XCB
+    if (xcb_connection_t* c = xcbConnection())
+        m.request_ = xcb_no_operation(c).sequence;
+#endif
+    return m;
+}
+
+NativeWindow::~NativeWindow()
 {
 #if BRINDLEWICK_XCB
-    static XWatch* watch = nullptr;
-    if (xcb_connection_t* c = xcbConnection(); !watch && c) {
-        watch = new XWatch;
-        watch->extents_ = atom(c, "_NET_FRAME_EXTENTS");
-        QCoreApplication::instance()->installNativeEventFilter(watch);
-    }
+    auto& live = liveSides();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 #endif
 }
 
-quint32 NativeWindow::lastRequest()
+void NativeWindow::made(QWindow* w)
 {
+    window_ = w;
+    id_ = root_ = 0;
 #if BRINDLEWICK_XCB
-    if (xcb_connection_t* c = xcbConnection())
-        return xcb_no_operation(c).sequence;
+    xcb_connection_t* c = xcbConnection();
+    if (!c || !w || !w->handle())
+        return;
+    static XWatch* watch = nullptr;
+    if (!watch) {
+        watch = new XWatch(atom(c, "_NET_FRAME_EXTENTS"));
+        QCoreApplication::instance()->installNativeEventFilter(watch);
+    }
+    const auto id = std::uint32_t(w->winId());
+    // The root of the window's own X screen: the program's windows may be
+    // on another screen than the first.
+    const auto g = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!g)
+        return;
+    id_ = id;
+    root_ = g->root;
+    auto& live = liveSides();
+    if (std::find(live.begin(), live.end(), this) == live.end())
+        live.push_back(this);
 #endif
-    return 0;
 }
 
 qreal NativeWindow::ratio() const { return window_ ? window_->devicePixelRatio() : 1.0; }
@@ -253,43 +292,26 @@ std::optional<QMargins> NativeWindow::deviceFrameMargins() const
 #endif
 }
 
-#if BRINDLEWICK_XCB
 std::optional<NativeWindow::Server> NativeWindow::server() const
 {
-    xcb_connection_t* c = xcbConnection();
-    const std::uint32_t r = root();
-    if (!c || !r)
-        return std::nullopt;
-    return Server{c, r, std::uint32_t(window_->winId())};
-}
-#endif
-
-std::uint32_t NativeWindow::root() const
-{
 #if BRINDLEWICK_XCB
+    // The id checked too: Qt may have made the window anew without telling.
     xcb_connection_t* c = xcbConnection();
-    if (!c || !window_ || !window_->handle())
-        return 0;
-    const auto id = std::uint32_t(window_->winId());
-    if (rootOf_ != id) {
-        const auto g = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-        if (!g)
-            return 0;
-        rootOf_ = id;
-        root_ = g->root;
-    }
-    return root_;
+    if (!c || !root_ || !window_ || !window_->handle() || std::uint32_t(window_->winId()) != id_)
+        return std::nullopt;
+    return Server{c, root_, id_};
 #else
-    return 0;
+    return std::nullopt;
 #endif
 }
 
-bool NativeWindow::answersAwaited() const
+bool NativeWindow::windowManagerRuns() const
 {
 #if BRINDLEWICK_XCB
     const std::optional<Server> s = server();
     if (!s)
         return false;
+    // A window manager is the one client that redirects the root's children.
     const auto a = owned(xcb_get_window_attributes_reply(s->c, xcb_get_window_attributes(s->c, s->root), nullptr));
     return a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 #else
@@ -297,7 +319,7 @@ bool NativeWindow::answersAwaited() const
 #endif
 }
 
-QRect NativeWindow::held(const QRect& logical, QSize least, QSize most) const
+QRect NativeWindow::clamped(const QRect& logical, QSize least, QSize most) const
 {
     // As QWidget::resize holds a size, then as Qt's X window does.
     const QRect widget(logical.topLeft(), logical.size().boundedTo(most).expandedTo(least));
@@ -306,27 +328,28 @@ QRect NativeWindow::held(const QRect& logical, QSize least, QSize most) const
     return fromDevice(device);
 }
 
-void NativeWindow::ask(const QRect& held, bool sizeOnly)
+bool NativeWindow::ask(const QRect& clamped, bool sizeOnly)
 {
 #if BRINDLEWICK_XCB
-    if (xcb_connection_t* c = xcbConnection(); c && window_) {
-        const QRect device = toDevice(held);
+    if (const std::optional<Server> s = server()) {
+        const QRect device = toDevice(clamped);
         const uint32_t values[] = {uint32_t(device.x()), uint32_t(device.y()), uint32_t(device.width()),
                                    uint32_t(device.height())};
         const uint16_t size = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
-        xcb_configure_window(c, xcb_window_t(window_->winId()),
+        xcb_configure_window(s->c, s->window,
                              sizeOnly ? size : uint16_t(XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | size),
                              sizeOnly ? values + 2 : values);
-        xcb_flush(c);
-        return;
+        xcb_flush(s->c);
+        return true;
     }
 #endif
     if (!window_)
-        return;
+        return false;
     if (sizeOnly)
-        window_->resize(held.size());
+        window_->resize(clamped.size());
     else
-        window_->setGeometry(held);
+        window_->setGeometry(clamped);
+    return false;
 }
 
 std::optional<QRect> NativeWindow::geometry() const
@@ -336,10 +359,8 @@ std::optional<QRect> NativeWindow::geometry() const
     if (!s)
         return std::nullopt;
     xcb_connection_t* c = s->c;
-    const std::uint32_t r = s->root;
-    const xcb_window_t id = s->window;
-    const auto size = xcb_get_geometry(c, id);
-    const auto place = xcb_translate_coordinates(c, id, r, 0, 0);
+    const auto size = xcb_get_geometry(c, s->window);
+    const auto place = xcb_translate_coordinates(c, s->window, s->root, 0, 0);
     const auto g = owned(xcb_get_geometry_reply(c, size, nullptr));
     const auto t = owned(xcb_translate_coordinates_reply(c, place, nullptr));
     if (g && t)
@@ -351,36 +372,61 @@ std::optional<QRect> NativeWindow::geometry() const
 void NativeWindow::mapIfLost()
 {
 #if BRINDLEWICK_XCB
-    xcb_connection_t* c = xcbConnection();
-    if (!c || !window_ || !window_->handle() || !window_->isVisible())
+    const std::optional<Server> s = server();
+    if (!s || !window_->isVisible())
         return;
-    const auto id = xcb_window_t(window_->winId());
-    const auto a = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    const auto a = owned(xcb_get_window_attributes_reply(s->c, xcb_get_window_attributes(s->c, s->window), nullptr));
     if (a && a->map_state == XCB_MAP_STATE_UNMAPPED) {
-        xcb_map_window(c, id);
-        xcb_flush(c);
+        xcb_map_window(s->c, s->window);
+        xcb_flush(s->c);
     }
 #endif
 }
 
-bool NativeWindow::requestFrameExtents()
+void NativeWindow::unmap()
 {
 #if BRINDLEWICK_XCB
     const std::optional<Server> s = server();
-    if (!s || !answersAwaited())
-        return false;
+    if (!s || window_->isVisible())
+        return;
+    xcb_unmap_window(s->c, s->window);
+    xcb_flush(s->c);
+#endif
+}
+
+std::optional<RequestMark> NativeWindow::requestFrameExtents()
+{
+#if BRINDLEWICK_XCB
+    const std::optional<Server> s = server();
+    if (!s || !windowManagerRuns())
+        return std::nullopt;
     xcb_connection_t* c = s->c;
+    // Only a window manager that lists the request answers it (FVWM does
+    // not): without an answer, nothing would come of waiting for one.
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto supported =
+        owned(xcb_get_property_reply(c,
+                                     xcb_get_property(c, 0, s->root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0,
+                                                      std::numeric_limits<uint32_t>::max() / 4),
+                                     nullptr));
+    if (!supported || supported->format != 32)
+        return std::nullopt;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    if (std::find(atoms, atoms + count, request) == atoms + count)
+        return std::nullopt;
+    const RequestMark mark = RequestMark::now();
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = s->window;
-    m.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    m.type = request;
     xcb_send_event(c, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
-    return true;
+    return mark;
 #else
-    return false;
+    return std::nullopt;
 #endif
 }
 
@@ -388,19 +434,18 @@ bool NativeWindow::pointerHeld()
 {
 #if BRINDLEWICK_XCB
     // The buttons' state as the X server has it: a drag of a window's frame
-    // is the window manager's, and Qt hears nothing of it. Asked of the
-    // screen the pointer is on.
+    // is the window manager's, and Qt hears nothing of it. The mask is the
+    // same whichever screen's root is asked.
     xcb_connection_t* c = xcbConnection();
     if (!c)
         return false;
     constexpr uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
-        const auto r = owned(xcb_query_pointer_reply(c, xcb_query_pointer(c, it.data->root), nullptr));
-        if (r && r->same_screen)
-            return r->mask & buttons;
-    }
-#endif
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto r = owned(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
+    return r && (r->mask & buttons);
+#else
     return false;
+#endif
 }
 
 } // namespace platform

@@ -448,9 +448,6 @@ TEST(Forms, AWindowThatUnloadsItselfLivesUntilItsOutermostHandlerReturns)
     EXPECT_FALSE(SelfClosing::alive()) << "deleted once the event loop found no handler running";
 }
 
-// A key that a handler answers with a modal box (K: the shortcut list) is
-// handled once: the keys the box sees before it closes must not make the
-// same key, travelling on to the window's parents, count as a new one.
 // A window closed while a change of the user's waits for the pointer to be
 // let go: the change that runs then leaves it closed, though the window is
 // not deleted yet.
@@ -474,6 +471,9 @@ TEST(Forms, AWindowUnloadedWhileAChangeWaitsStaysClosed)
     EXPECT_TRUE(window.isNull()) << "deleted once no handler runs";
 }
 
+// A key that a handler answers with a modal box (K: the shortcut list) is
+// handled once: the keys the box sees before it closes must not make the
+// same key, travelling on to the window's parents, count as a new one.
 TEST(Form, AKeyIsPreviewedOnceEvenWhenItsHandlerSeesOtherKeys)
 {
     platform::Form form(QStringLiteral("host"), false);
