@@ -20,30 +20,38 @@ void FrmCanvas::unlockCanvas()
 void FrmCanvas::applyCanvasPreset(double windowW, double windowH, double canvasW, double canvasH)
 {
     Trap([&] {
-        unlockCanvas();
-        setWidth(windowW);
-        setHeight(windowH);
-        fMax.setWidth(canvasW);
-        fMax.setHeight(canvasH);
-        PicPaint.setWidth(canvasW);
-        PicPaint.setHeight(canvasH);
-        vHigh.setVisible(false);
-        vWidth.setVisible(false);
-        FilePath.clear();
-        // The layouts that the new width and height ran still kept a fixed
-        // canvas (a saved file's): one wider than the new viewport locked it,
-        // so that every later layout did nothing, and one lower fitted the
-        // window to it, undoing the preset's height. Now that the canvas
-        // follows the window, the lock goes and the window takes the
-        // preset's size again, so that the last layout is whole: the strip
-        // and the panel's foot inside the window, the new size in the title.
-        unlockCanvas();
-        setWidth(windowW);
-        setHeight(windowH);
-        const QSize screen = platform::services().screenPixels();
-        setLeft((screen.width() * platform::kTwipsPerPixel - Width()) / 2);
-        setTop((screen.height() * platform::kTwipsPerPixel - Height()) / 2);
-        Form_Resize();
+        // Centred on the screen the window is on, where the fits and F9
+        // measure it too: on the second of two monitors, the first's centre
+        // would carry the window off to it.
+        const QRect screen = this->screen().screen;
+        // One change: the window system is asked for the new size and place
+        // together, once, and its one answer is the answer to the whole.
+        inOneChange([&] {
+            unlockCanvas();
+            setWidth(windowW);
+            setHeight(windowH);
+            fMax.setWidth(canvasW);
+            fMax.setHeight(canvasH);
+            PicPaint.setWidth(canvasW);
+            PicPaint.setHeight(canvasH);
+            vHigh.setVisible(false);
+            vWidth.setVisible(false);
+            FilePath.clear();
+            // The layouts that the new width and height ran still kept a fixed
+            // canvas (a saved file's): one wider than the new viewport locked it,
+            // so that every later layout did nothing, and one lower fitted the
+            // window to it, undoing the preset's height. Now that the canvas
+            // follows the window, the lock goes and the window takes the
+            // preset's size again, so that the last layout is whole: the strip
+            // and the panel's foot inside the window, the new size in the title.
+            unlockCanvas();
+            setWidth(windowW);
+            setHeight(windowH);
+            const double tw = platform::kTwipsPerPixel;
+            setLeft(screen.x() * tw + (screen.width() * tw - Width()) / 2);
+            setTop(screen.y() * tw + (screen.height() * tw - Height()) / 2);
+            Form_Resize();
+        });
     });
 }
 

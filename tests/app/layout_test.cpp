@@ -1,5 +1,8 @@
 #include "support/canvas_fixture.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
+
 using namespace ModGarvoth;
 
 TEST_F(CanvasTest, ACanvasThatFollowsTheWindowTakesTheViewportSize)
@@ -133,6 +136,36 @@ TEST_F(CanvasTest, APresetSizesTheWindowThroughNestedLayoutsAndCentresIt)
     c.m64x48_Click();
     EXPECT_EQ(c.PicPaint.Width(), 9600);
     EXPECT_EQ(c.PicPaint.Height(), 7200);
+}
+
+// Two monitors side by side, in either order: a preset centres the window
+// on the one it is on, not on the primary one.
+TEST_F(CanvasTest, APresetCentresTheWindowOnTheScreenItIsOn)
+{
+    const QRect left(0, 0, 1280, 1024), right(1280, 0, 1920, 1080);
+    struct Case {
+        const char* what;
+        QRect primary, other, on;
+    };
+    const Case cases[] = {
+        {"on the primary, the other right of it", left, right, left},
+        {"on the other, right of the primary", left, right, right},
+        {"on the other, left of the primary", right, left, left},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        platform::unloadAllForms();
+        fake.screens = {{k.primary, k.primary}, {k.other, k.other}};
+        FrmCanvas& c = f();
+        c.Show();
+        c.Move((k.on.x() + 40) * 15.0, (k.on.y() + 30) * 15.0, 9000, 7000);
+        c.m8x6_Click();
+        EXPECT_EQ(c.Left(), k.on.x() * 15 + (k.on.width() * 15 - 13760) / 2.0);
+        EXPECT_EQ(c.Top(), k.on.y() * 15 + (k.on.height() * 15 - 10785) / 2.0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(k.on.contains(c.window()->frameGeometry())) << c.window()->frameGeometry();
+    }
+    fake.screens.clear();
 }
 
 TEST_F(CanvasTest, ScrollingMovesTheCanvasAndTheSecondSurfaceTogether)

@@ -531,8 +531,7 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
 
 // Two screens side by side: the main window moved to the second stays there
 // through the transparency editor's hide and show, a size the code sets and
-// a layout (a canvas preset alone centres it on the primary screen, as its
-// rule says), and the windows that open over it or centred open there too,
+// a layout, and the windows that open over it or centred open there too,
 // centred on that screen's work area, not the first's.
 TEST_F(CanvasTest, AWindowOnTheSecondScreenStaysThere)
 {
