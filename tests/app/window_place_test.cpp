@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <qguiapplication_platform.h>
 #include "support/xcb_kit.h"
@@ -198,6 +199,27 @@ public:
         return v;
     }
 
+    // The base size the window's WM_NORMAL_HINTS give, if they give one. A
+    // window manager sizes the window as the base plus whole increments, some
+    // in unsigned arithmetic, where a negative base is a size of near 65536.
+    std::optional<QSize> baseSize(QWindow* window)
+    {
+        // ICCCM's WM_SIZE_HINTS: flags, x, y, width, height, the minimum,
+        // maximum and increment (two each), two aspects (two each), the base
+        // (two), the gravity; all 32 bits.
+        constexpr uint32_t kBaseSizeFlag = 1u << 8;
+        constexpr int kBase = 15, kFields = 18;
+        const auto reply = owned(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFields),
+            nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < int(kFields * sizeof(uint32_t)))
+            return std::nullopt;
+        const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        if (!(hints[0] & kBaseSizeFlag))
+            return std::nullopt;
+        return QSize(int32_t(hints[kBase]), int32_t(hints[kBase + 1]));
+    }
+
     // Returns once the window manager has answered every request the
     // program had made and the program has taken in every event that came
     // of them (when it asks for more on the way, those may still be going);
@@ -346,7 +368,8 @@ std::vector<platform::ScreenArea> screensToCheck()
 // item is there. On small screens, each window's frame lies on the work area
 // and is no larger than it: once shown, after the user makes it smaller and
 // larger, and hidden and shown again; and the program is still running. The
-// tests `app_windows_on_x_*` run it again under X with a window manager.
+// tests `app_windows_on_x_*` run it again under X with a window manager,
+// where each window's size hints also give no negative base size.
 class EveryWindowTest : public CanvasTest {
 protected:
     void freshProgram(const platform::ScreenArea& screen)
@@ -487,6 +510,10 @@ TEST_F(EveryWindowTest, EveryWindowKeepsItsFrameOnASmallWorkArea)
                                                    << (v.framed ? "" : ", not framed")
                                                    << (window->isExposed() ? "" : ", not exposed");
                     EXPECT_TRUE(onServer.contains(v.frame)) << when << ": " << v.frame << " in the server's pixels";
+                    if (const auto base = x.baseSize(window)) {
+                        EXPECT_TRUE(base->width() >= 0 && base->height() >= 0)
+                            << when << ": a base size of " << *base << " in the window's size hints";
+                    }
                     return;
                 }
 #endif
