@@ -716,8 +716,17 @@ void Form::watchFrame()
 
 void Form::nativeWindowMade()
 {
-    native_.made(window_->windowHandle());
+    QWindow* w = window_->windowHandle();
+    native_.made(w);
     watchFrame();
+    // A new native window takes its size hints from Qt's window, whose base
+    // size stays -1 x -1 unless the widget's limits are handed down (a menu
+    // bar's height is; a window without one has none). At a scale, Qt writes
+    // the base with an increment, and a window manager adding whole
+    // increments to it unsigned (Fluxbox) opened the window some 65536
+    // pixels wide.
+    if (w)
+        w->setBaseSize(QSize(0, 0));
 }
 
 void Form::framedLate(bool extents, quint32 sequence)

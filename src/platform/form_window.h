@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QWindow>
 
 namespace platform {
 
@@ -20,19 +19,6 @@ public:
     explicit FormWindow(Form& f) : form_(f) {}
 
 protected:
-    bool event(QEvent* e) override
-    {
-        // A new native window takes its size hints from Qt's window, whose
-        // base size stays -1 x -1 unless the widget's limits are handed
-        // down (a menu bar's height is; a window without one has none). At
-        // a scale, Qt writes the base with an increment, and a window
-        // manager adding whole increments to it unsigned opens the window
-        // some 65536 pixels wide.
-        if (e->type() == QEvent::WinIdChange)
-            if (QWindow* w = windowHandle())
-                w->setBaseSize(QSize(0, 0));
-        return QMainWindow::event(e);
-    }
     void resizeEvent(QResizeEvent* e) override
     {
         QMainWindow::resizeEvent(e);
