@@ -2,11 +2,12 @@
 # Installs the Debian packages the build, the tests, the window smoke test and
 # the sanitizer build (Clang and its sanitizer runtimes) need; fonts-liberation
 # brings the face of the window's controls, openbox and x11-utils a real window
-# manager and xprop for the file dialog's smoke test.
+# manager and xprop for the file dialog's smoke test, x11-xserver-utils xrandr
+# for the tests on two monitors.
 # Does nothing when every package is already there, so a set-up machine starts fast.
 set -eu
 
-PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool libxcb1-dev openbox x11-utils"
+PACKAGES="g++ clang libclang-rt-14-dev make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool libxcb1-dev openbox x11-utils x11-xserver-utils"
 
 missing=""
 for p in $PACKAGES; do
