@@ -26,7 +26,6 @@
 #include <set>
 
 #ifdef BRINDLEWICK_TEST_XCB
-#include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <cmath>
@@ -35,7 +34,7 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
-#include <qguiapplication_platform.h>
+#include "support/x_marks.h"
 #include "support/xcb_kit.h"
 #endif
 
@@ -159,14 +158,14 @@ bool take(const Step& s, int patience = 0)
 #ifdef BRINDLEWICK_TEST_XCB
 // The X server as the test sees it, on a connection of its own beside the
 // program's (Qt's); the frames the program knows are checked against it.
-class XServer : public QAbstractNativeEventFilter {
+class XServer {
 public:
     static XServer& get()
     {
         static XServer x;
         return x;
     }
-    ~XServer() override { xcb_disconnect(c_); }
+    ~XServer() { xcb_disconnect(c_); }
 
     // In the X server's pixels, which at Qt's scale of 2 are half of Qt's.
     struct View {
@@ -229,19 +228,11 @@ public:
     {
         // The server has taken the program's requests, and so the window
         // manager has those meant for it before the question below...
-        xcb_connection_t* program = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-        free(xcb_get_input_focus_reply(program, xcb_get_input_focus(program), nullptr));
+        programRoundTrip();
         if (!windowManagerAnswers(deadline))
             return false;
-        // ... and what it did reaches the program before this mark.
-        const uint32_t mark = ++marksSent_;
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, markAtom_, XCB_ATOM_CARDINAL, 32, 1, &mark);
-        xcb_flush(c_);
-        if (!QTest::qWaitFor([&] { return marksSeen_ >= mark; }, int(std::max<qint64>(1, deadline.remainingTime()))))
-            return false;
-        // The zero timers the events set.
-        QCoreApplication::processEvents();
-        return true;
+        // ... and what it did reaches the program before a mark.
+        return marks_.pass(deadline);
     }
 
     // A new size for the window asked from outside the program, as a
@@ -255,25 +246,13 @@ public:
         xcb_flush(c_);
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
-            const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-            if (p->window == root_ && p->atom == markAtom_)
-                ++marksSeen_;
-        }
-        return false;
-    }
-
 private:
-    XServer() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root)
+    XServer()
+        : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root),
+          marks_(c_, root_)
     {
         requestExtents_ = atom("_NET_REQUEST_FRAME_EXTENTS");
         extents_ = atom("_NET_FRAME_EXTENTS");
-        markAtom_ = atom("_BRINDLEWICK_TEST_MARK");
         // A window of the test's own, never shown, whose frame the window
         // manager is asked about.
         probe_ = xcb_generate_id(c_);
@@ -281,7 +260,6 @@ private:
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
         xcb_flush(c_);
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
     xcb_atom_t atom(const char* name) { return internAtom(c_, name); }
     // Asks the window manager the probe's frame extents, which it answers
@@ -310,9 +288,9 @@ private:
 
     xcb_connection_t* c_;
     xcb_window_t root_;
+    XMarks marks_;
     xcb_window_t probe_ = XCB_NONE;
-    xcb_atom_t requestExtents_ = XCB_ATOM_NONE, extents_ = XCB_ATOM_NONE, markAtom_ = XCB_ATOM_NONE;
-    uint32_t marksSent_ = 0, marksSeen_ = 0;
+    xcb_atom_t requestExtents_ = XCB_ATOM_NONE, extents_ = XCB_ATOM_NONE;
 };
 
 // The window manager has done what the program last asked of the window:

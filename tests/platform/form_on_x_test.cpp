@@ -26,9 +26,14 @@
 #include <utility>
 #include <vector>
 
+#include "support/x_marks.h"
 #include "support/xcb_kit.h"
 
 namespace {
+// How long a wait for the window system may last: far past the normal time,
+// as a busy machine makes what takes milliseconds take seconds.
+constexpr int kPatience = 20000;
+
 // Every test here needs the forms on an X server.
 class FormOnX : public ::testing::Test {
 protected:
@@ -82,50 +87,20 @@ void moveFromOutside(WId window, QPoint to)
 }
 } // namespace
 
-// Under an X server that no window manager runs on, nothing frames a window:
-// its margins are none, and known to be none once it is shown. A window
-// moved there keeps its place through a hide and a show, and Left and Top
-// follow it; the same for a window without a border. (Run by the test
-// `platform_on_x`, which gives this program an X server of its own; the
-// offscreen platform frames every window.)
-TEST_F(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
-{
-    for (const int border : {2, 0}) {
-        SCOPED_TRACE(border);
-        platform::Form form(QStringLiteral("host"), border != 0);
-        form.setBorderStyle(border);
-        form.setLeft(150);
-        form.setTop(300);
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-        EXPECT_EQ(form.window()->frameGeometry().topLeft(), QPoint(10, 20)) << "placed";
-
-        const QPoint to(200, 120);
-        moveFromOutside(form.window()->winId(), to);
-        for (int i = 0; i < 100 && form.window()->geometry().topLeft() != to; ++i)
-            QTest::qWait(20);
-        ASSERT_EQ(form.window()->geometry().topLeft(), to) << "moved";
-        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15)) << "Left and Top follow the move";
-
-        form.Hide();
-        QCoreApplication::processEvents();
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-        QTest::qWait(100); // anything the window system does late
-        EXPECT_EQ(form.window()->frameGeometry().topLeft(), to) << "shown again where it was moved";
-        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15));
-    }
-}
-
 namespace {
 // What the tests' window managers share: a connection of their own and one
 // client, kept where it asks to be (the static gravity Qt asks for), in a
 // frame window `margins_` wide round it when there is one; each move and
 // resize is told to the client as a window manager tells it. What they take
-// and give is in Qt's pixels; what they keep, in the screen's.
+// and give is in Qt's pixels; what they keep, in the screen's. This alone
+// redirects nothing: under no window manager, it only watches the program
+// settle.
 class TestWindowManager {
 public:
-    TestWindowManager() : c_(xcb_connect(nullptr, &screen_)), root_(screenOf(c_, screen_)) { clock_.start(); }
+    TestWindowManager() : c_(xcb_connect(nullptr, &screen_)), root_(screenOf(c_, screen_)), marks_(c_, root_->root)
+    {
+        clock_.start();
+    }
     virtual ~TestWindowManager() { xcb_disconnect(c_); }
     TestWindowManager(const TestWindowManager&) = delete;
     TestWindowManager& operator=(const TestWindowManager&) = delete;
@@ -135,16 +110,19 @@ public:
     void pump()
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-            if ((e->response_type & ~0x80) == XCB_CONFIGURE_REQUEST) {
+            const uint8_t type = e->response_type & ~0x80;
+            if (type == XCB_CONFIGURE_REQUEST || type == XCB_MAP_REQUEST || type == XCB_CLIENT_MESSAGE)
+                ++taken_;
+            if (type == XCB_CONFIGURE_REQUEST) {
                 const auto& r = *reinterpret_cast<xcb_configure_request_event_t*>(e);
                 if (r.window == client_)
                     ++requests;
                 if (r.window != client_ || !busy())
                     waiting_.push_back({clock_.elapsed() + answerAfterMs, r});
             }
-            else if ((e->response_type & ~0x80) == XCB_MAP_REQUEST)
+            else if (type == XCB_MAP_REQUEST)
                 mapRequested(reinterpret_cast<xcb_map_request_event_t*>(e)->window);
-            else if ((e->response_type & ~0x80) == XCB_CLIENT_MESSAGE)
+            else if (type == XCB_CLIENT_MESSAGE)
                 clientMessage(*reinterpret_cast<xcb_client_message_event_t*>(e));
             free(e);
         }
@@ -161,7 +139,7 @@ public:
     uint16_t lastAsked = 0;
     // Runs the program's events and this window manager's until `done`;
     // false if `ms` pass first.
-    bool pumpUntil(const std::function<bool()>& done, int ms = 3000)
+    bool pumpUntil(const std::function<bool()>& done, int ms = kPatience)
     {
         QElapsedTimer clock;
         clock.start();
@@ -174,6 +152,39 @@ public:
         return true;
     }
     void pumpFor(int ms) { pumpUntil([] { return false; }, ms); }
+    // Runs the program's events and this window manager's until neither
+    // has more to do: every request the program made has come here and been
+    // answered (answers put off come in their own time), the program has
+    // taken in all that came of them and done what it does about it, and a
+    // further round finds no new request. What a test checks then has
+    // happened, and nothing more will; false if that is not so within `ms`.
+    bool settle(int ms = kPatience)
+    {
+        const QDeadlineTimer deadline(ms);
+        for (std::optional<uint32_t> last;;) {
+            // The server has every request the program made, so this window
+            // manager has those meant for it after a round trip of its own.
+            const uint32_t now = programRoundTrip();
+            sync();
+            const int before = taken_;
+            const bool holding = heldBack();
+            pump();
+            while (heldBack()) {
+                if (deadline.hasExpired())
+                    return false;
+                QTest::qWait(10);
+                pump();
+            }
+            // Nothing asked since the last round (its round trip the
+            // program's one request), nothing taken in or put off.
+            if (last && now - *last == 1 && taken_ == before && !holding)
+                return true;
+            last = now;
+            // What the server sent the program meanwhile, taken in.
+            if (!marks_.pass(deadline))
+                return false;
+        }
+    }
 
     // The client's requests to move or resize it, counted as they come.
     int requests = 0;
@@ -234,6 +245,8 @@ protected:
     // dropped, as KWin drops them while it moves a window itself.
     virtual void due() {}
     virtual bool busy() const { return false; }
+    // Answers put off: due later, or a restore halfway done.
+    bool heldBack() const { return !waiting_.empty() || busy(); }
 
     // Where a window's client area is on the screen.
     QRect placeOf(xcb_window_t window)
@@ -308,6 +321,9 @@ protected:
     int screen_ = 0;
     xcb_connection_t* c_;
     xcb_screen_t* root_;
+    XMarks marks_;
+    // The clients' requests and messages taken in, answered or not.
+    int taken_ = 0;
     xcb_window_t client_ = XCB_NONE, frame_ = XCB_NONE;
     QMargins margins_;
     QRect at_;
@@ -533,31 +549,60 @@ struct DecoratedFramer : EwmhFramer {
 };
 } // namespace
 
+// Under an X server that no window manager runs on, nothing frames a window:
+// its margins are none, and known to be none once it is shown. A window
+// moved there keeps its place through a hide and a show, and Left and Top
+// follow it; the same for a window without a border. (Run by the test
+// `platform_on_x`, which gives this program an X server of its own; the
+// offscreen platform frames every window.)
+TEST_F(FormOnX, AWindowNothingFramesKeepsWhereItWasMoved)
+{
+    TestWindowManager none; // redirects nothing
+    for (const int border : {2, 0}) {
+        SCOPED_TRACE(border);
+        platform::Form form(QStringLiteral("host"), border != 0);
+        form.setBorderStyle(border);
+        form.setLeft(150);
+        form.setTop(300);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window(), kPatience));
+        ASSERT_TRUE(none.settle());
+        EXPECT_EQ(form.window()->frameGeometry().topLeft(), QPoint(10, 20)) << "placed";
+
+        const QPoint to(200, 120);
+        moveFromOutside(form.window()->winId(), to); // done by the server when it returns
+        ASSERT_TRUE(none.settle());
+        ASSERT_EQ(form.window()->geometry().topLeft(), to) << "moved";
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15)) << "Left and Top follow the move";
+
+        form.Hide();
+        QCoreApplication::processEvents();
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window(), kPatience));
+        ASSERT_TRUE(none.settle()); // anything the window system does late
+        EXPECT_EQ(form.window()->frameGeometry().topLeft(), to) << "shown again where it was moved";
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(to * 15));
+    }
+}
+
 // A window manager that frames a window after its first showing: the
 // window, placed while it had no frame, ends with its frame where it was
 // asked for, title bar and all, and Left and Top say so. (Run by
 // `platform_on_x`, under an X server no other window manager runs on.)
 TEST_F(FormOnX, AFrameThatComesLateGoesWhereTheWindowWasAsked)
 {
+    LateFramer framer; // framing nothing till told
     platform::Form form(QStringLiteral("host"), true);
     form.setLeft(150);
     form.setTop(300);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window(), kPatience));
+    ASSERT_TRUE(framer.settle());
     ASSERT_EQ(form.window()->windowHandle()->frameGeometry().topLeft(), QPoint(10, 20)) << "no frame yet";
 
-    LateFramer framer;
     const QMargins margins(4, 20, 4, 4);
     framer.frame(xcb_window_t(form.window()->winId()), margins);
-    const auto settled = [&] {
-        return form.window()->windowHandle()->frameMargins() == margins &&
-               form.window()->windowHandle()->frameGeometry().topLeft() == QPoint(10, 20);
-    };
-    for (int i = 0; i < 200 && !settled(); ++i) {
-        framer.pump();
-        QTest::qWait(10);
-    }
+    ASSERT_TRUE(framer.settle());
     EXPECT_EQ(form.window()->windowHandle()->frameMargins(), margins);
     EXPECT_EQ(form.window()->windowHandle()->frameGeometry().topLeft(), QPoint(10, 20)) << "the frame where the window was asked";
     EXPECT_EQ(form.window()->geometry().topLeft(), QPoint(14, 40));
@@ -601,12 +646,11 @@ TEST_F(FormOnX, FrameExtentsPublishedLatePutTheFrameWhereTheWindowWasAsked)
         ASSERT_TRUE(wm.pumpUntil(
             [&] { return window->isExposed() && window->frameMargins() == c.seenBefore && frameAt() == asked; }))
             << "placed before the extents come: " << frameAt() << ", " << window->frameMargins();
-        // Several turns of the event loop with the window shown.
-        wm.pumpFor(250);
+        // All of the showing taken in before the extents come.
+        ASSERT_TRUE(wm.settle());
 
         wm.publishExtents();
-        wm.pumpUntil([&] { return window->frameMargins() == margins && frameAt() == asked; });
-        wm.pumpFor(100); // anything the window system does late
+        ASSERT_TRUE(wm.settle()); // and anything the window system does late
         EXPECT_EQ(window->frameMargins(), margins);
         EXPECT_EQ(frameAt(), asked) << "the frame where the window was asked";
         EXPECT_EQ(form.window()->geometry().topLeft(), asked + QPoint(margins.left(), margins.top()));
@@ -641,7 +685,7 @@ TEST_F(FormOnX, EachChangeAsksTheWindowManagerOnce)
     form.Show();
     QWindow* window = form.window()->windowHandle();
     ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
-    wm.pumpFor(400);
+    ASSERT_TRUE(wm.settle());
     const QSize size = window->frameGeometry().size();
 
     struct Case {
@@ -666,10 +710,9 @@ TEST_F(FormOnX, EachChangeAsksTheWindowManagerOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wm.pump();
         wm.requests = 0;
         c.act();
-        wm.pumpFor(700); // the answers, and the check after them
+        ASSERT_TRUE(wm.settle()); // the answers, and the check after them
         EXPECT_EQ(wm.requests, c.requests);
         EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
         EXPECT_EQ(window->frameGeometry().size(), c.frame.isEmpty() ? QSize(640, 480) : c.frame);
@@ -690,7 +733,7 @@ struct ShownWindow {
         form.Show();
         window = form.window()->windowHandle();
         EXPECT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
-        wm.pumpFor(300);
+        EXPECT_TRUE(wm.settle());
     }
     // The layout keeps the designed size, as the overview keeps its
     // picture's.
@@ -755,9 +798,9 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         wm.answerAfterMs = c.answerAfterMs;
         wm.requests = 0;
         shown.form.setLeft(50 * 15);
-        // The correction's answer too, and time for a request too many.
-        wm.pumpUntil([&] { return wm.requests == 2 && onArea(*shown.window) == c.putRight; }, 2 * c.answerAfterMs + 1500);
-        wm.pumpFor(c.answerAfterMs + 300);
+        // The answers in their time, the correction's too, and any request
+        // too many.
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 2);
         EXPECT_EQ(onArea(*shown.window), c.putRight) << shown.window->frameGeometry();
         shown.expectPlaceFollowsTheFrame();
@@ -777,7 +820,9 @@ TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
         int dragMs; // 0: one move, with no pointer held
     };
     const std::vector<Case> cases = {
-        {"one move 50 ms after the request", 0, 0},
+        // A move that reaches the server before the answer is taken for the
+        // answer, and put back once: nothing tells the two apart.
+        {"one move once the answer is in", 0, 0},
         {"a drag of 4 s from 50 ms after the request", 0, 4000},
         {"a drag of 4 s, the answer coming 400 ms late, during it", 400, 4000},
     };
@@ -789,7 +834,11 @@ TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
         wm.answerAfterMs = c.answerAfterMs;
         wm.requests = 0;
         shown.form.setLeft(150 * 15);
-        wm.pumpFor(50);
+        if (c.dragMs == 0) {
+            ASSERT_TRUE(wm.settle());
+        } else {
+            wm.pumpFor(50); // the drag begins 50 ms after the request
+        }
         const QSize size = wm.client().size();
         const QPoint leftAt(504, 120); // partly off the 640 x 480 area
         if (c.dragMs == 0) {
@@ -805,11 +854,11 @@ TEST_F(FormOnX, AUsersMoveAfterARequestStaysWhereTheUserLeftIt)
                 wm.pumpFor(50);
             }
             wm.resizeClient(QRect(leftAt, size));
-            wm.pumpFor(200);
+            ASSERT_TRUE(wm.settle());
             EXPECT_EQ(wm.requests, 1) << "asked while the drag lasted";
             area.fake.releasePointer();
         }
-        wm.pumpFor(c.answerAfterMs + 500);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 1);
         EXPECT_EQ(shown.window->geometry().topLeft(), leftAt) << "where the user left it";
         shown.expectPlaceFollowsTheFrame();
@@ -833,7 +882,7 @@ TEST_F(FormOnX, AMoveMadeBeforeARequestIsNotItsAnswer)
     wm.resizeClient(QRect(QPoint(504, 120), wm.client().size()));
     wm.sync();
     shown.form.setLeft(150 * 15);
-    wm.pumpFor(1000);
+    ASSERT_TRUE(wm.settle());
     EXPECT_EQ(wm.requests, 1);
     EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(150, 100)) << "where the program asked";
     shown.expectPlaceFollowsTheFrame();
@@ -868,10 +917,10 @@ TEST_F(FormOnX, NothingIsAskedWhileThePointerIsHeld)
         area.fake.pointerDown = true;
         wm.requests = 0;
         c.act();
-        wm.pumpFor(300);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 0) << "asked while the pointer was held";
         area.fake.releasePointer();
-        wm.pumpFor(300);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 1);
         EXPECT_EQ(wm.lastAsked & (size | place), c.fields);
         EXPECT_EQ(wm.client().size(), designed.size()) << "the designed size, put back once";
@@ -894,7 +943,7 @@ TEST_F(FormOnX, AWindowPutBackToItsSizeKeepsItsPlace)
         wm.keepsCentre = keepsCentre;
         wm.requests = 0;
         wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(40, 30)));
-        wm.pumpFor(400);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.client(), designed);
         EXPECT_EQ(wm.requests, keepsCentre ? 2 : 1) << "the size, then the place when it moved";
         shown.expectPlaceFollowsTheFrame();
@@ -934,14 +983,14 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
         form.Show();
         QWindow* window = form.window()->windowHandle();
         ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
-        wm.pumpFor(300);
+        ASSERT_TRUE(wm.settle());
         wm.focusClient();
         ASSERT_TRUE(wm.pumpUntil([&] { return window->isActive(); })) << "the keyboard's focus";
         const QRect before = wm.client();
         const QRect frameBefore = window->frameGeometry();
         ASSERT_TRUE(onArea(*window)) << frameBefore;
         wm.takeKeyboard();
-        wm.pumpFor(100);
+        ASSERT_TRUE(wm.settle()); // the grab told
         wm.requests = 0;
         QRect at = before;
         for (int i = 0; i < 4; ++i) {
@@ -949,11 +998,11 @@ TEST_F(FormOnX, AResizeByKeysIsFittedOnceItEnds)
             at.setTop(at.top() + std::min(0, c.step.y()));
             at.setLeft(at.left() + std::min(0, c.step.x()));
             wm.resizeClient(at);
-            wm.pumpFor(100);
+            ASSERT_TRUE(wm.settle()); // each step taken in, as each key's is
         }
         EXPECT_EQ(wm.requests, 0) << "asked while the keys resized it";
         wm.giveKeyboardBack();
-        wm.pumpFor(400);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 1) << "fitted once";
         EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
         if (c.keepsSize) {
@@ -977,9 +1026,12 @@ TEST_F(FormOnX, AnAnswerToAnEarlierRequestIsNotTheUsers)
     wm.answerAfterMs = 300;
     wm.requests = 0;
     shown.form.setWidth(6000);
-    wm.pumpFor(150); // each answer comes alone
+    // The first request taken, its answer due 300 ms on: it can come only
+    // when this window manager runs again, after the second request.
+    ASSERT_TRUE(wm.pumpUntil([&] { return wm.requests == 1; }));
+    QTest::qWait(150); // the program's events alone: each answer comes alone
     shown.form.setWidth(3000);
-    wm.pumpFor(1200);
+    ASSERT_TRUE(wm.settle());
     EXPECT_EQ(laidOut, (std::vector<double>{6000, 3000})) << "laid out again for an answer";
     EXPECT_EQ(wm.requests, 2);
     EXPECT_EQ(shown.form.Width(), 3000);
@@ -999,7 +1051,7 @@ TEST_F(FormOnX, AWindowTheSystemPlacesIsAskedItsSizeAlone)
     form.Show();
     QWindow* window = form.window()->windowHandle();
     ASSERT_TRUE(wm.pumpUntil([&] { return window->isExposed(); }));
-    wm.pumpFor(300);
+    ASSERT_TRUE(wm.settle());
     wm.requests = 0;
     form.setWidth(3000);
     ASSERT_TRUE(wm.pumpUntil([&] { return wm.requests == 1; }));
@@ -1033,8 +1085,7 @@ TEST_F(FormOnX, AFrameChangedWithTheAnswerIsPlacedAgain)
     // A size: the client stays where it is on the screen, its frame growing
     // upward.
     shown.form.setWidth(3000);
-    wm.pumpUntil([&] { return shown.window->frameGeometry().topLeft() == QPoint(100, 100); });
-    wm.pumpFor(300); // and no more
+    ASSERT_TRUE(wm.settle()); // the placing again, and no more
     EXPECT_EQ(wm.requests, 2);
     EXPECT_EQ(shown.window->frameMargins(), thicker);
     EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100));
@@ -1063,8 +1114,7 @@ TEST_F(FormOnX, AWindowShownOffTheAreaIsPutRightOnce)
     form.setHeight(3000);
     form.Show();
     QWindow* window = form.window()->windowHandle();
-    wm.pumpUntil([&] { return window->isExposed() && onArea(*window); });
-    wm.pumpFor(300);
+    ASSERT_TRUE(wm.settle());
     EXPECT_EQ(wm.requests, 1) << "one correction";
     EXPECT_TRUE(onArea(*window)) << window->frameGeometry();
     EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(window->frameGeometry().topLeft() * 15));
@@ -1091,7 +1141,7 @@ TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
              menu->addAction(QStringLiteral("Toolz"));
              menu->popup(form.window()->mapToGlobal(QPoint(20, 20)));
              EXPECT_TRUE(wm.pumpUntil([&] { return QApplication::activePopupWidget() == menu.get(); }));
-             wm.pumpFor(200); // the focus lost to the menu's grab, told
+             EXPECT_TRUE(wm.settle()); // the focus lost to the menu's grab, told
              return [menu] {
                  EXPECT_TRUE(menu->isVisible()) << "fitted while the menu was open";
                  menu->close();
@@ -1099,12 +1149,13 @@ TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
          }},
         {"a switcher that focused another window",
          [](TestWindowManager& wm, platform::Form&) -> std::function<void()> {
+             // Each step told before the next.
              wm.takeKeyboard();
-             wm.pumpFor(100);
+             EXPECT_TRUE(wm.settle());
              wm.focusRoot();
-             wm.pumpFor(100);
+             EXPECT_TRUE(wm.settle());
              wm.giveKeyboardBack();
-             wm.pumpFor(200);
+             EXPECT_TRUE(wm.settle());
              return {};
          }},
     };
@@ -1120,13 +1171,13 @@ TEST_F(FormOnX, AGrabThatIsNoMoveByKeysHoldsNothingBack)
         const std::function<void()> end = c.grab(wm, shown.form);
         wm.requests = 0;
         wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(300, 200)));
-        wm.pumpFor(400);
+        ASSERT_TRUE(wm.settle());
         EXPECT_EQ(wm.requests, 1) << "fitted at once";
         EXPECT_EQ(wm.client().size(), designed.size());
         EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
         if (end) {
             end();
-            wm.pumpFor(300);
+            ASSERT_TRUE(wm.settle());
             EXPECT_EQ(wm.requests, 1) << "nothing more once the grab ended";
         }
     }
@@ -1144,16 +1195,16 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
     wm.requests = 0;
     wm.dropNext = 1;
     shown.form.setLeft(150 * 15);
-    wm.pumpFor(300);
+    ASSERT_TRUE(wm.settle());
     ASSERT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100)) << "the request was dropped";
     shown.form.setLeft(150 * 15);
-    wm.pumpFor(400);
+    ASSERT_TRUE(wm.settle());
     EXPECT_EQ(wm.requests, 2);
     EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(150, 100));
     shown.expectPlaceFollowsTheFrame();
 
     shown.form.setWidth(0);
-    wm.pumpFor(400);
+    ASSERT_TRUE(wm.settle());
     EXPECT_EQ(shown.form.Width(), 0);
     EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
     EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
@@ -1169,11 +1220,15 @@ TEST_F(FormOnX, AWindowManagerThatGoesAwayLeavesNothingWaiting)
     ShownWindow shown(*wm);
     wm->dropNext = 1;
     shown.form.setLeft(150 * 15);
-    wm->pumpFor(300);
+    ASSERT_TRUE(wm->settle());
     ASSERT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100)) << "the request was dropped";
     wm.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.window->frameGeometry().topLeft() == QPoint(150, 100); }, 4000))
+    // Found gone once the window is put back on the root, or when the
+    // program next looks (each second).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.window->frameGeometry().topLeft() == QPoint(150, 100); }, kPatience))
         << shown.window->frameGeometry();
+    TestWindowManager none; // redirects nothing
+    ASSERT_TRUE(none.settle());
     EXPECT_EQ(shown.window->frameGeometry(), shown.window->geometry()) << "no frame left round it";
     EXPECT_TRUE(shown.window->isExposed());
     shown.expectPlaceFollowsTheFrame();
@@ -1192,10 +1247,10 @@ TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
     wm.setMaximised(true);
     wm.resizeClient(QRect(0, 20, 640, 460));
     ASSERT_TRUE(wm.pumpUntil(maximised));
-    wm.pumpFor(300);
+    ASSERT_TRUE(wm.settle());
     wm.restoreTo = before;
     shown.form.Move(100 * 15, 100 * 15, 4500 - 40 * 15, 3000);
-    wm.pumpFor(800);
+    ASSERT_TRUE(wm.settle()); // the restore's steps in their time, and the wish after them
     EXPECT_FALSE(maximised());
     EXPECT_EQ(wm.client(), QRect(before.topLeft(), before.size() - QSize(40, 0))) << "the wished size, where it was";
     EXPECT_EQ(shown.form.Width(), 4500 - 40 * 15);
@@ -1254,11 +1309,11 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
         if (c.maximisedInSteps) {
             wm.placeClient(QRect(toDevice(c.restoredAt), whole));
             ASSERT_TRUE(wm.pumpUntil(maximised));
-            wm.pumpFor(100);
+            ASSERT_TRUE(wm.settle()); // taken in before the move
         }
         wm.placeClient(QRect(QPoint(0, top), whole));
         ASSERT_TRUE(wm.pumpUntil(maximised));
-        wm.pumpFor(300);
+        ASSERT_TRUE(wm.settle());
         wm.requests = 0;
         switch (c.order) {
         case Order::SizeFirst:
@@ -1267,19 +1322,20 @@ TEST_F(FormOnX, AWindowRestoredByTheWindowManagerIsFittedOnlyWhenOffTheArea)
             break;
         case Order::StateFirst:
             wm.setMaximised(false);
-            wm.pumpFor(100);
+            ASSERT_TRUE(wm.settle()); // the state's end taken in before the size
             wm.resizeClient(QRect(c.restoredAt, size));
             break;
         case Order::MovedFirst:
         case Order::MovedFirstExtentsBetween:
             wm.placeClient(QRect(toDevice(c.restoredAt), whole));
             wm.setMaximised(false);
-            if (c.order == Order::MovedFirstExtentsBetween)
-                wm.pumpFor(200);
+            if (c.order == Order::MovedFirstExtentsBetween) {
+                ASSERT_TRUE(wm.settle()); // the program's request for the extents answered
+            }
             wm.resizeClient(QRect(c.restoredAt, size));
             break;
         }
-        wm.pumpFor(600);
+        ASSERT_TRUE(wm.settle());
         EXPECT_FALSE(maximised());
         EXPECT_EQ(wm.requests, c.fitted ? 1 : 0);
         EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();

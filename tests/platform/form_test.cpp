@@ -9,6 +9,7 @@
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -341,17 +342,27 @@ TEST(Menu, ChoosingRunsClickOnlyForAnEnabledVisibleItem)
 
 TEST(Timer, EnablingARunningTimerDoesNotRestartIt)
 {
-    platform::Timer t(QStringLiteral("t"), 150);
+    constexpr int interval = 300;
+    platform::Timer t(QStringLiteral("t"), interval);
     int ticks = 0;
-    t.Tick = [&] { ++ticks; };
+    qint64 firstTick = 0;
+    QElapsedTimer clock;
+    t.Tick = [&] {
+        if (ticks++ == 0)
+            firstTick = clock.elapsed();
+    };
+    clock.start();
     t.setEnabled(true);
-    QTest::qWait(90);
-    t.setEnabled(true); // would push the first tick to 240 ms if it restarted
-    QTest::qWait(120);
-    EXPECT_GE(ticks, 1);
+    QTest::qWait(interval / 2);
+    const qint64 again = clock.elapsed();
+    t.setEnabled(true);
+    // The first tick waited for, however late a busy machine brings it: a
+    // restarted timer could not tick before a whole interval from `again`.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 10000));
+    EXPECT_LT(firstTick, again + interval) << "restarted";
     t.setEnabled(false);
     const int stopped = ticks;
-    QTest::qWait(200);
+    QTest::qWait(interval + 100); // longer than a tick takes to come
     EXPECT_EQ(ticks, stopped);
 }
 
