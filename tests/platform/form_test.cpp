@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QMenuBar>
@@ -340,30 +341,52 @@ TEST(Menu, ChoosingRunsClickOnlyForAnEnabledVisibleItem)
     EXPECT_NE(top.qmenu(), nullptr) << "an item with children is a submenu";
 }
 
+// Qt fires the timers that are due in the order of their due times, however
+// late the event loop gets to them: a reference timer due between the first
+// tick and the tick a restart would give tells the two apart at any load.
 TEST(Timer, EnablingARunningTimerDoesNotRestartIt)
 {
-    constexpr int interval = 300;
-    platform::Timer t(QStringLiteral("t"), interval);
-    int ticks = 0;
-    qint64 firstTick = 0;
-    QElapsedTimer clock;
-    t.Tick = [&] {
-        if (ticks++ == 0)
-            firstTick = clock.elapsed();
-    };
-    clock.start();
-    t.setEnabled(true);
-    QTest::qWait(interval / 2);
-    const qint64 again = clock.elapsed();
-    t.setEnabled(true);
-    // The first tick waited for, however late a busy machine brings it: a
-    // restarted timer could not tick before a whole interval from `again`.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 10000));
-    EXPECT_LT(firstTick, again + interval) << "restarted";
-    t.setEnabled(false);
-    const int stopped = ticks;
-    QTest::qWait(interval + 100); // longer than a tick takes to come
-    EXPECT_EQ(ticks, stopped);
+    constexpr int interval = 400;
+    // The second Enabled must come well before the first tick; a busy machine
+    // may oversleep the short wait before it, and then it is tried again.
+    for (int trial = 0; trial < 5; ++trial) {
+        platform::Timer t(QStringLiteral("t"), interval);
+        int ticks = 0;
+        t.Tick = [&] { ++ticks; };
+        QElapsedTimer clock;
+        clock.start();
+        t.setEnabled(true);
+        QTest::qWait(interval / 4);
+        const qint64 at = clock.elapsed();
+        if (at >= interval * 3 / 4)
+            continue;
+        t.setEnabled(true);
+        // Due at interval + at / 2: after the first tick, before a restarted
+        // timer's (at + interval).
+        int ticksAtReference = -1;
+        QTimer reference;
+        reference.setSingleShot(true);
+        reference.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&reference, &QTimer::timeout, [&] { ticksAtReference = ticks; });
+        reference.start(static_cast<int>(interval - at / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticksAtReference >= 0; }, 10000));
+        EXPECT_GE(ticksAtReference, 1) << "enabled again after " << at << " ms, the timer started its count over";
+
+        // A running timer ticks again within an interval: a reference due
+        // later shows whether it did.
+        t.setEnabled(false);
+        const int stopped = ticks;
+        bool later = false;
+        QTimer after;
+        after.setSingleShot(true);
+        after.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&after, &QTimer::timeout, [&] { later = true; });
+        after.start(interval * 3 / 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, 10000));
+        EXPECT_EQ(ticks, stopped) << "the disabled timer ticked";
+        return;
+    }
+    FAIL() << "a wait of " << interval / 4 << " ms never ended within " << interval * 3 / 4 << " ms";
 }
 
 namespace {

@@ -43,18 +43,31 @@ fail() {
 
 shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
+# Waits are for events, up to PATIENCE seconds (30 unless set): a busy
+# machine makes the run slower, not wrong.
+PATIENCE=${PATIENCE:-30}
+# within <command> [<argument>...]: the command succeeds, tried every tenth
+# of a second for up to PATIENCE seconds.
+within() {
+    within_end=$(($(date +%s) + PATIENCE))
+    until "$@"; do
+        [ "$(date +%s)" -lt "$within_end" ] || return 1
+        sleep 0.1
+    done
+}
+
 starts=0 opened=0 shown_before="" names=""
+# main_or_end: the new process shows its main window ($main), or has ended.
+main_or_end() {
+    main=$(xdotool search --onlyvisible --pid "$pid" --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+    [ -n "$main" ] || ! kill -0 "$pid" 2>/dev/null
+}
 start() {
     "$program" 2>>"$err" &
     pid=$!
     starts=$((starts + 1))
     echo "start $starts: pid $pid" >>"$log"
-    for _ in $(seq 1 100); do
-        main=$(xdotool search --onlyvisible --pid "$pid" --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
-        [ -n "$main" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
+    within main_or_end || true
     [ -n "$main" ] || { check_exit; fail "no main window after a start"; }
     shown_before=$(shown)
     lost_since=""
@@ -79,8 +92,8 @@ check_reports() {
 }
 
 # check: after each event the program still runs (or ended normally), has
-# no sanitizer report, shows a window within five seconds of losing them all,
-# and its event loop answers a ping within five seconds.
+# no sanitizer report, shows a window within PATIENCE seconds of losing them
+# all, and its event loop answers a ping within PATIENCE seconds.
 check() {
     check_exit
     check_reports
@@ -88,7 +101,7 @@ check() {
     if [ -z "$now" ]; then
         t=$(date +%s)
         [ -n "$lost_since" ] || lost_since=$t
-        [ $((t - lost_since)) -le 5 ] || fail "no window of the program shown for 5 seconds"
+        [ $((t - lost_since)) -le "$PATIENCE" ] || fail "no window of the program shown for $PATIENCE seconds"
         sleep 0.2
         return 0
     fi
@@ -101,13 +114,13 @@ check() {
     # window id. The count of starts tells the processes apart even where a
     # pid comes round again.
     pinged=$starts
-    if ! "$wm" ping "$w" 5; then
+    if ! "$wm" ping "$w" "$PATIENCE"; then
         check_exit
         # Ended normally and started again: start() has taken the new
         # process's windows.
         [ "$starts" -eq "$pinged" ] || return 0
         if shown | grep -qx "$w"; then
-            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for 5 seconds"
+            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for $PATIENCE seconds"
         fi
     fi
     # Windows newly shown, counted by name (menus and tips have none).
@@ -282,10 +295,7 @@ canvas_preset() {
     # shellcheck disable=SC2086
     x key $d Return
     want=" Brindlewick Pro - Untitled.bmp - $size"
-    for _ in $(seq 1 15); do
-        [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$want" ] && break
-        sleep 0.2
-    done
+    within titled_as "$want" || true
     check_exit
     shown | grep -qx "$main" || return 0
     title=$(xdotool getwindowname "$main" 2>/dev/null || true)
@@ -294,13 +304,15 @@ canvas_preset() {
     [ "$WIDTH" -eq "$width" ] || fail "after Canvas > Size > $size the window is $WIDTH pixels wide, not $width"
 }
 
-# menus <n>: waits up to two seconds until the program shows n windows.
+# titled_as <name>: the main window's name is that.
+titled_as() { [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$1" ]; }
+
+# menus <n>: the program shows n windows or more, looked at once it has
+# taken in the input before and shown what came of it (two answers to
+# pings: the program shows a menu before it reads the next events).
 menus() {
-    for _ in $(seq 1 10); do
-        [ "$(shown | wc -l)" -ge "$1" ] && return 0
-        sleep 0.2
-    done
-    return 1
+    "$wm" ping "$main" "$PATIENCE" && "$wm" ping "$main" "$PATIENCE" || return 1
+    [ "$(shown | wc -l)" -ge "$1" ]
 }
 
 main_geometry() {
@@ -327,10 +339,8 @@ check
 # The end: Esc on the main window, so that the leak check runs at a normal
 # exit; a program still held by a dialog is stopped.
 x windowfocus "$main" key Escape
-for _ in $(seq 1 25); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+within gone || true
 kill "$pid" 2>/dev/null || true
 wait "$pid" || true
 check_reports

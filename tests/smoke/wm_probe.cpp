@@ -7,21 +7,31 @@
 //       whereas the X server alone answers property and geometry queries.
 //   wm_probe close <window>  sends WM_DELETE_WINDOW, as the title bar's close
 //       box does.
-//   wm_probe watch <window> <seconds>  counts the ConfigureNotify events of
-//       the window and of the frame round it for that long, and prints
-//       "frame <n> client <n>": how often the window system moved or resized
-//       them, a measure of a fight between the program and the window manager.
+//   wm_probe watch <window> <seconds>  prints "watching" once it listens,
+//       then counts the ConfigureNotify events of the window and of the
+//       frame round it for that long, or until it is sent SIGTERM, and
+//       prints "frame <n> client <n>": how often the window system moved or
+//       resized them, a measure of a fight between the program and the
+//       window manager.
 //   wm_probe closes <n> <seconds>  makes a window of its own, prints its id,
 //       and once it has been sent n closes, or that long has passed, prints
 //       how many came: a check that `close` delivers every one.
+//   wm_probe sync <seconds>  exits 0 once the window manager has handled
+//       every request that reached the X server before, 1 when that takes
+//       too long: it asks for the frame extents of a window of its own
+//       (_NET_REQUEST_FRAME_EXTENTS) and waits for the answer, which the
+//       window manager gives after what came before it.
 #include <xcb/xcb.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <poll.h>
 
 namespace {
+
+volatile std::sig_atomic_t stopped = 0;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
@@ -48,12 +58,16 @@ int events(xcb_connection_t* c, double seconds, Take take)
         }
         if (xcb_connection_has_error(c))
             return 2;
+        if (stopped)
+            return 1;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             return 1;
+        // In slices, so that a stop that comes between the look at it and
+        // the wait is seen soon.
         pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&p, 1, static_cast<int>(left));
+        poll(&p, 1, static_cast<int>(left < 100 ? left : 100));
     }
 }
 
@@ -85,7 +99,11 @@ int watch(xcb_window_t window, double seconds)
     xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
     if (frame != window)
         xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    // A round trip: the X server has the selection before "watching" is said.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    std::signal(SIGTERM, [](int) { stopped = 1; });
+    std::printf("watching\n");
+    std::fflush(stdout);
     int frames = 0, clients = 0;
     events(c, seconds, [&](const xcb_generic_event_t* e) {
         if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
@@ -132,17 +150,50 @@ int closes(int expected, double seconds)
     return 0;
 }
 
+int sync(double seconds)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 2;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS"), extents = atom(c, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+    const int result = events(c, seconds, [&](const xcb_generic_event_t* e) {
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        return n->window == window && n->atom == extents;
+    });
+    xcb_disconnect(c);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: wm_probe ping <window> <seconds> | close <window> | watch <window> <seconds> | "
-                             "closes <n> <seconds>\n");
+                             "closes <n> <seconds> | sync <seconds>\n");
         return 2;
     }
     if (std::strcmp(argv[1], "closes") == 0)
         return closes(std::atoi(argv[2]), argc > 3 ? std::atof(argv[3]) : 5);
+    if (std::strcmp(argv[1], "sync") == 0)
+        return sync(std::atof(argv[2]));
     if (std::strcmp(argv[1], "watch") == 0)
         return watch(std::strtoul(argv[2], nullptr, 0), argc > 3 ? std::atof(argv[3]) : 5);
     const bool ping = std::strcmp(argv[1], "ping") == 0;
