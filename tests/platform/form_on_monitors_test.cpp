@@ -49,14 +49,17 @@ void configureFromOutside(WId window, uint16_t fields, const std::vector<uint32_
 // monitor at a scale of 2 is where the code and the user put it, in both.
 TEST(FormOnXMonitors, AWindowOnTheRightMonitorIsWhereAsked)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || screens.size() < 2)
-        GTEST_SKIP() << "needs two monitors on one X screen";
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    // Two X screens are two desktops, each at 0,0: only monitors of one
+    // screen lie side by side.
+    const QList<QScreen*> screens = QGuiApplication::primaryScreen()->virtualSiblings();
     const QScreen* right = *std::max_element(screens.begin(), screens.end(), [](QScreen* a, QScreen* b) {
         return a->geometry().x() < b->geometry().x();
     });
     const QRect area = right->geometry();
-    ASSERT_GT(area.x(), 0) << "the right-hand monitor";
+    if (area.x() <= 0)
+        GTEST_SKIP() << "needs two monitors side by side on one X screen";
     const qreal f = right->devicePixelRatio();
     // Qt's pixels on that monitor in the server's: about the monitor's corner.
     const auto device = [&](const QRect& r) {
