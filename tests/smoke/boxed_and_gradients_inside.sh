@@ -25,7 +25,18 @@ oy=$cy
 failed=0
 click_client() {
     xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
-    sleep 0.4
+}
+# lit <x> <y> <w> <h>: how many pixels of a canvas rectangle are not black.
+lit() { "$region" $((cx + $1)) $((cy + $2)) "$3" "$4"; }
+# lit_is <op> <n> <x> <y> <w> <h>: that count compared (test's -gt, -eq...).
+lit_is() {
+    count=$(lit "$3" "$4" "$5" "$6")
+    test "$count" "$1" "$2"
+}
+# cleared: Delete, and the canvas seen black.
+cleared() {
+    xdotool key Delete
+    await "a cleared canvas" lit_is -eq 0 0 0 800 584 || exit 1
 }
 
 # Collage Mode opens the explorer: the picture is chosen from its file list
@@ -33,7 +44,7 @@ click_client() {
 pick 6 0
 click_client 340 96
 click_client 358 264
-drag 500 100 504 140 0.4
+drag 500 100 504 140
 expect "collage, top left" 596 100 ff0000
 expect "collage, top right" 599 119 00ff00
 expect "collage, bottom left" 596 120 0000ff
@@ -50,15 +61,12 @@ expect "blend, middle row" 150 292 bfbfbf
 expect "blend, last row" 150 583 808080
 
 # Mini Gradients: a box dragged out floats under its grey frame.
-xdotool key Delete
-sleep 0.3
+cleared
 pick 2 1
-drag 100 100 300 250 0.4
-count=$("$region" $((cx + 97)) $((cy + 150)) 6 20)
-[ "$count" -gt 0 ] || { echo "no frame round the gradient box"; failed=1; }
+drag 100 100 300 250
+poll lit_is -gt 0 97 150 6 20 || { echo "no frame round the gradient box"; failed=1; }
 # The grey diamonds drawn in it (the white basic colour) light its middle.
-count=$("$region" $((cx + 190)) $((cy + 165)) 20 20)
-[ "$count" -eq 400 ] || { echo "the gradient box's middle: $count of 400 pixels lit"; failed=1; }
+poll lit_is -eq 400 190 165 20 20 || { echo "the gradient box's middle: $count of 400 pixels lit"; failed=1; }
 
 # Canvas Gradients, diamonds (style 0, as the panel starts) from the action
 # button: light grey at the centre of the canvas; at the middle of its left
@@ -70,22 +78,27 @@ expect "diamonds, centre" 496 292 fefefe
 expect "diamonds, left edge" 96 292 010101
 
 # GeoSpiralz over the whole cleared canvas from the action button: its 217
-# points take 2.2 s; then the figure reaches 263 pixels right of the centre,
-# and its lines, joining points a third of a turn apart, leave the middle
-# clear. A mode picked afterwards keeps it.
-xdotool key Delete
-sleep 0.3
+# points take 2.2 s; the figure reaches 263 pixels right of the centre, and
+# once done (still for a second, 2.2 s on at the soonest) its lines, joining
+# points a third of a turn apart, have left the middle clear. A mode picked
+# afterwards keeps it.
+cleared
 pick 2 4
+began=$(now_ms)
 click_client 28 148
-sleep 3
+poll lit_is -gt 0 580 282 100 20 || true
+done_drawing() { unchanged 1000 lit 0 0 800 584 && [ "$(now_ms)" -ge $((began + 2170)) ]; }
+still_since=0
+await "the full spiral done" done_drawing || failed=1
 for step in "drawn" "kept"; do
-    ring=$("$region" $((cx + 580)) $((cy + 282)) 100 20)
-    centre=$("$region" $((cx + 350)) $((cy + 242)) 100 100)
+    ring=$(lit 580 282 100 20)
+    centre=$(lit 350 242 100 100)
     if [ "$ring" -eq 0 ] || [ "$centre" -ne 0 ]; then
         echo "the full spiral $step: $ring pixels on its ring, $centre in the middle"
         failed=1
     fi
     pick 7
+    handled "$win"
 done
 
 [ "$failed" -eq 0 ] || exit 1

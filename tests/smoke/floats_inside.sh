@@ -8,48 +8,39 @@ clip_probe=$4
 . "$(dirname "$0")/common.sh"
 start_program "$program"
 find_canvas
-sleep 0.5
 
 # click <button> <x> <y> on the canvas.
 click() {
     xdotool mousemove $((cx + $2)) $((cy + $3)) click "$1"
-    sleep 0.3
 }
 failed=0
-# shows <what> <x> <y> <w> <h> yes|no: whether the canvas area on screen
-# shows anything but black. A slow build may still be drawing: the screen
-# is read again for up to ten seconds before the answer counts as wrong.
-shows() {
-    for _ in $(seq 1 50); do
-        count=$("$region" $((cx + $2)) $((cy + $3)) "$4" "$5")
-        if { [ "$6" = yes ] && [ "$count" -ne 0 ]; } || { [ "$6" = no ] && [ "$count" -eq 0 ]; }; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    echo "$1: expected $6, $count pixels not black"
-    failed=1
+# shows <what> <x> <y> <w> <h> yes|no: waits for the canvas area on screen
+# to show anything but black (yes) or only black (no). Each is checked once
+# the step before has shown its own change.
+shows_now() {
+    count=$("$region" $((cx + $1)) $((cy + $2)) "$3" "$4")
+    if [ "$5" = yes ]; then [ "$count" -ne 0 ]; else [ "$count" -eq 0 ]; fi
 }
-# clipboard_size <w> <h> [<x> <y> ...]: waits up to ten seconds for a
-# picture of that size on the clipboard, which another program or a slow
-# build may still be putting there; $clip is what the probe read last (the
-# size, then the colours at the points).
-clipboard_size() {
+shows() {
+    poll shows_now "$2" "$3" "$4" "$5" "$6" || { echo "$1: expected $6, $count pixels not black"; failed=1; }
+}
+# clipboard_size <w> <h> [<x> <y> ...]: waits for a picture of that size on
+# the clipboard, which another program or the program may still be putting
+# there; $clip is what the probe read last (the size, then the colours at
+# the points).
+clip_sized() {
     size="$1 $2"
     shift 2
-    for _ in $(seq 1 50); do
-        clip=$("$clip_probe" "$@")
-        case "$clip" in "$size"*) return 0 ;; esac
-        sleep 0.2
-    done
+    clip=$("$clip_probe" "$@")
+    case "$clip" in "$size"*) return 0 ;; esac
     return 1
 }
+clipboard_size() { poll clip_sized "$@"; }
 
 # A white one-pixel pencil stroke along y = 100, from x = 100 to 180: F11
 # takes the colour mode from Rainbow down to Standard.
 pick 0 0
 xdotool key F11
-sleep 0.2
 drag 100 100 180 100
 shows "the stroke" 130 97 20 7 yes
 
@@ -83,7 +74,6 @@ trap 'kill $pid $put 2>/dev/null || true' EXIT
 clipboard_size 60 40 || { echo "the picture to paste never reached the clipboard"; exit 1; }
 xdotool mousemove $((cx + 400)) $((cy + 500))
 xdotool key Insert
-sleep 0.5
 shows "the pasted picture" 50 45 20 10 yes
 drag 600 100 610 110
 shows "where the paste was" 50 45 20 10 no

@@ -17,20 +17,27 @@ at() {
 pick 2 0
 xdotool mousemove $((cx + 400)) $((cy + 500))
 xdotool key Delete
-sleep 0.3
-drag 200 150 400 300 0.4
-edge=$(at 200 225)
-inside=$(at 300 225)
+drag 200 150 400 300
+drawn() {
+    edge=$(at 200 225)
+    inside=$(at 300 225)
+    [ "$edge" != "$inside" ]
+}
+poll drawn || { echo "no box drawn"; failed=1; }
 outside=$(at 100 225)
 far=$(at 600 400)
 echo "box: edge $edge, inside $inside, outside $outside"
-[ "$edge" != "$inside" ] || { echo "no box drawn"; failed=1; }
 
-# FloodFill, a click inside the box.
+# FloodFill, a click inside the box: the inside seen filled, the click
+# taken in, then the rest looked at.
 pick 8
 xdotool mousemove $((cx + 300)) $((cy + 225)) click 1
-sleep 0.5
-filled=$(at 300 225)
+changed() {
+    filled=$(at 300 225)
+    [ "$filled" != "$inside" ]
+}
+poll changed || true
+handled "$win"
 corner=$(at 202 152)
 echo "after the fill: inside $filled ($corner at its corner), outside $(at 100 225)"
 [ "$filled" != "$inside" ] || { echo "the inside was not filled"; failed=1; }

@@ -17,39 +17,50 @@ canvas_state() {
     "$pixel" $((cx + 150)) $((cy + 150)) $((cx + 310)) $((cy + 220)) $((cx + 450)) $((cy + 400))
 }
 
+# painted_canvas: the main window's canvas shows something, its state in
+# $before.
+painted_canvas() {
+    before=$(canvas_state)
+    case "$before" in "0 0 0 0"*) return 1 ;; esac
+}
+# screen_lit <x> <y> <w> <h>: how many pixels of a rectangle of the screen
+# are not black; screen_shows the same, true when any.
+screen_lit() { "$region" "$@"; }
+screen_shows() { [ "$(screen_lit "$@")" -gt 0 ]; }
+screen_black() { [ "$(screen_lit "$@")" -eq 0 ]; }
+
 # A red ring on the main window's surface first, so that its canvas has
 # something to keep.
-# A window just shown on a loaded machine may miss the first gesture: the
-# stroke is tried again, up to three times, until something is painted.
+# A window just shown on a loaded machine may miss the first stroke: the
+# program takes the press, the moves and the release in at their places and
+# paints nothing. The stroke is tried again, up to three times, each looked
+# at once the program has taken it in and painted.
 for _ in 1 2 3; do
     xdotool mousemove $((cx + 400)) $((cy + 300))
     xdotool key 2
-    sleep 0.2
-    drag 250 200 330 240 0.5
-    before=$(canvas_state)
-    case "$before" in
-    "0 0 0 0"*) sleep 1 ;;
-    *) break ;;
-    esac
+    drag 250 200 330 240
+    handled "$win"
+    painted_canvas && break
 done
+painted_canvas || { echo "no ring on the main window's surface"; failed=1; }
 echo "canvas: $before"
-case "$before" in
-"0 0 0 0"*) echo "no ring on the main window's surface"; failed=1 ;;
-esac
 
 # F9: the full-screen window; its surface lies 32 pixels inside the screen.
 xdotool mousemove $((cx + 400)) $((cy + 300))
 xdotool key F9
 window_named "Spiralz"
-[ -n "$found" ] || { echo "no full-screen window"; exit 1; }
-sleep 0.8
-eval "$(xdotool getwindowgeometry --shell "$found")"
-if [ "$X" -ne 0 ] || [ "$Y" -ne 0 ] || [ "$WIDTH" -ne 1280 ] || [ "$HEIGHT" -ne 1024 ]; then
+full=$found
+[ -n "$full" ] || { echo "no full-screen window"; exit 1; }
+whole_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$full")"
+    [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 1024 ]
+}
+if ! poll whole_screen; then
     echo "the full-screen window is at $X,$Y, ${WIDTH}x$HEIGHT"
     failed=1
 fi
-blank=$("$region" 0 0 1280 1024)
-[ "$blank" -eq 0 ] || { echo "the full-screen window is not black: $blank pixels"; failed=1; }
+poll screen_black 0 0 1280 1024 || { echo "the full-screen window is not black: $(screen_lit 0 0 1280 1024) pixels"; failed=1; }
+await "an answer from the full-screen window" answers "$full"
 
 # A drag from right of the surface's centre (640, 512) to below-right of it:
 # dots on the pointer and the rings through it.
@@ -60,7 +71,9 @@ sleep 0.1
 xdotool mousemove 780 560
 sleep 0.1
 xdotool mouseup 1
-sleep 0.5
+poll screen_shows 770 550 20 20 || true
+poll screen_shows 490 455 20 20 || true
+handled "$full"
 at_pointer=$("$region" 770 550 20 20)
 opposite=$("$region" 490 455 20 20)
 corner=$("$region" 40 40 100 100)
@@ -73,23 +86,14 @@ fi
 
 # Delete: the surface is blank again.
 xdotool key Delete
-sleep 0.5
-cleared=$("$region" 0 0 1280 1024)
-[ "$cleared" -eq 0 ] || { echo "Delete left $cleared pixels"; failed=1; }
+poll screen_black 0 0 1280 1024 || { echo "Delete left $(screen_lit 0 0 1280 1024) pixels"; failed=1; }
 
 # Another stroke, then F9: the main window comes back with its canvas unchanged.
 xdotool mousemove 700 600 mousedown 1 mousemove 720 620 mouseup 1
-sleep 0.3
 xdotool key F9
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "Spiralz" >/dev/null 2>&1 || break
-    sleep 0.2
-done
-if xdotool search --onlyvisible --name "Spiralz" >/dev/null 2>&1; then
-    echo "the full-screen window is still shown after F9"
-    failed=1
-fi
-sleep 0.8
+poll none_named "Spiralz" || { echo "the full-screen window is still shown after F9"; failed=1; }
+await "the main window back" viewable "$win" || exit 1
+handled "$win"
 find_canvas
 after=$(canvas_state)
 if [ "$after" != "$before" ]; then

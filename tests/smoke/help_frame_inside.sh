@@ -17,31 +17,43 @@ text_area() { "$region" $((tx + 10)) $((ty + 10)) 560 280; }
 
 xdotool mousemove $((cx + 400)) $((cy + 500))
 xdotool key Delete
-sleep 0.3
+handled "$win"
 before=$("$pixel" $((tx + 300)) $((ty + 150)))
 empty=$(text_area)
 
 xdotool key F2
-sleep 0.5
-shown=$("$pixel" $((tx + 300)) $((ty + 150)))
+frame_shown() {
+    shown=$("$pixel" $((tx + 300)) $((ty + 150)))
+    top=$(text_area)
+    [ "$shown" != "$before" ] && [ "$top" != "$empty" ]
+}
+poll frame_shown || true
+# The frame fully painted, before the scroll is compared with it.
+handled "$win"
 top=$(text_area)
 echo "text box: $before on the canvas, $shown with the frame; lit pixels $empty, $top"
 [ "$shown" != "$before" ] || { echo "F2 showed no help frame"; failed=1; }
 [ "$top" != "$empty" ] || { echo "no text in the help box"; failed=1; }
 
-# Scrolling moves other lines into the box.
+# Scrolling moves other lines into the box (a pause for the click to give
+# the box the keyboard).
 xdotool mousemove $((tx + 300)) $((ty + 150)) click 1
 sleep 0.2
 xdotool key Next Next
-sleep 0.4
-scrolled=$(text_area)
+scrolled_on() {
+    scrolled=$(text_area)
+    [ "$scrolled" != "$top" ]
+}
+poll scrolled_on || true
 echo "lit pixels after two pages down: $scrolled"
 [ "$scrolled" != "$top" ] || { echo "the help text did not scroll"; failed=1; }
 
 xdotool mousemove $((cx + 700)) $((cy + 500))
 xdotool key F2
-sleep 0.5
-after=$("$pixel" $((tx + 300)) $((ty + 150)))
-[ "$after" = "$before" ] || { echo "F2 again left $after where the canvas showed $before"; failed=1; }
+frame_gone() {
+    after=$("$pixel" $((tx + 300)) $((ty + 150)))
+    [ "$after" = "$before" ]
+}
+poll frame_gone || { echo "F2 again left $after where the canvas showed $before"; failed=1; }
 
 finish

@@ -13,6 +13,8 @@ find_canvas
 # close, so no stroke goes to a closing menu.
 pick 1 0
 
+# stroke <x> <y>: a drag of 80 pixels to the right, its steps a tenth of a
+# second apart as a hand makes them.
 stroke() {
     xdotool mousemove "$1" "$2" mousedown 1
     sleep 0.1
@@ -21,22 +23,26 @@ stroke() {
     xdotool mousemove $(( $1 + 80 )) "$2"
     sleep 0.1
     xdotool mouseup 1
-    sleep 0.2
 }
 
+# The program takes its input in order: the canvas goes to the clipboard
+# (Space) once the strokes and BackSpace before it are done, so the
+# picture that comes there tells what they did.
 stroke $((cx + 100)) $((cy + 100))
 xdotool key BackSpace
-sleep 0.3
 stroke $((cx + 100)) $((cy + 200))
 xdotool key space
-sleep 0.5
 
-result=$("$probe" 120 100 120 200)
-set -- $result
-if [ "$1 $2" != "800 584" ]; then
+copied() {
+    result=$("$probe" 120 100 120 200)
+    case "$result" in "800 584 "*) return 0 ;; esac
+    return 1
+}
+if ! poll copied; then
     echo "clipboard picture was [$result], expected 800 x 584"
     exit 1
 fi
+set -- $result
 if [ "$3" != "000000" ]; then
     echo "the first stroke is still there: [$result]"
     exit 1

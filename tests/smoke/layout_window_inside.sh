@@ -37,29 +37,33 @@ win=$found
 settle "$win"
 
 # File > Open (O) shows the explorer panel: the picture, then Select.
-xdotool mousemove --window "$win" 15 10 click 1
-sleep 0.4
-xdotool key Down Down Return
-sleep 1
+window_menu "$win" 15 10 Down Down Return
 xdotool mousemove --window "$win" 340 114 click 1
-sleep 0.5
 xdotool mousemove --window "$win" 357 282 click 1
-for _ in $(seq 1 50); do
-    xdotool getwindowname "$win" | grep -q "big.bmp" && break
-    sleep 0.2
-done
-xdotool getwindowname "$win" | grep -q "4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
+# The title names the file before it gives the new size.
+poll titled "$win" "big.bmp.*4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
 
 open_overview "overview"
 
+# put_back: the frame, once the program and the window manager are quiet,
+# wholly on the screen at the size it opened with.
+put_back() {
+    wm_quiet "$lo" || return 1
+    frame "$lo"
+    [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le 1024 ] && [ $((FY + FH)) -le 768 ] &&
+        [ "$FW x $FH" = "$opened" ]
+}
 # whole <when>: the frame on the screen, the program alive and answering
-# the window manager, the window at the size it opened with.
+# the window manager, the window at the size it opened with: waited for
+# (a frame let go is put back once the program sees the button up), then
+# seen to stay.
 whole() {
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$1: the program has ended"
         exit 1
     fi
-    "$probe" ping "$lo" 5 || { echo "$1: no answer to the window manager's ping"; failed=1; }
+    poll answers "$lo" || { echo "$1: no answer to the window manager's ping"; failed=1; }
+    poll put_back || true
     settle "$lo"
     if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt 1024 ] || [ $((FY + FH)) -gt 768 ]; then
         echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
@@ -80,15 +84,15 @@ fi
 for size in "700 500" "1200 900" "300 200"; do
     # shellcheck disable=SC2086 # width and height
     xdotool windowsize "$lo" $size
-    sleep 1
     whole "resized to $size"
 done
 
 # handle_drag <when> <handle>: one of the frame's corners or edges (nw, n,
 # ne, e, se, s, sw, w) pressed and dragged inwards by the pointer, five
 # steps; the window system's configure events of the window and its frame
-# meanwhile counted. The size is put back once the drag ends, not fought
-# over at every step (hundreds of events).
+# counted from before the press until the frame is back and still. The
+# size is put back once the drag ends, not fought over at every step
+# (hundreds of events).
 handle_drag() {
     settle "$lo"
     case $2 in
@@ -101,9 +105,7 @@ handle_drag() {
     sw) hx=1 hy=$((FH - 2)) dx=30 dy=-20 ;;
     w) hx=0 hy=$((FH / 2)) dx=30 dy=0 ;;
     esac
-    "$probe" watch "$lo" 1.6 >"$work/watch" &
-    watcher=$!
-    sleep 0.2
+    watch_configures "$lo"
     xdotool mousemove $((FX + hx)) $((FY + hy)) mousedown 1
     for _ in 1 2 3 4 5; do
         sleep 0.1
@@ -111,12 +113,11 @@ handle_drag() {
     done
     sleep 0.1
     xdotool mouseup 1
-    wait "$watcher"
-    events=$(awk '{print $2 + $4}' "$work/watch")
-    echo "$1: $(cat "$work/watch")"
+    whole "$1"
+    configures_counted
+    echo "$1: $counted"
     [ "$events" -ge 2 ] || { echo "$1: the drag did not take the frame"; failed=1; }
     [ "$events" -le 40 ] || { echo "$1: $events configure events, a fight with the window manager"; failed=1; }
-    whole "$1"
 }
 handle_drag "corner drag" nw
 
@@ -130,11 +131,9 @@ open_overview "small overview"
 # then resized from outside: put back, and onto the screen.
 for handle in nw n ne e se s sw w; do
     xdotool windowmove "$lo" 601 440
-    sleep 0.3
     handle_drag "$handle drag" "$handle"
     xdotool windowmove "$lo" 924 668
     xdotool windowsize "$lo" 300 200
-    sleep 0.5
     whole "after the $handle drag, moved and resized"
 done
 

@@ -13,13 +13,21 @@ failed=0
 help_area() {
     "$probe" $((cx - 92)) $((cy + 232)) 88 200
 }
+# The moves are taken in and the line repainted (handled) before it is read.
 # over_canvas: a few moves over the canvas, then the line as it shows.
 over_canvas() {
     xdotool mousemove $((cx + 300)) $((cy + 200))
     sleep 0.1
     xdotool mousemove $((cx + 320)) $((cy + 210))
-    sleep 0.3
+    handled "$win" >&2
     help_area
+}
+# over_label: the same over the shape bar's label.
+over_label() {
+    xdotool mousemove $((cx - 96 + 57)) $((cy + 150))
+    sleep 0.1
+    xdotool mousemove $((cx - 96 + 58)) $((cy + 152))
+    handled "$win"
 }
 
 pick 0 0
@@ -35,30 +43,24 @@ echo "help areas: pencil $pencil, line $line, shapes $shapes"
 
 # The shape bar's label: its hint, then the canvas puts the mode's help back.
 # (The label shows left of its bar.)
-xdotool mousemove $((cx - 96 + 57)) $((cy + 150))
-sleep 0.1
-xdotool mousemove $((cx - 96 + 58)) $((cy + 152))
-sleep 0.3
+over_label
 hint=$(help_area)
 echo "the shape bar's hint: $hint"
 [ "$hint" != "$shapes" ] || { echo "hovering the shape bar's label gave no hint"; failed=1; }
 [ "$(over_canvas)" = "$shapes" ] || { echo "the canvas did not put the mode's help back"; failed=1; }
 
 # The same from the window's bare background, the strip right of the canvas.
-xdotool mousemove $((cx - 96 + 57)) $((cy + 150))
-sleep 0.1
-xdotool mousemove $((cx - 96 + 58)) $((cy + 152))
-sleep 0.3
+over_label
 [ "$(help_area)" = "$hint" ] || { echo "no hint the second time"; failed=1; }
 xdotool mousemove $((X + WIDTH - 10)) $((cy + 280))
 sleep 0.1
 xdotool mousemove $((X + WIDTH - 11)) $((cy + 281))
-sleep 0.3
+handled "$win"
 [ "$(help_area)" = "$shapes" ] || { echo "the window background did not put the mode's help back"; failed=1; }
 
 # FloodFill has no help: the line stays as the panel setup left it.
 pick 8
-sleep 0.3
+handled "$win"
 before=$(help_area)
 after=$(over_canvas)
 echo "FloodFill: before $before, after $after"

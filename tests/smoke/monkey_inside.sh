@@ -43,18 +43,31 @@ fail() {
 
 shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
+# Waits are for events, up to PATIENCE seconds (30 unless set): a busy
+# machine makes the run slower, not wrong.
+PATIENCE=${PATIENCE:-30}
+# within <command> [<argument>...]: the command succeeds, tried every tenth
+# of a second for up to PATIENCE seconds.
+within() {
+    within_end=$(($(date +%s) + PATIENCE))
+    until "$@"; do
+        [ "$(date +%s)" -lt "$within_end" ] || return 1
+        sleep 0.1
+    done
+}
+
 starts=0 opened=0 shown_before="" names=""
+# main_or_end: the new process shows its main window ($main), or has ended.
+main_or_end() {
+    main=$(xdotool search --onlyvisible --pid "$pid" --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
+    [ -n "$main" ] || ! kill -0 "$pid" 2>/dev/null
+}
 start() {
     "$program" 2>>"$err" &
     pid=$!
     starts=$((starts + 1))
     echo "start $starts: pid $pid" >>"$log"
-    for _ in $(seq 1 100); do
-        main=$(xdotool search --onlyvisible --pid "$pid" --name "Brindlewick Pro" 2>/dev/null | head -n 1 || true)
-        [ -n "$main" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
+    within main_or_end || true
     [ -n "$main" ] || { check_exit; fail "no main window after a start"; }
     shown_before=$(shown)
     lost_since=""
@@ -78,9 +91,16 @@ check_reports() {
     fi
 }
 
+# answered_or_gone: the window $w answers a ping within a second, or the
+# process has ended, or the window is no longer shown.
+answered_or_gone() {
+    "$wm" ping "$w" 1 && return 0
+    ! kill -0 "$pid" 2>/dev/null || ! shown | grep -qx "$w"
+}
+
 # check: after each event the program still runs (or ended normally), has
-# no sanitizer report, shows a window within five seconds of losing them all,
-# and its event loop answers a ping within five seconds.
+# no sanitizer report, shows a window within PATIENCE seconds of losing them
+# all, and its event loop answers a ping within PATIENCE seconds.
 check() {
     check_exit
     check_reports
@@ -88,7 +108,7 @@ check() {
     if [ -z "$now" ]; then
         t=$(date +%s)
         [ -n "$lost_since" ] || lost_since=$t
-        [ $((t - lost_since)) -le 5 ] || fail "no window of the program shown for 5 seconds"
+        [ $((t - lost_since)) -le "$PATIENCE" ] || fail "no window of the program shown for $PATIENCE seconds"
         sleep 0.2
         return 0
     fi
@@ -98,17 +118,17 @@ check() {
     # A ping unanswered is a hang only of the process pinged, still running
     # and showing the window: one ending after its main window's close box
     # never answers, and the one started after it may be given the same
-    # window id. The count of starts tells the processes apart even where a
-    # pid comes round again.
+    # window id. So the answer is waited for until the process ends or the
+    # window goes. The count of starts tells the processes apart even where
+    # a pid comes round again.
     pinged=$starts
-    if ! "$wm" ping "$w" 5; then
+    if ! "$wm" ping "$w" 1; then
+        within answered_or_gone ||
+            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for $PATIENCE seconds"
         check_exit
         # Ended normally and started again: start() has taken the new
         # process's windows.
         [ "$starts" -eq "$pinged" ] || return 0
-        if shown | grep -qx "$w"; then
-            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for 5 seconds"
-        fi
     fi
     # Windows newly shown, counted by name (menus and tips have none).
     for id in $now; do
@@ -282,10 +302,7 @@ canvas_preset() {
     # shellcheck disable=SC2086
     x key $d Return
     want=" Brindlewick Pro - Untitled.bmp - $size"
-    for _ in $(seq 1 15); do
-        [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$want" ] && break
-        sleep 0.2
-    done
+    within titled_as "$want" || true
     check_exit
     shown | grep -qx "$main" || return 0
     title=$(xdotool getwindowname "$main" 2>/dev/null || true)
@@ -294,13 +311,16 @@ canvas_preset() {
     [ "$WIDTH" -eq "$width" ] || fail "after Canvas > Size > $size the window is $WIDTH pixels wide, not $width"
 }
 
-# menus <n>: waits up to two seconds until the program shows n windows.
+# titled_as <name>: the main window's name is that.
+titled_as() { [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$1" ]; }
+
+# menus <n>: the program shows n windows or more, looked at once it has
+# taken in the input before and shown what came of it (two answers to
+# pings: the program shows a menu before it reads the next events).
 menus() {
-    for _ in $(seq 1 10); do
-        [ "$(shown | wc -l)" -ge "$1" ] && return 0
-        sleep 0.2
-    done
-    return 1
+    w=$main
+    within answered_or_gone && within answered_or_gone || return 1
+    [ "$(shown | wc -l)" -ge "$1" ]
 }
 
 main_geometry() {
@@ -327,10 +347,12 @@ check
 # The end: Esc on the main window, so that the leak check runs at a normal
 # exit; a program still held by a dialog is stopped.
 x windowfocus "$main" key Escape
-for _ in $(seq 1 25); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
+# ended_or_held: the program has ended, or its event loop answers two pings
+# in a row after the Esc (one ending runs no second one): a dialog holds it.
+ended_or_held() {
+    ! kill -0 "$pid" 2>/dev/null || { "$wm" ping "$main" 1 && "$wm" ping "$main" 1; }
+}
+within ended_or_held || true
 kill "$pid" 2>/dev/null || true
 wait "$pid" || true
 check_reports

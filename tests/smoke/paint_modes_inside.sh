@@ -7,7 +7,8 @@ probe=$2
 start_program "$program"
 find_canvas
 
-# stroke [<x> <y>]: a drag of 120 x 80 pixels from that canvas point.
+# stroke [<x> <y>]: a drag of 120 x 80 pixels from that canvas point, its
+# steps a tenth of a second apart as a hand makes them.
 stroke() {
     sx=$((cx + ${1:-100}))
     sy=$((cy + ${2:-100}))
@@ -18,26 +19,32 @@ stroke() {
     xdotool mousemove $((sx + 120)) $((sy + 80))
     sleep 0.1
     xdotool mouseup 1
-    sleep 0.3
 }
 
 failed=0
+# painted: the probed area's count of pixels not black, in $count.
+painted() {
+    count=$("$probe" $((cx + 40)) $((cy + 40)) 260 200)
+    [ "$count" -ne 0 ]
+}
+blank() { ! painted; }
+# check <name> <strokes>: the canvas cleared (Delete), seen blank, then the
+# strokes; the last must paint the probed area.
 check() {
     name=$1
     shift
     xdotool mousemove $((cx + 400)) $((cy + 500))
     xdotool key Delete
-    sleep 0.3
+    await "cleared canvas before $name" blank || exit 1
     # Strokes before the last go outside the probed area.
     strokes=$1
     while [ "$strokes" -gt 1 ]; do stroke 450 350; strokes=$((strokes - 1)); done
     stroke
-    count=$("$probe" $((cx + 40)) $((cy + 40)) 260 200)
-    if [ "$count" -eq 0 ]; then
+    if poll painted; then
+        echo "$name: $count pixels"
+    else
         echo "$name drew nothing"
         failed=1
-    else
-        echo "$name: $count pixels"
     fi
 }
 
@@ -46,7 +53,7 @@ pick 0 2; check "Mirrors N More" 1
 pick 0 5; check "SawTooth" 1
 # The crazy pencil greets with a message first. Its third press inverts
 # whatever the colour: that one is probed.
-pick 0 6; xdotool key Return; sleep 0.4; check "Crazy Pencil" 3
+pick 0 6; wait_windows 2; xdotool key Return; wait_windows 1; check "Crazy Pencil" 3
 pick 1 0; check "Single Line" 1
 pick 1 1; check "Mirror Lines" 1
 pick 1 2; check "Crazy Linez" 1

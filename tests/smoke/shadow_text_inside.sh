@@ -20,9 +20,15 @@ lit() {
     "$region" $((cx + $1)) $((cy + $2)) "$3" "$4"
 }
 
+# shown_at <x> <y> <w> <h> / lit_at: the same, true when something shows.
+shown_at() { [ "$(shown "$@")" -gt 0 ]; }
+lit_at() { [ "$(lit "$@")" -gt 0 ]; }
+
 pick 5
 # Before a drag the sample shows at once, its shadow under it: nothing lit
-# below the sample's line.
+# below the sample's line once it is painted.
+poll shown_at 18 16 63 18 || true
+handled "$win"
 first=$(shown 18 16 63 18)
 under=$(shown 0 36 81 29)
 echo "preview before a drag: $first pixels of the sample, $under below it"
@@ -39,7 +45,8 @@ sleep 0.1
 xdotool mousemove $((px + 30)) $((py + 25))
 sleep 0.1
 xdotool mouseup 1
-sleep 0.3
+poll shown_at 50 42 31 23 || true
+handled "$win"
 sample=$(shown 18 16 63 18)
 shadow=$(shown 50 42 31 23)
 beside=$(shown 0 36 48 29)
@@ -57,7 +64,9 @@ for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
     xdotool click 1
     sleep 0.05
 done
-sleep 0.3
+poll lit_at 198 198 30 18 || true
+poll lit_at 228 218 100 40 || true
+handled "$win"
 text=$(lit 198 198 30 18)
 shadow=$(lit 228 218 100 40)
 beside=$(lit 150 218 76 50)

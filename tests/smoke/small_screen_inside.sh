@@ -21,7 +21,7 @@ trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
 # The warning first; its OK lets the start go on.
 window_named "Optimize Display..."
 [ -n "$found" ] || { echo "$size: no warning"; exit 1; }
-sleep 0.5
+await "an answer from the warning" answers "$found"
 xdotool windowactivate --sync "$found" 2>/dev/null || true
 xdotool key Return
 window_named "Brindlewick Pro"
@@ -40,15 +40,15 @@ fi
 
 # A click on the title of the menu bar's first menu ("File") opens it: one
 # more window of the program's on show.
-before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+before=$(shown_windows | wc -l)
+more_shown() { [ "$(shown_windows | wc -l)" -gt "$before" ]; }
 xdotool mousemove $((cxa + 15)) $((cya + 8)) click 1
-opened=0
-for _ in $(seq 1 25); do
-    sleep 0.2
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ] && { opened=1; break; }
-done
-[ "$opened" -eq 1 ] || { echo "$size: a click on the menu's title opened nothing"; failed=1; }
-xdotool key Escape
-sleep 0.3
+if poll more_shown; then
+    xdotool key Escape
+    await "the menu closed" showing "$before" || failed=1
+else
+    echo "$size: a click on the menu's title opened nothing"
+    failed=1
+fi
 
 finish_under_window_manager "$size"

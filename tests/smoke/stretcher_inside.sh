@@ -17,13 +17,15 @@ bmp_size() {
 filled_box
 
 # "Image Toolz" > "Image Stretcher" from the menu bar. Its caption is the
-# picture's size, so it is found as the program's one shown window.
-xdotool mousemove $((X + 241)) $((Y + 8)) click 1
-sleep 0.5
-xdotool key Down Down Return
-sleep 1
-st=$(shown_windows | head -n 1)
-[ -n "$st" ] || { echo "the stretcher did not open"; exit 1; }
+# picture's size, so it is found as the program's one shown window other
+# than the main window.
+bar_menu $((X + 241)) $((Y + 8)) Down Down Return
+other_shown() {
+    st=$(shown_windows | grep -vx "$win" | head -n 1 || true)
+    [ -n "$st" ]
+}
+await "the stretcher" other_shown || exit 1
+take_keyboard "$st"
 
 # place: the picture area right of the 8-pixel margin, below the menu bar.
 menubar=19
@@ -38,13 +40,15 @@ menu() { menu_item 20 "$1"; }
 
 # "Load Brindlewick": the canvas, stretched at once over the area.
 menu 3
+handled "$st"
 echo "loaded: [$(xdotool getwindowname "$st")]"
 
 # A larger window stretches the canvas anew over the area, whose size in
 # pixels the caption gives: 476 wide, so the box lies from x 119 to 238,
 # and at least 380 high, so from y 98 or below to 195 or beyond.
 xdotool windowsize "$st" 500 400
-sleep 1
+poll titled "$st" "^ 476 x [0-9]*$" || true
+handled "$st"
 place
 title=$(xdotool getwindowname "$st")
 area=$(echo "$title" | sed -n 's/^ \([0-9]*\) x \([0-9]*\)$/\1 \2/p')
@@ -59,19 +63,20 @@ expect "the stretched ground" 300 300 "$ground"
 
 # A crop dragged over the box's corner, then "Save Selection".
 cx=$ox cy=$oy
-drag 200 180 260 230 0.5
+drag 200 180 260 230
+poll titled "$st" "^Selection Ready To Be Saved\.\.\.$" || true
 title=$(xdotool getwindowname "$st")
 [ "$title" = "Selection Ready To Be Saved..." ] || { echo "after the crop the caption reads [$title]"; failed=1; }
 import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
 menu 5
 save_as "Save Cropped Image As" crop
-[ -s "$work/crop.bmp" ] && [ "$(bmp_size "$work/crop.bmp")" = "60 50" ] ||
+saved "$work/crop.bmp" && [ "$(bmp_size "$work/crop.bmp")" = "60 50" ] ||
     { echo "the crop was not saved at 60 x 50"; failed=1; }
 
 # "Save Image": the stretched picture at the window's size.
 menu 4
 save_as "Save Strecthed Image As" stretched
-[ -s "$work/stretched.bmp" ] && [ "$(bmp_size "$work/stretched.bmp")" = "$area" ] ||
+saved "$work/stretched.bmp" && [ "$(bmp_size "$work/stretched.bmp")" = "$area" ] ||
     { echo "the stretched picture was not saved at the area's size [$area]"; failed=1; }
 
 # The stretcher has no keys and, without a window manager, no close box

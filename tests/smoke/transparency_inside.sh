@@ -14,11 +14,11 @@ filled_box
 # "Select for Tranparency" and a rectangle round the box: the editor opens
 # with the selection.
 pick 9 3
-drag 150 100 450 350 1
+drag 150 100 450 350
 window_named "Brindlewick Transparency Tool"
 ed=$found
 [ -n "$ed" ] || { echo "the transparency editor did not open"; exit 1; }
-sleep 0.5
+take_keyboard "$ed"
 eval "$(xdotool getwindowgeometry --shell "$ed" | sed 's/^/E/')"
 # The picture: right of the 48-pixel tool column, below the menu bar.
 menubar=19
@@ -26,10 +26,12 @@ ox=$((EX + 48)) oy=$((EY + menubar))
 expect "the selection in the editor" 100 80 "$box"
 expect "the selection in the editor" 20 20 "$ground"
 
-# menu <x>: a menu-bar entry of the editor, by its place.
+# menu <x> <keys>...: a menu-bar entry of the editor, by its place, and the
+# keys once its menu shows.
 menu() {
-    xdotool mousemove $((EX + $1)) $((EY + 8)) click 1
-    sleep 0.4
+    x=$1
+    shift
+    bar_menu $((EX + x)) $((EY + 8)) "$@"
 }
 # erase <x1> <x2> <y>: the eraser held down along a row, a few pixels a move.
 erase() {
@@ -40,39 +42,36 @@ erase() {
         x=$((x + 3))
     done
     xdotool mouseup 1
-    sleep 0.3
 }
 
 # The key colour is the ground's (black at load): erase a row of the box.
 erase 60 240 120
 expect "erased" 100 120 "$ground"
+handled "$ed"
 expect "left as it was" 100 80 "$box"
 
 # "Zoom" > "X 2", a row erased on the magnified view, "Normal".
-menu 100
-xdotool key Down Return
-sleep 0.5
+menu 100 Down Return
+handled "$ed"
 expect "magnified" 200 160 "$box"
 erase 120 260 200
-menu 100
-xdotool key Down Return
-sleep 0.5
+menu 100 Down Return
 expect "erased on the magnified view" 100 100 "$ground"
+handled "$ed"
 expect "between the two rows" 100 110 "$box"
 expect "erased" 100 120 "$ground"
 
 # "Set Selection", a rectangle, "Done".
-menu 171
+xdotool mousemove $((EX + 171)) $((EY + 8)) click 1
 # The rectangle is dragged on the editor's picture.
 cx=$ox cy=$oy
-drag 20 20 280 230 0.4
+drag 20 20 280 230
+poll titled "$ed" "^Transparency Ready\.\.\.$" || true
 title=$(xdotool getwindowname "$ed")
 [ "$title" = "Transparency Ready..." ] || { echo "after the cut-out the caption reads [$title]"; failed=1; }
 # The menu bar now reads "Erase" where it read "Set Selection".
-menu 195
-sleep 0.5
-xdotool search --onlyvisible --name "Brindlewick Transparency Tool" >/dev/null 2>&1 && { echo "the editor stayed shown"; failed=1; }
-xdotool search --onlyvisible --name "Transparency Ready" >/dev/null 2>&1 && { echo "the editor stayed shown"; failed=1; }
+xdotool mousemove $((EX + 195)) $((EY + 8)) click 1
+await "the editor hidden" hidden "$ed" || failed=1
 
 # Back on the canvas, the cut-out (taken at the canvas's (170, 120)) stamped
 # an eighth of the canvas up and left of the click. In place, the erased rows
@@ -80,13 +79,13 @@ xdotool search --onlyvisible --name "Transparency Ready" >/dev/null 2>&1 && { ec
 find_canvas
 ox=$cx oy=$cy
 xdotool mousemove $((cx + 270)) $((cy + 193)) click 1
-sleep 0.4
+handled "$win"
 expect "the erased row left out in place" 250 220 "$box"
 expect "the magnified row left out in place" 250 200 "$box"
 xdotool mousemove $((cx + 570)) $((cy + 443)) click 1
-sleep 0.4
-import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
 expect "the stamp's box" 600 420 "$box"
+handled "$win"
+import -window root "${SCREENSHOT:-/dev/null}" 2>/dev/null || true
 expect "the stamp's erased row" 560 470 "$ground"
 expect "the stamp's magnified row" 560 450 "$ground"
 expect "outside the stamp" 750 560 "$ground"

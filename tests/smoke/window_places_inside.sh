@@ -23,18 +23,35 @@ on_screen() {
     fi
 }
 
+# other_menu <windows> <menu>: a menu is shown that is not <menu>, the
+# windows shown before the menus opened left out.
+other_menu() {
+    menu_now=$(shown_windows | grep -vxF "$1" || true)
+    [ -n "$menu_now" ] && [ "$menu_now" != "$2" ]
+}
+not_processing() { ! titled "$tile" "Processing"; }
 # tool_item <window> <right> <downs>: a menu of a window's menu bar, opened
-# at its first entry and moved <right> entries along, its item <downs> down.
+# at its first entry and moved <right> entries along, its item <downs> down;
+# returns once the program has done what the item does.
 tool_item() {
+    take_keyboard "$1"
+    item_before=$(shown_windows)
     xdotool mousemove --window "$1" 20 8 click 1
-    sleep 0.4
+    wait_windows $(($(echo "$item_before" | wc -l) + 1))
     i=0
-    while [ $i -lt "$2" ]; do xdotool key Right; i=$((i + 1)); done
-    sleep 0.2
+    while [ $i -lt "$2" ]; do
+        item_menu=$(shown_windows | grep -vxF "$item_before" || true)
+        xdotool key Right
+        await "the next menu" other_menu "$item_before" "$item_menu"
+        await "an answer from the program" answers "$win"
+        i=$((i + 1))
+    done
+    item_menu=$(shown_windows | grep -vxF "$item_before" || true)
     i=0
     while [ $i -lt "$3" ]; do xdotool key Down; i=$((i + 1)); done
     xdotool key Return
-    sleep 0.8
+    await "menu closed" menus_gone "$item_menu"
+    handled "$win"
 }
 
 settle "$win"
@@ -51,10 +68,14 @@ for run in 1 2 3; do
     tool_item "$tile" 2 0 # "640 x 480"
     settle "$tile"
     on_screen "tiler $run at 640 x 480" "$tile"
+    # OK: the run starts half a second later, "Processing..." the caption
+    # till it ends; the menu offers the send once it has.
     xdotool mousemove --window "$tile" 76 143 click 1
-    sleep 1.5
+    handled "$tile"
+    await "the end of tiling run $run" not_processing
     tool_item "$tile" 0 8 # "Send to Brindlewick"
-    xdotool search --onlyvisible --name "Brindlewick TileSetter" >/dev/null 2>&1 && { echo "send $run: the tiler stayed shown"; failed=1; }
+    poll hidden "$tile" || { echo "send $run: the tiler stayed shown"; failed=1; }
+    await "the main window back" viewable "$win" || exit 1
     settle "$win"
     on_screen "main window after send $run" "$win"
     [ "$FX,$FY" = "$home" ] || { echo "send $run: the main window came back at $FX,$FY, not $home"; failed=1; }
@@ -67,10 +88,11 @@ done
 # F9 again brings the main window back where it was.
 xdotool mousemove --window "$win" 400 300
 xdotool key F9
-window_named "Brindlewick"
-sleep 1
-full=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n 1 || true)
-if [ -n "$full" ]; then
+full_shown() {
+    full=$(shown_windows | grep -vx "$win" | head -n 1 || true)
+    [ -n "$full" ]
+}
+if poll full_shown; then
     settle "$full"
     on_screen "full-screen window" "$full"
     [ "$FX,$FY" = "0,0" ] || { echo "the full-screen window is not at the screen's corner"; failed=1; }
@@ -79,6 +101,7 @@ else
     echo "no full-screen window"
     failed=1
 fi
+await "the main window back" viewable "$win" || exit 1
 settle "$win"
 on_screen "main window after the full-screen window" "$win"
 [ "$FX,$FY" = "$home" ] || { echo "after F9: the main window came back at $FX,$FY, not $home"; failed=1; }

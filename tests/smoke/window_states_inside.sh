@@ -16,8 +16,19 @@ settle "$win"
 SW=$(scaled 1024) SH=$(scaled 768)
 whole="0,0 $SW x $SH"
 
-# on_screen <when> <window>: the frame wholly on the screen.
+# inside <window> [<size>]: once the program and the window manager are
+# quiet, the frame is wholly on the screen (and of that size, "W x H").
+inside() {
+    wm_quiet "$1" || return 1
+    frame "$1"
+    [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le "$SW" ] && [ $((FY + FH)) -le "$SH" ] &&
+        { [ $# -lt 2 ] || [ "$FW x $FH" = "$2" ]; }
+}
+# on_screen <when> <window> [<size>]: the frame wholly on the screen (and
+# of that size): waited for, as the program fits a window the user left
+# outside, then seen to stay.
 on_screen() {
+    poll inside "$2" ${3:+"$3"} || true
     settle "$2"
     if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt "$SW" ] || [ $((FY + FH)) -gt "$SH" ]; then
         echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
@@ -25,35 +36,37 @@ on_screen() {
     fi
 }
 
-# key_resize <when> <window> <key>...: the window menu's Resize, the keys,
-# Return; the configure events of the window and its frame counted.
+# key_resize <when> <window> [<size>] -- <key>...: the window menu's
+# Resize, the keys, Return; the configure events of the window and its
+# frame counted until the frame is on the screen (at that size) and still.
+# The window manager grabs the keyboard as it takes alt+space in: the keys
+# after it wait for that (wm_probe sync), or they would go to the program.
 key_resize() {
-    when=$1 w=$2
+    when=$1 w=$2 size=""
     shift 2
-    "$probe" watch "$w" 3 >"$work/watch" &
-    watcher=$!
-    xdotool windowactivate --sync "$w" 2>/dev/null || true
-    sleep 0.2
+    [ "$1" = -- ] || { size=$1; shift; }
+    shift
+    take_keyboard "$w"
+    watch_configures "$w"
     xdotool key alt+space
-    sleep 0.4
+    await "the window manager's answer" wm_probe sync 5
     xdotool key z
-    sleep 0.3
+    # The keys paced as a hand presses them.
     for k in "$@"; do
-        xdotool key "$k"
         sleep 0.15
+        xdotool key "$k"
     done
     xdotool key Return
-    wait "$watcher"
-    events=$(awk '{print $2 + $4}' "$work/watch")
-    echo "$when: $(cat "$work/watch")"
+    on_screen "$when" "$w" "$size"
+    configures_counted
+    echo "$when: $counted"
     [ "$events" -ge 2 ] || { echo "$when: the keys did not resize the window"; failed=1; }
     [ "$events" -le 40 ] || { echo "$when: $events configure events, a fight with the window manager"; failed=1; }
-    on_screen "$when" "$w"
 }
 
 # The main window along the screen's top and left edges, grown past them.
-key_resize "main window grown up" "$win" Up Up Up Up
-key_resize "main window grown left" "$win" Left Left Left
+key_resize "main window grown up" "$win" -- Up Up Up Up
+key_resize "main window grown left" "$win" -- Left Left Left
 
 # The overview of a canvas of the screen's size (Canvas > Size > Screen
 # Size, then Layout), grown by keys: put back to its size.
@@ -61,25 +74,24 @@ screen_size_canvas
 open_overview "overview"
 for keys in "Down Down Down Down" "Right Right Right" "Up Up Up"; do
     # shellcheck disable=SC2086 # the keys are words
-    key_resize "overview grown ($keys)" "$lo" $keys
+    key_resize "overview grown ($keys)" "$lo" "$opened" -- $keys
     [ "$FW x $FH" = "$opened" ] || { echo "overview grown ($keys): $FW x $FH, not put back to $opened"; failed=1; }
 done
 close_overview
 
 # title_double_click <window> <frame> <frame before>: a double-click on the
-# window's title bar, then up to five seconds for the frame ("X,Y W x H") it
-# should give. A busy machine can part the two clicks by more than the
-# window manager's double-click time: a double-click with nothing come of it
-# is made again, up to three in all. The frame as it ends is in $FX $FY $FW
-# $FH.
+# window's title bar, then the frame ("X,Y W x H") it should give, waited
+# for. A busy machine can part the two clicks by more than the window
+# manager's double-click time: a double-click with nothing come of it once
+# the window manager and the program are quiet is made again, up to three
+# in all. The frame as it ends is in $FX $FY $FW $FH.
+framed_as() { wm_quiet "$1" && frame "$1" && [ "$FX,$FY $FW x $FH" = "$2" ]; }
 title_double_click() {
     for _ in 1 2 3; do
         xdotool mousemove $((FX + FW / 2)) $((FY + 8)) click --repeat 2 --delay 80 1
-        for _ in $(seq 1 25); do
-            sleep 0.2
-            frame "$1"
-            [ "$FX,$FY $FW x $FH" = "$2" ] && break
-        done
+        wm_quiet "$1" && frame "$1"
+        [ "$FX,$FY $FW x $FH" = "$3" ] && continue
+        poll framed_as "$1" "$2" || true
         settle "$1"
         [ "$FX,$FY $FW x $FH" = "$3" ] || return 0
     done
@@ -116,23 +128,20 @@ maximise "main" "$win"
 settle "$win"
 title_double_click "$win" "$whole" "$FX,$FY $FW x $FH"
 [ "$FX,$FY $FW x $FH" = "$whole" ] || { echo "the main window not maximised: $FX,$FY $FW x $FH"; failed=1; }
+take_keyboard "$win"
 count=$(shown_windows | wc -l)
 xdotool mousemove --window "$win" "$(scaled 105)" "$(scaled 8)" click 1
 wait_windows $((count + 1))
 xdotool key Down Right
 wait_windows $((count + 2))
 xdotool key Down Down Return
-for _ in $(seq 1 25); do
-    xdotool getwindowname "$win" | grep -q " 640 x 480" && break
-    sleep 0.2
-done
-xdotool getwindowname "$win" | grep -q " 640 x 480" ||
+poll titled "$win" " 640 x 480" ||
     { echo "maximised, then 640 x 480: $(xdotool getwindowname "$win")"; failed=1; }
+on_screen "maximised, then 640 x 480" "$win"
 state=$(xprop -id "$win" _NET_WM_STATE)
 case $state in
 *MAXIMIZED*) echo "maximised, then 640 x 480: still maximised ($state)"; failed=1 ;;
 esac
-on_screen "maximised, then 640 x 480" "$win"
 echo "maximised, then 640 x 480: $FX,$FY $FW x $FH, $(xdotool getwindowname "$win")"
 
 open_tiler

@@ -7,11 +7,14 @@ set -eu
 probe=$1
 n=200
 out=$(mktemp)
-"$probe" closes "$n" 60 >"$out" &
+# The receiver stops as soon as all have come; its limit, well past the time
+# a busy machine takes to send them, only ends a run where some never come.
+"$probe" closes "$n" 100 >"$out" &
 receiver=$!
 trap 'kill $receiver 2>/dev/null || true; rm -f "$out"' EXIT
-for _ in $(seq 1 50); do
-    [ -s "$out" ] && break
+# Its window's id, once it has made it (within a minute).
+end=$(($(date +%s) + 60))
+until [ -s "$out" ] || [ "$(date +%s)" -ge "$end" ]; do
     sleep 0.1
 done
 window=$(head -n 1 "$out")
