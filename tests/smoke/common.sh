@@ -34,7 +34,7 @@ await() {
 
 # wm_probe <argument>...: the window-manager probe, $WM_PROBE (ctest sets
 # it), else the one built beside the program.
-wm_probe_path() { echo "${WM_PROBE:-$(dirname "$program")/tests/wm_probe}"; }
+wm_probe_path() { echo "${WM_PROBE:-$(dirname "${program:-.}")/tests/wm_probe}"; }
 wm_probe() { "$(wm_probe_path)" "$@"; }
 
 # answers <window>: the program's event loop answers a ping sent to the

@@ -40,8 +40,8 @@ settle "$win"
 window_menu "$win" 15 10 Down Down Return
 xdotool mousemove --window "$win" 340 114 click 1
 xdotool mousemove --window "$win" 357 282 click 1
-poll titled "$win" "big.bmp" || true
-titled "$win" "4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
+# The title names the file before it gives the new size.
+poll titled "$win" "big.bmp.*4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
 
 open_overview "overview"
 

@@ -91,6 +91,13 @@ check_reports() {
     fi
 }
 
+# answered_or_gone: the window $w answers a ping within a second, or the
+# process has ended, or the window is no longer shown.
+answered_or_gone() {
+    "$wm" ping "$w" 1 && return 0
+    ! kill -0 "$pid" 2>/dev/null || ! shown | grep -qx "$w"
+}
+
 # check: after each event the program still runs (or ended normally), has
 # no sanitizer report, shows a window within PATIENCE seconds of losing them
 # all, and its event loop answers a ping within PATIENCE seconds.
@@ -111,17 +118,17 @@ check() {
     # A ping unanswered is a hang only of the process pinged, still running
     # and showing the window: one ending after its main window's close box
     # never answers, and the one started after it may be given the same
-    # window id. The count of starts tells the processes apart even where a
-    # pid comes round again.
+    # window id. So the answer is waited for until the process ends or the
+    # window goes. The count of starts tells the processes apart even where
+    # a pid comes round again.
     pinged=$starts
-    if ! "$wm" ping "$w" "$PATIENCE"; then
+    if ! "$wm" ping "$w" 1; then
+        within answered_or_gone ||
+            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for $PATIENCE seconds"
         check_exit
         # Ended normally and started again: start() has taken the new
         # process's windows.
         [ "$starts" -eq "$pinged" ] || return 0
-        if shown | grep -qx "$w"; then
-            fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for $PATIENCE seconds"
-        fi
     fi
     # Windows newly shown, counted by name (menus and tips have none).
     for id in $now; do
@@ -311,7 +318,8 @@ titled_as() { [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$1" ];
 # taken in the input before and shown what came of it (two answers to
 # pings: the program shows a menu before it reads the next events).
 menus() {
-    "$wm" ping "$main" "$PATIENCE" && "$wm" ping "$main" "$PATIENCE" || return 1
+    w=$main
+    within answered_or_gone && within answered_or_gone || return 1
     [ "$(shown | wc -l)" -ge "$1" ]
 }
 
@@ -339,8 +347,12 @@ check
 # The end: Esc on the main window, so that the leak check runs at a normal
 # exit; a program still held by a dialog is stopped.
 x windowfocus "$main" key Escape
-gone() { ! kill -0 "$pid" 2>/dev/null; }
-within gone || true
+# ended_or_held: the program has ended, or its event loop answers two pings
+# in a row after the Esc (one ending runs no second one): a dialog holds it.
+ended_or_held() {
+    ! kill -0 "$pid" 2>/dev/null || { "$wm" ping "$main" 1 && "$wm" ping "$main" 1; }
+}
+within ended_or_held || true
 kill "$pid" 2>/dev/null || true
 wait "$pid" || true
 check_reports
