@@ -58,10 +58,21 @@ public:
     bool observe(const QWindow* w, const QMargins& m, bool border);
     // The border changed: the frame is to be seen again.
     void forget() { known_ = false; }
+    // The window leaves a state the window system chose (maximised) in the
+    // frame `state` of that state: until another frame is seen round it, its
+    // frame is the guess. The window manager may tell the restored window's
+    // frame only after its size and place, and Openbox's maximised frame has
+    // no borders: a request worked out with it lands a border's width off.
+    void leaving(const QMargins& state)
+    {
+        known_ = false;
+        left_ = state;
+    }
 
 private:
     QMargins m_;
     bool known_ = false;
+    std::optional<QMargins> left_;
 };
 
 class Form : public Container, private NativeWindow::Listener {
@@ -275,8 +286,8 @@ private:
     // The window manager did otherwise than the request `last` asked, on its
     // own: its answer `now` put right, once.
     void correct(const QRect& now, const Request& last);
-    // Runs `body`; the requests it makes are given to `mark`, and the ones
-    // made before stay awaited.
+    // Runs `body`, the requests awaited so far done with; the requests it
+    // makes are given to `mark`.
     void markRequests(const std::function<void()>& body, const std::function<void(Request&)>& mark);
     // The window system's geometry taken as the user's move and resize; and
     // the frame's place taken as the user's move.

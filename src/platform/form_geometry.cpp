@@ -80,10 +80,14 @@ bool FrameMargins::observe(const QWindow* w, const QMargins& m, bool border)
         return false;
     if (m.isNull() && !w->isExposed())
         return false;
+    const bool inState = w->windowStates() & kSystemStates;
+    if (left_ && m == *left_ && !inState)
+        return false; // still the frame of the state it left
+    left_.reset();
     const bool changed = !known_ || m != m_;
     m_ = m;
     known_ = true;
-    if (border && !m.isNull() && !(w->windowStates() & kSystemStates))
+    if (border && !m.isNull() && !inState)
         lastFramed() = m;
     return changed;
 }
@@ -381,10 +385,10 @@ void Form::windowManagerMayBeGone()
     if (!awaitingAnswer() || !window_->isVisible() || native_.windowManagerRuns())
         return;
     // What was awaited is done again without one: the window shown, where
-    // the model has it. A keyboard the window manager held is free.
+    // the model has it. (A keyboard it held is free: the server tells the
+    // grab's end as it goes.)
     st.pending.clear();
     st.endingState.reset();
-    st.keyboardTaken = false;
     native_.mapIfLost();
     placeAgain();
 }
@@ -505,7 +509,7 @@ void Form::endSystemState()
     auto& st = geometry_;
     // The state's frame goes with it: the request is worked out with the
     // frame the window had before (all framed alike), until it is seen.
-    frame_.forget();
+    frame_.leaving(margins());
     const RequestMark mark = RequestMark::now();
     st.applying = true;
     window_->setWindowState(window_->windowState() & ~kSystemStates);
@@ -812,19 +816,10 @@ void Form::keyboardTaken(bool taken)
 void Form::markRequests(const std::function<void()>& body, const std::function<void(Request&)>& mark)
 {
     auto& pending = geometry_.pending;
-    std::vector<Request> earlier = std::exchange(pending, {});
-    const auto rejoin = qScopeGuard([&] {
-        if (pending.empty())
-            return;
-        for (Request& r : pending)
-            mark(r);
-        // The earlier ones stay known, so that their answers, come late, are
-        // not taken for the window manager's own doing.
-        earlier.insert(earlier.end(), pending.begin(), pending.end());
-        const std::size_t drop = earlier.size() > kKeptRequests ? earlier.size() - kKeptRequests : 0;
-        pending.assign(earlier.begin() + std::ptrdiff_t(drop), earlier.end());
-    });
+    pending.clear();
     body();
+    for (Request& r : pending)
+        mark(r);
 }
 
 void Form::checkAnswer()
@@ -862,8 +857,7 @@ void Form::checkAnswer()
     // to it.
     const bool users = !asAsked && (services().pointerHeld() || st.keyboardTaken || stateFromSystem());
     const bool leftToIt = !asAsked && !users && last.corrects == now;
-    if (asAsked || users || leftToIt)
-        st.pending.clear();
+    st.pending.clear();
     if (asAsked) {
         // Where it was asked, but maybe in another frame than the request
         // was worked out with (the frame's events before the answer were

@@ -236,6 +236,18 @@ public:
         xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
         xcb_flush(c_);
     }
+    // What the X server has of a window: shown on the screen, and a child
+    // of the root (no frame round it).
+    bool viewable(WId window)
+    {
+        const auto a = owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, xcb_window_t(window)), nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    bool onRoot(WId window)
+    {
+        const auto t = owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, xcb_window_t(window)), nullptr));
+        return t && t->parent == t->root;
+    }
 
 protected:
     virtual void mapRequested(xcb_window_t window) { xcb_map_window(c_, window); }
@@ -245,8 +257,10 @@ protected:
     // dropped, as KWin drops them while it moves a window itself.
     virtual void due() {}
     virtual bool busy() const { return false; }
+    // Something of its own it will do later, requests answered meanwhile.
+    virtual bool later() const { return false; }
     // Answers put off: due later, or a restore halfway done.
-    bool heldBack() const { return !waiting_.empty() || busy(); }
+    bool heldBack() const { return !waiting_.empty() || busy() || later(); }
 
     // Where a window's client area is on the screen.
     QRect placeOf(xcb_window_t window)
@@ -437,6 +451,9 @@ public:
     // Where its own rule puts the client it shows first (its client area's
     // top-left); where the client asked, when not set.
     std::optional<QPoint> mapAt;
+    // Takes the client's first request to be shown and never shows it, as
+    // one killed before it got to it.
+    bool mapsNothing = false;
 
     void publishExtents()
     {
@@ -464,6 +481,12 @@ public:
     // move or resize not at all.
     std::optional<QRect> restoreTo;
     int restoreAfterMs = 150;
+    // The frame the restored client gets with its second step, as Openbox
+    // gives a window back its borders once it is no longer maximised.
+    std::optional<QMargins> restoreFrame;
+    // Restored in one step instead, its frame given back `restoreAfterMs`
+    // later, requests answered meanwhile.
+    bool restoreInOneStep = false;
     // Another frame from now on, its extents published at once; the frame
     // window takes it when the client is next placed.
     void reframe(QMargins margins)
@@ -481,6 +504,8 @@ protected:
         }
         client_ = window;
         at_ = placeOf(window);
+        if (mapsNothing)
+            return;
         if (mapAt)
             at_.moveTopLeft(toDevice(*mapAt));
         if (how_ != Frame::Drawn) {
@@ -508,17 +533,30 @@ protected:
         }
         constexpr uint32_t remove = 0;
         if (m.type == atom("_NET_WM_STATE") && m.data.data32[0] == remove && restoreTo) {
+            if (restoreInOneStep) {
+                resizeClient(*std::exchange(restoreTo, std::nullopt));
+                setMaximised(false);
+                frameDue_ = clock_.elapsed() + restoreAfterMs;
+                return;
+            }
             resizeClient(QRect(restoreTo->topLeft(), client().size()));
             setMaximised(false);
             restoreDue_ = clock_.elapsed() + restoreAfterMs;
         }
     }
     bool busy() const override { return restoreDue_.has_value(); }
+    bool later() const override { return frameDue_.has_value(); }
     void due() override
     {
+        if (frameDue_ && *frameDue_ <= clock_.elapsed()) {
+            frameDue_.reset();
+            reframe(*std::exchange(restoreFrame, std::nullopt));
+        }
         if (!restoreDue_ || *restoreDue_ > clock_.elapsed())
             return;
         restoreDue_.reset();
+        if (restoreFrame)
+            reframe(*std::exchange(restoreFrame, std::nullopt));
         resizeClient(*std::exchange(restoreTo, std::nullopt));
         if (std::exchange(extentsOwed_, false))
             tellExtents();
@@ -536,7 +574,7 @@ private:
 
     Frame how_;
     QMargins decorated_;
-    std::optional<qint64> restoreDue_;
+    std::optional<qint64> restoreDue_, frameDue_;
     bool extentsOwed_ = false;
     xcb_atom_t extents_ = XCB_ATOM_NONE, supported_ = XCB_ATOM_NONE, check_ = XCB_ATOM_NONE;
     xcb_window_t checkWindow_ = XCB_NONE;
@@ -698,6 +736,14 @@ TEST_F(FormOnX, EachChangeAsksTheWindowManagerOnce)
         {"a size the layout puts back", [&] { form.setWidth(3000); }, 0, size},
         {"a place", [&] { form.setLeft(200 * 15); }, 1, size},
         {"a place and a size the layout puts back", [&] { form.Move(150 * 15, 50 * 15, 3000, 3000); }, 1, size},
+        {"a place set in pieces in one change",
+         [&] {
+             form.inOneChange([&] {
+                 form.setLeft(120 * 15);
+                 form.setTop(60 * 15);
+             });
+         },
+         1, size},
         {"a picture larger than the area, near its corner",
          [&] {
              picture = QSizeF(12000, 9000);
@@ -805,6 +851,34 @@ TEST_F(FormOnX, AWindowLeftOffTheAreaIsPutRightOnce)
         EXPECT_EQ(onArea(*shown.window), c.putRight) << shown.window->frameGeometry();
         shown.expectPlaceFollowsTheFrame();
     }
+}
+
+// Resizes from outside come while the program's requests to put the size
+// back wait for their answers, and the window manager, busy with them, drops
+// the program's requests (as KWin does while it resizes a window itself):
+// by its number each such resize is the answer, the window manager's own
+// doing, and is put right. However many came before, the last one, past the
+// area, is fitted too: a correction made once does not leave later changes
+// to the window manager.
+TEST_F(FormOnX, AWindowResizedFromOutsideIsFittedWhateverCameBefore)
+{
+    const SmallScreen area;
+    DecoratedFramer wm;
+    ShownWindow shown(wm);
+    shown.keepDesignedSize();
+    const QRect designed = wm.client();
+    wm.dropNext = 2;
+    wm.requests = 0;
+    for (int i = 1; i <= 2; ++i) {
+        wm.resizeClient(QRect(designed.topLeft(), designed.size() + QSize(30, 20) * i));
+        ASSERT_TRUE(wm.pumpUntil([&] { return wm.requests == i; })) << "the size put back, asked";
+    }
+    wm.resizeClient(QRect(designed.topLeft(), QSize(1500, 1250)));
+    ASSERT_TRUE(wm.settle());
+    EXPECT_EQ(wm.requests, 3);
+    EXPECT_EQ(wm.client().size(), designed.size()) << "the designed size, put back";
+    EXPECT_TRUE(onArea(*shown.window)) << shown.window->frameGeometry();
+    shown.expectPlaceFollowsTheFrame();
 }
 
 // The user moves the window through the window manager after the program
@@ -1208,6 +1282,14 @@ TEST_F(FormOnX, RequestsNeverAnsweredOrRefusedHoldNothingBack)
     EXPECT_EQ(shown.form.Width(), 0);
     EXPECT_EQ(wm.client().width(), std::max(1, shown.form.window()->minimumWidth())) << "held as Qt holds it";
     EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
+
+    // The widget's least size, which Qt holds the widget to, is the least
+    // the window is asked for.
+    shown.form.window()->setMinimumSize(250, 120);
+    shown.form.setWidth(200 * 15);
+    ASSERT_TRUE(wm.settle());
+    EXPECT_EQ(wm.client().width(), 250) << "held to the widget's least size";
+    EXPECT_EQ(shown.window->geometry().width(), wm.client().width());
 }
 
 // A window manager that goes away (killed) while a request waits for its
@@ -1234,27 +1316,174 @@ TEST_F(FormOnX, AWindowManagerThatGoesAwayLeavesNothingWaiting)
     shown.expectPlaceFollowsTheFrame();
 }
 
-// A size the code sets while the window manager has the window maximised
-// ends the state and is done, though the window manager restores the size
-// from before in two steps (as Openbox does: moved first, resized later).
-TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
+// A window manager that goes away where nothing tells the program so: one
+// killed after it took the window's request to be shown but before it
+// showed it, and one that frames no window (nothing is put back on the
+// root) killed while a request waits. The program looks each second while
+// answers are awaited: the window is shown, and placed where the model has
+// it, by the X server alone.
+TEST_F(FormOnX, AWindowManagerThatGoesAwayUnseenLeavesNothingWaiting)
+{
+    struct Case {
+        const char* what;
+        bool mapsNothing;
+    };
+    const std::vector<Case> cases = {
+        {"killed before it showed the window", true},
+        {"framing nothing, killed while a request waits", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallScreen area;
+        auto wm = std::make_unique<EwmhFramer>(EwmhFramer::Frame::Drawn, QMargins());
+        wm->mapsNothing = c.mapsNothing;
+        platform::Form form(QStringLiteral("host"), true);
+        form.setLeft(100 * 15);
+        form.setTop(100 * 15);
+        form.Show();
+        QWindow* window = form.window()->windowHandle();
+        ASSERT_TRUE(wm->settle());
+        if (!c.mapsNothing) {
+            ASSERT_TRUE(window->isExposed());
+            wm->dropNext = 1;
+            form.setLeft(150 * 15);
+            ASSERT_TRUE(wm->settle());
+            ASSERT_EQ(window->geometry().topLeft(), QPoint(100, 100)) << "the request was dropped";
+        } else {
+            ASSERT_FALSE(wm->viewable(form.window()->winId())) << "not shown yet";
+        }
+        const QPoint asked(c.mapsNothing ? 100 : 150, 100);
+        wm.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isExposed() && window->geometry().topLeft() == asked; },
+                                    kPatience))
+            << window->geometry();
+        TestWindowManager none; // redirects nothing
+        ASSERT_TRUE(none.settle());
+        EXPECT_TRUE(none.viewable(form.window()->winId()));
+        EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(asked * 15));
+    }
+}
+
+// A window manager that goes away gives back the windows it kept (its
+// save-set), mapping each on the root, hidden or not: a window the program
+// holds hidden is hidden again.
+TEST_F(FormOnX, AHiddenWindowMappedByAWindowManagerThatGoesAwayIsHiddenAgain)
 {
     const SmallScreen area;
-    DecoratedFramer wm;
-    ShownWindow shown(wm);
-    const QRect before = wm.client();
-    const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
-    wm.setMaximised(true);
-    wm.resizeClient(QRect(0, 20, 640, 460));
-    ASSERT_TRUE(wm.pumpUntil(maximised));
-    ASSERT_TRUE(wm.settle());
-    wm.restoreTo = before;
-    shown.form.Move(100 * 15, 100 * 15, 4500 - 40 * 15, 3000);
-    ASSERT_TRUE(wm.settle()); // the restore's steps in their time, and the wish after them
-    EXPECT_FALSE(maximised());
-    EXPECT_EQ(wm.client(), QRect(before.topLeft(), before.size() - QSize(40, 0))) << "the wished size, where it was";
-    EXPECT_EQ(shown.form.Width(), 4500 - 40 * 15);
+    auto wm = std::make_unique<DecoratedFramer>();
+    ShownWindow shown(*wm);
+    const WId id = shown.form.window()->winId();
+    shown.form.Hide();
+    ASSERT_TRUE(wm->settle());
+    ASSERT_FALSE(wm->viewable(id));
+    ASSERT_FALSE(wm->onRoot(id)) << "kept in its frame, as the test's window manager keeps a hidden window";
+    wm.reset();
+    TestWindowManager none; // redirects nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return none.onRoot(id); }, kPatience)) << "given back";
+    ASSERT_TRUE(none.settle()); // the server's mapping of it taken in, and what the program does about it
+    EXPECT_FALSE(none.viewable(id)) << "shown behind the program's back";
+    EXPECT_FALSE(shown.form.Visible());
+}
+
+// The window manager holds the keyboard (a resize by keys) when it goes
+// away: the hold goes with it, and the window is fitted as after any resize
+// of the user's.
+TEST_F(FormOnX, AKeyboardHeldByAWindowManagerThatGoesAwayIsFree)
+{
+    const SmallScreen area;
+    auto wm = std::make_unique<DecoratedFramer>();
+    ShownWindow shown(*wm);
+    shown.keepDesignedSize();
+    const QRect designed = wm->client();
+    wm->focusClient();
+    ASSERT_TRUE(wm->pumpUntil([&] { return shown.window->isActive(); })) << "the keyboard's focus";
+    wm->takeKeyboard();
+    ASSERT_TRUE(wm->settle()); // the grab told
+    wm->requests = 0;
+    wm->resizeClient(QRect(designed.topLeft(), designed.size() + QSize(100, 80)));
+    ASSERT_TRUE(wm->settle());
+    ASSERT_EQ(wm->requests, 0) << "asked while the keys resized it";
+    wm.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.window->geometry().size() == designed.size(); }, kPatience))
+        << "fitted once the hold ended: " << shown.window->geometry();
+    TestWindowManager none; // redirects nothing
+    ASSERT_TRUE(none.settle());
+    EXPECT_EQ(shown.window->geometry().size(), designed.size());
     shown.expectPlaceFollowsTheFrame();
+}
+
+// A maximised window's frame is its own (Openbox draws no borders round
+// it): no guess for the frame of a window shown after it, which opens where
+// it is asked with no request more.
+TEST_F(FormOnX, AMaximisedWindowsFrameIsNoGuessForTheNext)
+{
+    const SmallScreen area;
+    {
+        DecoratedFramer wm;
+        ShownWindow first(wm);
+        wm.reframe(QMargins(0, 20, 0, 0));
+        wm.setMaximised(true);
+        wm.resizeClient(QRect(0, 20, 640, 460));
+        ASSERT_TRUE(wm.pumpUntil([&] {
+            return (first.window->windowStates() & Qt::WindowMaximized) &&
+                   first.window->frameMargins() == QMargins(0, 20, 0, 0);
+        }));
+        ASSERT_TRUE(wm.settle());
+    }
+    DecoratedFramer wm;
+    wm.requests = 0;
+    ShownWindow next(wm);
+    EXPECT_EQ(wm.requests, 0) << "placed again: its frame guessed wrong";
+    EXPECT_EQ(next.window->frameGeometry().topLeft(), QPoint(100, 100));
+    next.expectPlaceFollowsTheFrame();
+}
+
+// A size the code sets while the window manager has the window maximised
+// ends the state and is done, though the window manager restores the size
+// from before in two steps (as Openbox does: moved first, resized later),
+// and with the frame from before: Openbox draws a maximised window without
+// borders, and gives them back as it restores it. The request for the wish
+// is worked out with that frame, not the maximised one.
+TEST_F(FormOnX, ASizeWishedWhileMaximisedIsDoneAfterTheRestore)
+{
+    struct Case {
+        const char* what;
+        std::optional<QMargins> maximisedFrame;
+        bool oneStep = false; // restored in one step, its borders given back after it
+        int requests = 2; // the wish, dropped while the restore lasted, and asked again
+    };
+    const std::vector<Case> cases = {
+        {"the same frame maximised", std::nullopt},
+        {"no borders maximised", QMargins(0, 20, 0, 0)},
+        {"no borders maximised, restored in one step", QMargins(0, 20, 0, 0), true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallScreen area;
+        DecoratedFramer wm;
+        ShownWindow shown(wm);
+        const QRect before = wm.client();
+        const auto maximised = [&] { return bool(shown.window->windowStates() & Qt::WindowMaximized); };
+        if (c.maximisedFrame) {
+            wm.reframe(*c.maximisedFrame);
+            wm.restoreFrame = QMargins(4, 20, 4, 4);
+        }
+        wm.restoreInOneStep = c.oneStep;
+        wm.setMaximised(true);
+        wm.resizeClient(QRect(0, 20, 640, 460));
+        ASSERT_TRUE(wm.pumpUntil(maximised));
+        ASSERT_TRUE(wm.settle());
+        wm.restoreTo = before;
+        wm.requests = 0;
+        shown.form.Move(100 * 15, 100 * 15, 4500 - 40 * 15, 3000);
+        ASSERT_TRUE(wm.settle()); // the restore's steps in their time, and the wish after them
+        EXPECT_FALSE(maximised());
+        EXPECT_EQ(wm.client(), QRect(before.topLeft(), before.size() - QSize(40, 0))) << "the wished size, where it was";
+        EXPECT_EQ(shown.form.Width(), 4500 - 40 * 15);
+        EXPECT_EQ(shown.window->frameGeometry().topLeft(), QPoint(100, 100));
+        EXPECT_EQ(wm.requests, c.requests);
+        shown.expectPlaceFollowsTheFrame();
+    }
 }
 
 // The window manager maximises a window and restores it on its own (the
