@@ -364,13 +364,18 @@ void Form::watchAnswers()
 {
     // A window manager that goes away never answers; nothing tells the
     // program so when the window was not framed yet (its showing never
-    // reached the screen). Looked at while answers are awaited.
+    // reached the screen). One that runs may have dropped the showing:
+    // Openbox, starting, takes no notice of a window that asks to be shown
+    // meanwhile, and it stayed off the screen. Looked at while answers are
+    // awaited.
     if (!answerWatch_) {
         answerWatch_ = new QTimer(window_);
         answerWatch_->setInterval(kAnswerWatchMs);
         QObject::connect(answerWatch_, &QTimer::timeout, window_, [this] {
             if (!awaitingAnswer())
                 answerWatch_->stop();
+            else if (native_.windowManagerRuns())
+                native_.mapIfLost();
             else
                 windowManagerMayBeGone();
         });

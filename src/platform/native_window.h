@@ -97,7 +97,8 @@ public:
     std::optional<QRect> geometry() const;
 
     // The window is meant to be shown but the X server has it unmapped: its
-    // showing went to a window manager that is gone. Mapped again here.
+    // showing went to a window manager that is gone, or that took no notice
+    // of it. Asked again here (of the window manager, if one runs).
     void mapIfLost();
     // Takes off the screen a window that Qt holds hidden.
     void unmap();

@@ -451,9 +451,9 @@ public:
     // Where its own rule puts the client it shows first (its client area's
     // top-left); where the client asked, when not set.
     std::optional<QPoint> mapAt;
-    // Takes the client's first request to be shown and never shows it, as
-    // one killed before it got to it.
-    bool mapsNothing = false;
+    // Takes no notice of so many of the client's requests to be shown, as
+    // one killed before it got to it, or Openbox while it starts.
+    int mapsIgnored = 0;
 
     void publishExtents()
     {
@@ -502,10 +502,12 @@ protected:
             xcb_map_window(c_, window);
             return;
         }
+        if (mapsIgnored > 0) {
+            --mapsIgnored;
+            return;
+        }
         client_ = window;
         at_ = placeOf(window);
-        if (mapsNothing)
-            return;
         if (mapAt)
             at_.moveTopLeft(toDevice(*mapAt));
         if (how_ != Frame::Drawn) {
@@ -1336,7 +1338,7 @@ TEST_F(FormOnX, AWindowManagerThatGoesAwayUnseenLeavesNothingWaiting)
         SCOPED_TRACE(c.what);
         const SmallScreen area;
         auto wm = std::make_unique<EwmhFramer>(EwmhFramer::Frame::Drawn, QMargins());
-        wm->mapsNothing = c.mapsNothing;
+        wm->mapsIgnored = c.mapsNothing ? 1000 : 0;
         platform::Form form(QStringLiteral("host"), true);
         form.setLeft(100 * 15);
         form.setTop(100 * 15);
@@ -1362,6 +1364,25 @@ TEST_F(FormOnX, AWindowManagerThatGoesAwayUnseenLeavesNothingWaiting)
         EXPECT_TRUE(none.viewable(form.window()->winId()));
         EXPECT_EQ(QPointF(form.Left(), form.Top()), QPointF(asked * 15));
     }
+}
+
+// A window manager that takes no notice of a window's request to be shown
+// (Openbox, while it starts): the window asks again while its showing is
+// unanswered, and is shown, framed and placed as asked.
+TEST_F(FormOnX, AShowingTheWindowManagerTookNoNoticeOfIsAskedAgain)
+{
+    const SmallScreen area;
+    DecoratedFramer wm;
+    wm.mapsIgnored = 1;
+    platform::Form form(QStringLiteral("host"), true);
+    form.setLeft(100 * 15);
+    form.setTop(100 * 15);
+    form.Show();
+    QWindow* window = form.window()->windowHandle();
+    EXPECT_TRUE(wm.pumpUntil([&] { return window->isExposed(); })) << "never shown";
+    ASSERT_TRUE(wm.settle());
+    EXPECT_EQ(window->frameMargins(), QMargins(4, 20, 4, 4));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 100));
 }
 
 // A window manager that goes away gives back the windows it kept (its
