@@ -5,7 +5,7 @@
 # times its place, rounded as Qt rounds ("scaled <n>").
 S=${SCALE:-1}
 scaled() {
-    awk -v n="$1" -v s="$S" 'BEGIN { printf "%d\n", n * s + 0.5 }'
+    awk -v n="$1" -v s="$S" 'BEGIN { v = n * s; printf "%d\n", v < 0 ? v - 0.5 : v + 0.5 }'
 }
 
 # Every step waits for the event it needs (a window shown, a title changed,

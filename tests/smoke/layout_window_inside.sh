@@ -8,6 +8,8 @@ probe=$3
 shot=${4:-}
 failed=0
 . "$(dirname "$0")/common.sh"
+# The screen in the X server's pixels.
+SW=$(scaled 1024) SH=$(scaled 768)
 
 # le32 <n>: four bytes, little-endian.
 le32() {
@@ -37,9 +39,9 @@ win=$found
 settle "$win"
 
 # File > Open (O) shows the explorer panel: the picture, then Select.
-window_menu "$win" 15 10 Down Down Return
-xdotool mousemove --window "$win" 340 114 click 1
-xdotool mousemove --window "$win" 357 282 click 1
+window_menu "$win" "$(scaled 15)" "$(scaled 10)" Down Down Return
+xdotool mousemove --window "$win" "$(scaled 340)" "$(scaled 114)" click 1
+xdotool mousemove --window "$win" "$(scaled 357)" "$(scaled 282)" click 1
 # The title names the file before it gives the new size.
 poll titled "$win" "big.bmp.*4000 x 3000" || { echo "the picture did not open: $(xdotool getwindowname "$win")"; exit 1; }
 
@@ -50,7 +52,7 @@ open_overview "overview"
 put_back() {
     wm_quiet "$lo" || return 1
     frame "$lo"
-    [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le 1024 ] && [ $((FY + FH)) -le 768 ] &&
+    [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le "$SW" ] && [ $((FY + FH)) -le "$SH" ] &&
         [ "$FW x $FH" = "$opened" ]
 }
 # whole <when>: the frame on the screen, the program alive and answering
@@ -65,7 +67,7 @@ whole() {
     poll answers "$lo" || { echo "$1: no answer to the window manager's ping"; failed=1; }
     poll put_back || true
     settle "$lo"
-    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt 1024 ] || [ $((FY + FH)) -gt 768 ]; then
+    if [ "$FX" -lt 0 ] || [ "$FY" -lt 0 ] || [ $((FX + FW)) -gt "$SW" ] || [ $((FY + FH)) -gt "$SH" ]; then
         echo "$1: the frame at $FX,$FY ($FW x $FH) is not wholly on the screen"
         failed=1
     fi
@@ -75,15 +77,15 @@ whole "opened"
 
 # The whole picture shows: grey above, the white third at its foot.
 ox=$cxa oy=$cya
-expect "the picture's top" $((cw / 2)) 20 808080
-expect "the picture's foot" $((cw / 2)) $((ch - 20)) ffffff
+expect "the picture's top" $((cw / 2)) "$(scaled 20)" 808080
+expect "the picture's foot" $((cw / 2)) $((ch - $(scaled 20))) ffffff
 if [ -n "$shot" ] && [ -n "${SCREENSHOT:-}" ]; then
     "$shot" "$SCREENSHOT/layout-window.png" || true
 fi
 
 for size in "700 500" "1200 900" "300 200"; do
     # shellcheck disable=SC2086 # width and height
-    xdotool windowsize "$lo" $size
+    xdotool windowsize "$lo" $(scaled ${size% *}) $(scaled ${size#* })
     whole "resized to $size"
 done
 
@@ -109,7 +111,7 @@ handle_drag() {
     xdotool mousemove $((FX + hx)) $((FY + hy)) mousedown 1
     for _ in 1 2 3 4 5; do
         sleep 0.1
-        xdotool mousemove_relative -- "$dx" "$dy"
+        xdotool mousemove_relative -- "$(scaled "$dx")" "$(scaled "$dy")"
     done
     sleep 0.1
     xdotool mouseup 1
@@ -130,10 +132,10 @@ open_overview "small overview"
 # put back to its size, wholly on the screen; moved partly off the screen,
 # then resized from outside: put back, and onto the screen.
 for handle in nw n ne e se s sw w; do
-    xdotool windowmove "$lo" 601 440
+    xdotool windowmove "$lo" "$(scaled 601)" "$(scaled 440)"
     handle_drag "$handle drag" "$handle"
-    xdotool windowmove "$lo" 924 668
-    xdotool windowsize "$lo" 300 200
+    xdotool windowmove "$lo" "$(scaled 924)" "$(scaled 668)"
+    xdotool windowsize "$lo" "$(scaled 300)" "$(scaled 200)"
     whole "after the $handle drag, moved and resized"
 done
 

@@ -43,18 +43,9 @@ fail() {
 
 shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
-# Waits are for events, up to PATIENCE seconds (30 unless set): a busy
-# machine makes the run slower, not wrong.
-PATIENCE=${PATIENCE:-30}
-# within <command> [<argument>...]: the command succeeds, tried every tenth
-# of a second for up to PATIENCE seconds.
-within() {
-    within_end=$(($(date +%s) + PATIENCE))
-    until "$@"; do
-        [ "$(date +%s)" -lt "$within_end" ] || return 1
-        sleep 0.1
-    done
-}
+# Waits are for events, up to PATIENCE seconds (30 unless set; `poll`): a
+# busy machine makes the run slower, not wrong.
+. "$(dirname "$0")/common.sh"
 
 starts=0 opened=0 shown_before="" names=""
 # main_or_end: the new process shows its main window ($main), or has ended.
@@ -67,7 +58,7 @@ start() {
     pid=$!
     starts=$((starts + 1))
     echo "start $starts: pid $pid" >>"$log"
-    within main_or_end || true
+    poll main_or_end || true
     [ -n "$main" ] || { check_exit; fail "no main window after a start"; }
     shown_before=$(shown)
     lost_since=""
@@ -123,7 +114,7 @@ check() {
     # a pid comes round again.
     pinged=$starts
     if ! "$wm" ping "$w" 1; then
-        within answered_or_gone ||
+        poll answered_or_gone ||
             fail "window $w ($(xdotool getwindowname "$w" 2>/dev/null || true)) did not answer for $PATIENCE seconds"
         check_exit
         # Ended normally and started again: start() has taken the new
@@ -302,7 +293,7 @@ canvas_preset() {
     # shellcheck disable=SC2086
     x key $d Return
     want=" Brindlewick Pro - Untitled.bmp - $size"
-    within titled_as "$want" || true
+    poll titled_as "$want" || true
     check_exit
     shown | grep -qx "$main" || return 0
     title=$(xdotool getwindowname "$main" 2>/dev/null || true)
@@ -319,7 +310,7 @@ titled_as() { [ "$(xdotool getwindowname "$main" 2>/dev/null || true)" = "$1" ];
 # pings: the program shows a menu before it reads the next events).
 menus() {
     w=$main
-    within answered_or_gone && within answered_or_gone || return 1
+    poll answered_or_gone && poll answered_or_gone || return 1
     [ "$(shown | wc -l)" -ge "$1" ]
 }
 
@@ -352,7 +343,7 @@ x windowfocus "$main" key Escape
 ended_or_held() {
     ! kill -0 "$pid" 2>/dev/null || { "$wm" ping "$main" 1 && "$wm" ping "$main" 1; }
 }
-within ended_or_held || true
+poll ended_or_held || true
 kill "$pid" 2>/dev/null || true
 wait "$pid" || true
 check_reports

@@ -42,6 +42,28 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
+// A connection of the probe's own with a window of its own on the first
+// screen, listening to `events`; null when the display cannot be reached.
+struct Own {
+    xcb_connection_t* c = nullptr;
+    const xcb_screen_t* screen = nullptr;
+    xcb_window_t window = 0;
+};
+Own ownWindow(uint16_t windowClass, std::uint32_t events)
+{
+    Own own;
+    own.c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(own.c)) {
+        xcb_disconnect(own.c);
+        return {};
+    }
+    own.screen = xcb_setup_roots_iterator(xcb_get_setup(own.c)).data;
+    own.window = xcb_generate_id(own.c);
+    xcb_create_window(own.c, XCB_COPY_FROM_PARENT, own.window, own.screen->root, 0, 0, 10, 10, 0, windowClass,
+                      own.screen->root_visual, events ? XCB_CW_EVENT_MASK : 0, events ? &events : nullptr);
+    return own;
+}
+
 // Hands each event of the connection to `take` until it returns true or
 // `seconds` have passed. 0: taken; 1: the time ran out; 2: the connection
 // broke.
@@ -124,15 +146,11 @@ int watch(xcb_window_t window, double seconds)
 
 int closes(int expected, double seconds)
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    const Own own = ownWindow(XCB_WINDOW_CLASS_INPUT_ONLY, 0);
+    if (!own.c)
         return 2;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      screen->root_visual, 0, nullptr);
+    xcb_connection_t* c = own.c;
+    const xcb_window_t window = own.window;
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), close = atom(c, "WM_DELETE_WINDOW");
     std::printf("%u\n", window);
     std::fflush(stdout);
@@ -152,16 +170,12 @@ int closes(int expected, double seconds)
 
 int sync(double seconds)
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    const Own own = ownWindow(XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    if (!own.c)
         return 2;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_connection_t* c = own.c;
+    const xcb_screen_t* screen = own.screen;
+    const xcb_window_t window = own.window;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS"), extents = atom(c, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
