@@ -29,20 +29,17 @@ screen_lit() { "$region" "$@"; }
 screen_shows() { [ "$(screen_lit "$@")" -gt 0 ]; }
 screen_black() { [ "$(screen_lit "$@")" -eq 0 ]; }
 
-# A red ring on the main window's surface first, so that its canvas has
+# F11: the colour mode from Rainbow down to Standard, for both windows, so
+# that every stroke is drawn in the white fore colour. Rainbow starts from
+# working channels at 0 and each step raises one or leaves it: a stroke of
+# few steps (moves come together on a busy machine) may be drawn in black.
+xdotool key F11
+# A ring on the main window's surface first, so that its canvas has
 # something to keep.
-# A window just shown on a loaded machine may miss the first stroke: the
-# program takes the press, the moves and the release in at their places and
-# paints nothing. The stroke is tried again, up to three times, each looked
-# at once the program has taken it in and painted.
-for _ in 1 2 3; do
-    xdotool mousemove $((cx + 400)) $((cy + 300))
-    xdotool key 2
-    drag 250 200 330 240
-    handled "$win"
-    painted_canvas && break
-done
-painted_canvas || { echo "no ring on the main window's surface"; failed=1; }
+xdotool mousemove $((cx + 400)) $((cy + 300))
+drag 250 200 330 240
+handled "$win"
+poll painted_canvas || { echo "no ring on the main window's surface"; failed=1; }
 echo "canvas: $before"
 
 # F9: the full-screen window; its surface lies 32 pixels inside the screen.

@@ -48,6 +48,13 @@ check() {
     fi
 }
 
+# F11: the colour mode from Rainbow down to Standard, so that every stroke
+# is drawn in the white fore colour. Rainbow starts from working channels at
+# 0 and each step raises one or leaves it: a stroke of few steps (moves come
+# together on a busy machine) may be drawn in black on the black canvas.
+# The modes picked below keep the colour mode.
+xdotool key F11
+handled "$win"
 pick 0 1; check "Shadow" 1
 pick 0 2; check "Mirrors N More" 1
 pick 0 5; check "SawTooth" 1
