@@ -26,9 +26,11 @@ int main(int argc, char** argv)
             const QRect r(std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
             const QRect inside = r.intersected(img.rect());
             int count = 0;
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
                 for (int x = inside.left(); x <= inside.right(); ++x)
-                    count += (img.pixel(x, y) & 0xFFFFFF) != 0;
+                    count += (row[x] & 0xFFFFFF) != 0;
+            }
             std::printf("%s%d", i > first ? " " : "", count);
         }
         std::printf("\n");
